@@ -1,0 +1,65 @@
+#include "engine/assets/TextureCache.h"
+
+#include "engine/assets/FileUtils.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+bool endsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+}  // namespace
+
+TextureCache* TextureCache::getInstance() {
+    static TextureCache cache;
+    return &cache;
+}
+
+void TextureCache::registerDecoder(const std::string& suffix, ImageDecoder decoder) {
+    for (auto& entry : decoders_) {
+        if (entry.first == suffix) {
+            entry.second = std::move(decoder);
+            return;
+        }
+    }
+    decoders_.emplace_back(suffix, std::move(decoder));
+}
+
+Texture2D* TextureCache::decode(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+    // The longest matching suffix wins, so ".pvr.ccz" beats a plainer rule.
+    const ImageDecoder* best = nullptr;
+    std::size_t bestLength = 0;
+    for (const auto& [suffix, decoder] : decoders_) {
+        if (endsWith(name, suffix) && suffix.size() > bestLength) {
+            best = &decoder;
+            bestLength = suffix.size();
+        }
+    }
+    if (!best) {
+        log("TextureCache: %s: no decoder for this kind of file", name.c_str());
+        return nullptr;
+    }
+    return (*best)(name, bytes);
+}
+
+Texture2D* TextureCache::addImage(const std::string& name) {
+    if (Texture2D* loaded = getTextureForKey(name)) return loaded;
+    auto bytes = FileUtils::getInstance()->getDataFromFile(name);
+    if (!bytes) return nullptr;
+    Texture2D* texture = decode(name, *bytes);
+    if (texture) textures_[name] = texture;
+    return texture;
+}
+
+void TextureCache::addTexture(const std::string& name, Texture2D* texture) {
+    if (texture) textures_[name] = texture;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+/// Decodes a file's bytes into a texture, or yields nullptr (and logs why).
+using ImageDecoder = std::function<Texture2D*(const std::string& name, const std::vector<std::uint8_t>& bytes)>;
+
+/// Loaded pictures by asset name. Decoders for each file kind are registered by the
+/// asset loaders (PNG, JPEG, texture containers), so the cache itself knows no format.
+class TextureCache {
+public:
+    /// The one cache.
+    static TextureCache* getInstance();
+
+    /// Registers the decoder for names ending in `suffix` (".png", ".pvr.ccz").
+    void registerDecoder(const std::string& suffix, ImageDecoder decoder);
+    /// The texture of an asset, loaded on first use; nullptr (logged) when it cannot be.
+    Texture2D* addImage(const std::string& name);
+    /// Keeps a texture under a name (tests, generated pictures).
+    void addTexture(const std::string& name, Texture2D* texture);
+    /// The texture of this name if it is loaded, or nullptr.
+    Texture2D* getTextureForKey(const std::string& name) const;
+    /// Forgets one texture.
+    void removeTextureForKey(const std::string& name) { textures_.erase(name); }
+    /// Forgets every texture.
+    void removeAllTextures() { textures_.clear(); }
+
+    /// Decodes bytes with the decoder registered for the name's suffix (any thread).
+    Texture2D* decode(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
+
+private:
+    std::vector<std::pair<std::string, ImageDecoder>> decoders_;
+    std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
+};
+
+}  // namespace engine

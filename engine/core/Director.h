@@ -1,0 +1,127 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class ActionManager;
+class EventDispatcher;
+class RenderBackend;
+class RenderQueue;
+class Scene;
+class Scheduler;
+
+/// What the last frame spent, in seconds.
+struct FrameProfile {
+    double logic = 0;    ///< actions, schedules and updates, physics included
+    double physics = 0;  ///< the part of logic the game reported as physics
+    double draw = 0;     ///< walking the scene and handing it to the backend
+    std::size_t batches = 0;
+};
+
+/// Runs the game: the scene stack, the frame step, the screen's size and the services
+/// every node uses (scheduler, actions, input). One per process.
+///
+/// The design size is 800 × 1280 with a fixed height: scale = screen height / 1280, the
+/// visible height is 1280 and the visible width is screen width / scale.
+class Director {
+public:
+    static constexpr float kDesignWidth = 800;
+    static constexpr float kDesignHeight = 1280;
+
+    /// The one director.
+    static Director* getInstance();
+
+    // ---- screen ----------------------------------------------------------------------
+
+    /// Sets the drawing surface's size in pixels (the host calls it on start and resize).
+    void setFrameSize(Size pixels);
+    Size getFrameSize() const { return frameSize_; }
+    /// Pixels per design unit.
+    float getScale() const { return frameSize_.height / kDesignHeight; }
+    /// The visible area in design units: 1280 high, as wide as the screen's aspect gives.
+    Size getVisibleSize() const;
+    /// The lower-left corner of the visible area (always the origin with the fixed height).
+    Vec2 getVisibleOrigin() const { return {0, 0}; }
+    /// The same as the visible size.
+    Size getWinSize() const { return getVisibleSize(); }
+    /// Converts a window pixel (y down) into world coordinates (design units, y up).
+    Vec2 convertToGL(Vec2 windowPixel) const;
+
+    // ---- scenes ----------------------------------------------------------------------
+
+    /// Starts the first scene.
+    void runWithScene(Scene* scene);
+    /// Puts a scene over the running one, which waits underneath.
+    void pushScene(Scene* scene);
+    /// Swaps the running scene for another; the old one is cleaned up.
+    void replaceScene(Scene* scene);
+    /// Goes back to the scene underneath; popping the last one ends the game.
+    void popScene();
+    /// The scene being shown (it changes at the next step after a push, replace or pop).
+    Scene* getRunningScene() const { return runningScene_.get(); }
+    /// Number of scenes on the stack.
+    std::size_t getSceneCount() const { return sceneStack_.size(); }
+    /// True once the last scene was popped; the host quits.
+    bool hasEnded() const { return ended_; }
+
+    // ---- frames ----------------------------------------------------------------------
+
+    /// Runs one frame: actions, updates and callbacks by `dt`, then the scene switch,
+    /// drawing (when a backend is set) and the release of unattached objects.
+    void step(float dt);
+    /// The frame interval the host aims for (1/60 s).
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double getAnimationInterval() const { return animationInterval_; }
+    /// Stops frame delivery (going to the background): the host stops calling step.
+    void stopAnimation() { animating_ = false; }
+    /// Restarts frame delivery.
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    /// What the last frame spent.
+    const FrameProfile& getFrameProfile() const { return profile_; }
+    /// The game reports time spent in its physics step during this frame.
+    void addPhysicsTime(double seconds) { pendingPhysics_ += seconds; }
+    /// Total time stepped since the start, in seconds.
+    double getTotalTime() const { return totalTime_; }
+
+    /// Sets the backend that draws frames; nullptr draws nothing.
+    void setRenderBackend(RenderBackend* backend) { backend_ = backend; }
+    RenderBackend* getRenderBackend() const { return backend_; }
+    /// Walks the running scene into a render queue (what step draws).
+    void renderScene(RenderQueue& queue) const;
+
+    Scheduler* getScheduler() const { return scheduler_.get(); }
+    ActionManager* getActionManager() const { return actionManager_.get(); }
+    EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
+
+    /// Ends every scene and forgets all state (tests call it between cases).
+    void reset();
+
+private:
+    Director();
+    void switchSceneIfNeeded();
+
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ActionManager> actionManager_;
+    std::unique_ptr<EventDispatcher> eventDispatcher_;
+    std::unique_ptr<RenderQueue> renderQueue_;
+    RenderBackend* backend_ = nullptr;
+
+    std::vector<RefPtr<Scene>> sceneStack_;
+    RefPtr<Scene> runningScene_;
+    bool ended_ = false;
+
+    Size frameSize_{720, 1280};
+    double animationInterval_ = 1.0 / 60.0;
+    bool animating_ = true;
+    FrameProfile profile_;
+    double pendingPhysics_ = 0;
+    double totalTime_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+/// The process-wide 48-bit linear congruential generator (the drand48 family):
+/// X' = (0x5DEECE66D · X + 0xB) mod 2^48. Game code takes every random number from it.
+class Random {
+public:
+    /// Seeds the generator as srand48 does: X = seed · 2^16 + 0x330E.
+    static void seed(std::uint32_t seed);
+    /// The next value in 0 … 2^31 − 1 (the top 31 bits, as lrand48).
+    static std::int32_t next();
+    /// The next value modulo `cases` (0 when cases ≤ 0): the game's way of picking one of n.
+    static int nextInt(int cases);
+    /// The next value in [0, 1) from all 48 bits (as drand48).
+    static double nextUnit();
+
+private:
+    static std::uint64_t step();
+    static std::uint64_t state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/core/Ref.h"
+
+#include <cassert>
+
+#include "engine/core/AutoreleasePool.h"
+
+namespace engine {
+
+Ref::~Ref() = default;
+
+void Ref::retain() {
+    assert(referenceCount_ > 0 && "retain on a released object");
+    ++referenceCount_;
+}
+
+void Ref::release() {
+    assert(referenceCount_ > 0 && "release on a released object");
+    if (--referenceCount_ == 0) delete this;
+}
+
+Ref* Ref::autorelease() {
+    AutoreleasePool::getInstance().addObject(this);
+    return this;
+}
+
+AutoreleasePool& AutoreleasePool::getInstance() {
+    static AutoreleasePool pool;
+    return pool;
+}
+
+void AutoreleasePool::addObject(Ref* object) { objects_.push_back(object); }
+
+void AutoreleasePool::clear() {
+    std::vector<Ref*> draining;
+    draining.swap(objects_);
+    for (Ref* object : draining) object->release();
+}
+
+}  // namespace engine

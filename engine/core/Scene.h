@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Node.h"
+
+namespace engine {
+
+/// The root of what the director shows; it spans the visible area.
+class Scene : public Node {
+public:
+    static Scene* create();
+    bool init() override;
+};
+
+/// A full-screen node that scenes and popups are built on.
+class Layer : public Node {
+public:
+    static Layer* create();
+    bool init() override;
+};
+
+/// A layer filled with one colour (popups dim the screen with black at opacity 100).
+class LayerColor : public Layer {
+public:
+    /// A full-screen layer of this colour; the colour's alpha becomes the opacity.
+    static LayerColor* create(Color4B color);
+    /// A layer of this colour and size.
+    static LayerColor* create(Color4B color, float width, float height);
+    using Layer::init;
+    bool init(Color4B color, float width, float height);
+    void draw(RenderQueue& queue, const AffineTransform& nodeToWorld, std::uint8_t opacity,
+              Color3B color) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+class Texture2D;
+
+/// One corner of a triangle: world position, texture coordinate (0 … 1, v down) and colour.
+struct Vertex {
+    Vec2 position;
+    Vec2 texCoord;
+    Color4B color;
+};
+
+/// A run of triangles that share texture, blending, greying and clipping.
+struct Batch {
+    const Texture2D* texture = nullptr;  ///< nullptr: plain colour
+    BlendMode blend = BlendMode::Normal;
+    bool greyed = false;
+    bool clipped = false;
+    Rect clip;  ///< world rectangle the batch is cut to, when clipped
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+/// One frame's drawing, in draw order, as indexed triangles grouped into batches.
+/// A new batch starts only when the texture, blending, greying or clipping changes.
+class RenderQueue {
+public:
+    /// Forgets the previous frame.
+    void clear();
+
+    /// Adds a rectangle `local` of a node's space, drawn through `toWorld`, with the part
+    /// `uv` of the texture (normalised, v down).
+    void addQuad(const AffineTransform& toWorld, const Rect& local, const Texture2D* texture, const Rect& uv,
+                 Color4B color, BlendMode blend, bool greyed);
+    /// Adds triangles given in world coordinates (indices are into `vertices`).
+    void addTriangles(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices,
+                      const Texture2D* texture, BlendMode blend, bool greyed);
+    /// Cuts what follows to a world rectangle (nested clips intersect).
+    void pushClip(const Rect& worldRect);
+    /// Ends the innermost clip.
+    void popClip();
+
+    const std::vector<Vertex>& getVertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& getIndices() const { return indices_; }
+    const std::vector<Batch>& getBatches() const { return batches_; }
+
+private:
+    Batch& batchFor(const Texture2D* texture, BlendMode blend, bool greyed);
+
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<Batch> batches_;
+    std::vector<Rect> clips_;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+// World and node spaces under nested rotation and non-uniform scale; bounding boxes; the screen fit.
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/core/Node.h"
+#include "engine/core/Sprite.h"
+
+namespace engine::testing {
+namespace {
+
+using TransformTest = EngineFixture;
+
+void expectNear(Vec2 actual, Vec2 expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+}
+
+TEST_F(TransformTest, RotationIsClockwiseAroundTheAnchor) {
+    Node* node = Node::create();
+    node->setContentSize({100, 50});
+    node->setAnchorPoint({0.5f, 0.5f});
+    node->setPosition(200, 300);
+    node->setRotation(90);
+    scene->addChild(node);
+    // The right-middle point of the box turns clockwise: from the right to below the centre.
+    expectNear(node->convertToWorldSpace({100, 25}), {200, 250});
+    expectNear(node->convertToWorldSpaceAR({0, 0}), {200, 300});
+}
+
+TEST_F(TransformTest, WorldAndNodeSpacesRoundTripUnderNestedRotationAndNonUniformScale) {
+    Node* outer = Node::create();
+    outer->setContentSize({300, 200});
+    outer->setAnchorPoint({0.3f, 0.7f});
+    outer->setPosition(400, 600);
+    outer->setRotation(33);
+    outer->setScale(1.5f, 0.6f);
+    Node* inner = Sprite::create();
+    inner->setContentSize({80, 40});
+    inner->setPosition(50, -20);
+    inner->setRotation(-71);
+    inner->setScale(-0.8f, 2.2f);
+    scene->addChild(outer);
+    outer->addChild(inner);
+
+    for (Vec2 p : {Vec2{0, 0}, Vec2{13, -7}, Vec2{80, 40}, Vec2{-250, 999}}) {
+        expectNear(inner->convertToNodeSpace(inner->convertToWorldSpace(p)), p, 2e-3f);
+        expectNear(inner->convertToWorldSpace(inner->convertToNodeSpace(p)), p, 2e-3f);
+    }
+    // The nested transform is the product of both, applied inner first.
+    Vec2 viaParent = outer->convertToWorldSpace(inner->getNodeToParentTransform().apply({10, 5}));
+    expectNear(inner->convertToWorldSpace({10, 5}), viaParent);
+}
+
+TEST_F(TransformTest, BoundingBoxIsInTheParentsSpaceAndCoversTheTurnedCorners) {
+    Node* node = Node::create();
+    node->setContentSize({100, 100});
+    node->setAnchorPoint({0.5f, 0.5f});
+    node->setPosition(50, 50);
+    node->setRotation(45);
+    node->setScale(2, 1);
+    Rect box = node->getBoundingBox();
+    // Corners at (±100, ±50) turned by 45° reach 150/√2 ≈ 106.07 from the centre on both axes.
+    EXPECT_NEAR(box.size.width, 212.13f, 0.05f);
+    EXPECT_NEAR(box.size.height, 212.13f, 0.05f);
+    EXPECT_NEAR(box.getMidX(), 50, 1e-3);
+    EXPECT_NEAR(box.getMidY(), 50, 1e-3);
+}
+
+TEST_F(TransformTest, FixedHeightFitForEveryAspect) {
+    struct Case {
+        Size pixels;
+        float visibleWidth;
+    };
+    for (const Case& c : {Case{{720, 1280}, 720}, Case{{960, 1280}, 960}, Case{{1080, 1920}, 720},
+                          Case{{600, 800}, 960}, Case{{1170, 2532}, 591.47f}}) {
+        director->setFrameSize(c.pixels);
+        EXPECT_NEAR(director->getVisibleSize().width, c.visibleWidth, 0.01f);
+        EXPECT_EQ(director->getVisibleSize().height, 1280);
+        // The window's top-left pixel is the visible area's top-left corner.
+        expectNear(director->convertToGL({0, 0}), {0, 1280});
+        expectNear(director->convertToGL({c.pixels.width, c.pixels.height}), {c.visibleWidth, 0}, 0.05f);
+    }
+}
+
+}  // namespace
+}  // namespace engine::testing
