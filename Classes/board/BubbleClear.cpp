@@ -25,7 +25,7 @@ BubbleClear* BubbleClear::create(int level) {
 bool BubbleClear::init(int levelNumber) {
     if (!Sprite::init())
         return false;
-    initGameData(level);
+    initGameData(levelNumber);
     return true;
 }
 

@@ -24,6 +24,11 @@ constexpr int kHexagonFrame = 122;
 constexpr float kTriangleCentreDrop = 42.147804f;
 constexpr engine::Vec2 kTriangleAnchor{0.5f, 0.4226485f};
 constexpr const char* kShineFrame = "bubblelight.png";
+constexpr const char* kTopFrame = "bubbleframe.png";
+constexpr engine::Vec2 kTopFrameAnchor{0.4690265f, 0.2195122f};
+constexpr int kTopFramePieces = 7;  // 7 × 120 units span an 11-column board
+constexpr float kTopFrameFirstX = 60;
+constexpr float kTopFrameStep = 120;
 constexpr const char* kPinkSkillFrame = "btn_cat_skill1.png";
 constexpr const char* kHammerFrame = "hammer.png";
 
@@ -55,6 +60,16 @@ float rocketAngle(char code) {
 }
 
 }  // namespace
+
+void BubbleClear::addTopFrame() {
+    for (int piece = 0; piece < kTopFramePieces; ++piece) {
+        engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName(kTopFrame);
+        if (!frame) return;
+        frame->setAnchorPoint(kTopFrameAnchor);
+        frame->setPosition(kTopFrameFirstX + kTopFrameStep * static_cast<float>(piece), getContentSize().height);
+        addChild(frame);
+    }
+}
 
 engine::Sprite* BubbleClear::addCellPicture(int row, int col, int frameValue) {
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(CellCode::frameName(frameValue));
