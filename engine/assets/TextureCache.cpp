@@ -7,7 +7,8 @@ namespace engine {
 namespace {
 
 bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 }  // namespace
@@ -45,16 +46,20 @@ Texture2D* TextureCache::decode(const std::string& name, const std::vector<std::
 }
 
 Texture2D* TextureCache::addImage(const std::string& name) {
-    if (Texture2D* loaded = getTextureForKey(name)) return loaded;
+    if (Texture2D* loaded = getTextureForKey(name))
+        return loaded;
     auto bytes = FileUtils::getInstance()->getDataFromFile(name);
-    if (!bytes) return nullptr;
+    if (!bytes)
+        return nullptr;
     Texture2D* texture = decode(name, *bytes);
-    if (texture) textures_[name] = texture;
+    if (texture)
+        textures_[name] = texture;
     return texture;
 }
 
 void TextureCache::addTexture(const std::string& name, Texture2D* texture) {
-    if (texture) textures_[name] = texture;
+    if (texture)
+        textures_[name] = texture;
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& name) const {

@@ -11,7 +11,8 @@
 namespace engine {
 
 /// Decodes a file's bytes into a texture, or yields nullptr (and logs why).
-using ImageDecoder = std::function<Texture2D*(const std::string& name, const std::vector<std::uint8_t>& bytes)>;
+using ImageDecoder =
+    std::function<Texture2D*(const std::string& name, const std::vector<std::uint8_t>& bytes)>;
 
 /// Loaded pictures by asset name. Decoders for each file kind are registered by the
 /// asset loaders (PNG, JPEG, texture containers), so the cache itself knows no format.

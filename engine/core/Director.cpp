@@ -33,10 +33,13 @@ Director::Director()
       renderQueue_(std::make_unique<RenderQueue>()) {}
 
 void Director::setFrameSize(Size pixels) {
-    if (pixels.width > 0 && pixels.height > 0) frameSize_ = pixels;
+    if (pixels.width > 0 && pixels.height > 0)
+        frameSize_ = pixels;
 }
 
-Size Director::getVisibleSize() const { return {frameSize_.width / getScale(), kDesignHeight}; }
+Size Director::getVisibleSize() const {
+    return {frameSize_.width / getScale(), kDesignHeight};
+}
 
 Vec2 Director::convertToGL(Vec2 windowPixel) const {
     const float scale = getScale();
@@ -44,18 +47,21 @@ Vec2 Director::convertToGL(Vec2 windowPixel) const {
 }
 
 void Director::runWithScene(Scene* scene) {
-    if (!scene || !sceneStack_.empty()) return;
+    if (!scene || !sceneStack_.empty())
+        return;
     pushScene(scene);
 }
 
 void Director::pushScene(Scene* scene) {
-    if (!scene) return;
+    if (!scene)
+        return;
     ended_ = false;
     sceneStack_.emplace_back(scene);
 }
 
 void Director::replaceScene(Scene* scene) {
-    if (!scene) return;
+    if (!scene)
+        return;
     if (sceneStack_.empty()) {
         pushScene(scene);
         return;
@@ -64,23 +70,28 @@ void Director::replaceScene(Scene* scene) {
 }
 
 void Director::popScene() {
-    if (sceneStack_.empty()) return;
+    if (sceneStack_.empty())
+        return;
     sceneStack_.pop_back();
-    if (sceneStack_.empty()) ended_ = true;
+    if (sceneStack_.empty())
+        ended_ = true;
 }
 
 void Director::switchSceneIfNeeded() {
     Scene* next = sceneStack_.empty() ? nullptr : sceneStack_.back().get();
-    if (runningScene_.get() == next) return;
+    if (runningScene_.get() == next)
+        return;
     if (runningScene_) {
         RefPtr<Scene> leaving = runningScene_;
         leaving->onExit();
         const bool stillStacked = std::any_of(sceneStack_.begin(), sceneStack_.end(),
                                               [&](const auto& s) { return s.get() == leaving.get(); });
-        if (!stillStacked) leaving->cleanup();
+        if (!stillStacked)
+            leaving->cleanup();
     }
     runningScene_ = next;
-    if (runningScene_) runningScene_->onEnter();
+    if (runningScene_)
+        runningScene_->onEnter();
 }
 
 void Director::step(float dt) {
@@ -106,7 +117,8 @@ void Director::step(float dt) {
 
 void Director::renderScene(RenderQueue& queue) const {
     queue.clear();
-    if (runningScene_) runningScene_->visit(queue, AffineTransform::identity(), 255, Color3B::white());
+    if (runningScene_)
+        runningScene_->visit(queue, AffineTransform::identity(), 255, Color3B::white());
 }
 
 void Director::reset() {

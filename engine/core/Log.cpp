@@ -28,7 +28,8 @@ void log(const char* format, ...) {
         line.assign(buffer.data(), static_cast<std::size_t>(length));
     }
     va_end(args);
-    while (!line.empty() && line.back() == '\n') line.pop_back();
+    while (!line.empty() && line.back() == '\n')
+        line.pop_back();
 
     if (sink()) {
         sink()(line);
@@ -37,6 +38,8 @@ void log(const char* format, ...) {
     }
 }
 
-void setLogSink(LogSink newSink) { sink() = std::move(newSink); }
+void setLogSink(LogSink newSink) {
+    sink() = std::move(newSink);
+}
 
 }  // namespace engine

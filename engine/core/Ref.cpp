@@ -15,7 +15,8 @@ void Ref::retain() {
 
 void Ref::release() {
     assert(referenceCount_ > 0 && "release on a released object");
-    if (--referenceCount_ == 0) delete this;
+    if (--referenceCount_ == 0)
+        delete this;
 }
 
 Ref* Ref::autorelease() {
@@ -28,12 +29,15 @@ AutoreleasePool& AutoreleasePool::getInstance() {
     return pool;
 }
 
-void AutoreleasePool::addObject(Ref* object) { objects_.push_back(object); }
+void AutoreleasePool::addObject(Ref* object) {
+    objects_.push_back(object);
+}
 
 void AutoreleasePool::clear() {
     std::vector<Ref*> draining;
     draining.swap(objects_);
-    for (Ref* object : draining) object->release();
+    for (Ref* object : draining)
+        object->release();
 }
 
 }  // namespace engine

@@ -29,10 +29,13 @@ Texture2D* Texture2D::create(int width, int height, std::vector<std::uint8_t> rg
 }
 
 Texture2D::~Texture2D() {
-    if (releaseObserver()) releaseObserver()(id_);
+    if (releaseObserver())
+        releaseObserver()(id_);
 }
 
-void Texture2D::discardPixels() { std::vector<std::uint8_t>().swap(pixels_); }
+void Texture2D::discardPixels() {
+    std::vector<std::uint8_t>().swap(pixels_);
+}
 
 void Texture2D::setReleaseObserver(std::function<void(std::uint64_t id)> observer) {
     releaseObserver() = std::move(observer);

@@ -14,7 +14,8 @@ int main() {
     scene->addChild(backdrop);
     backdrop->runAction(Sequence::create(FadeTo::create(1.0f, 128), FadeTo::create(1.0f, 255)));
     director->runWithScene(scene);
-    for (int frame = 0; frame < 120; ++frame) director->step(1.0f / 60.0f);
+    for (int frame = 0; frame < 120; ++frame)
+        director->step(1.0f / 60.0f);
     std::puts("pawpop: the engine ran 120 frames headless; the playable window is not built yet.");
     director->reset();
     return 0;
