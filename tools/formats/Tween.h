@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/core/Tween.h"
+
 namespace formats {
 
-/// How a value moves from one key to the next, named in the files as "linear", "none",
-/// "sineIn", "sineOut" and "sineInOut".
-enum class Tween { Linear, None, SineIn, SineOut, SineInOut };
-
-/// The name a file uses for a tween.
-const char* tweenName(Tween tween);
+/// How a value moves from one key to the next (the engine's tweens, named as in the files).
+using Tween = engine::Tween;
+using engine::tweenName;
 
 }  // namespace formats
