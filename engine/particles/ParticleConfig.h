@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -37,6 +38,10 @@ struct ParticleConfig {
     BlendMode blend = BlendMode::Additive;
 
     bool operator==(const ParticleConfig&) const = default;
+
+    /// Parses a particle file's XML text (`file` only names it in the log); nothing, with
+    /// one log line, when it is malformed. Values outside their ranges are brought in.
+    static std::optional<ParticleConfig> parse(const std::string& file, const std::string& text);
 };
 
 }  // namespace engine
