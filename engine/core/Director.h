@@ -71,8 +71,9 @@ public:
 
     // ---- frames ----------------------------------------------------------------------
 
-    /// Runs one frame: actions, updates and callbacks by `dt`, then the scene switch,
-    /// drawing (when a backend is set) and the release of unattached objects.
+    /// Runs one frame: the completions of background loads, actions, updates and callbacks
+    /// by `dt`, then the scene switch, drawing (when a backend is set) and the release of
+    /// unattached objects.
     void step(float dt);
     /// The frame interval the host aims for (1/60 s).
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
