@@ -74,7 +74,8 @@ Mix_Chunk* SdlAudioPlayer::effect(const std::string& path) {
     // The stream is closed here: SDL_mixer leaks it when it cannot tell the file's format.
     SDL_RWops* stream = SDL_RWFromFile(FileUtils::getInstance()->fullPathForFilename(path).c_str(), "rb");
     Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
-    if (stream) SDL_RWclose(stream);
+    if (stream)
+        SDL_RWclose(stream);
     if (!chunk) {
         reportOnce(path, "effect");
         return nullptr;
