@@ -91,7 +91,9 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
                               ? std::nullopt
                               : wholeNumber(text.substr(cross + 1), 16, kLargestWindowSide);
             if (!width || !height)
-                return fail("--window needs WIDTHxHEIGHT in pixels, such as 450x800 (got '" + text + "')");
+                return fail(
+                    "--window needs WIDTHxHEIGHT in pixels, 16 to 16384 each, such as 450x800 (got '" + text +
+                    "')");
             options.windowWidth = static_cast<int>(*width);
             options.windowHeight = static_cast<int>(*height);
         } else {

@@ -31,7 +31,7 @@ std::string defaultAssetRoot() {
         if (std::filesystem::is_directory(folder, error))
             return folder.lexically_normal().string();
     }
-    const std::string fallback = (std::filesystem::path(base) / "../../assets").lexically_normal().string();
+    std::string fallback = (std::filesystem::path(base) / "../../assets").lexically_normal().string();
     engine::log(
         "pawpop: no assets folder next to the program; build the assets or pass --assets DIR (using %s)",
         fallback.c_str());

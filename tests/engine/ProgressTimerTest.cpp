@@ -53,7 +53,7 @@ class ProgressTimerTest : public EngineFixture, public ::testing::WithParamInter
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        picture = Texture2D::create(100, 100, std::vector<std::uint8_t>(100 * 100 * 4, 255));
+        picture = Texture2D::create(100, 100, std::vector<std::uint8_t>(std::size_t{100} * 100 * 4, 255));
     }
 
     ProgressTimer* timerAt(Vec2 position) {

@@ -32,8 +32,9 @@ Rgb pixelAt(SDL_Surface* surface, Vec2 design) {
     const int x = static_cast<int>(design.x * scale);
     const int y = static_cast<int>(static_cast<float>(surface->h) - design.y * scale);
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    const auto* row = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch;
-    Rgb colour{row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
+    const auto* pixel = static_cast<const Uint8*>(rgb->pixels) + static_cast<std::ptrdiff_t>(y) * rgb->pitch +
+                        static_cast<std::ptrdiff_t>(x) * 4;
+    Rgb colour{pixel[0], pixel[1], pixel[2]};
     SDL_FreeSurface(rgb);
     return colour;
 }
@@ -180,7 +181,7 @@ TEST_F(ScreenshotTest, AThousandSpritesOfOneSheetAreOneDrawCall) {
     for (int i = 0; i < 1000; ++i) {
         Sprite* sprite = Sprite::createWithSpriteFrame(
             SpriteFrame::create(sheet, {static_cast<float>(i % 4) * 32, 0, 32, 32}));
-        sprite->setPosition(static_cast<float>(i % 25) * 32, static_cast<float>(i / 25) * 32);
+        sprite->setPosition(static_cast<float>(i % 25) * 32, static_cast<float>(i / 25 * 32));
         sprite->setRotation(static_cast<float>(i));
         scene->addChild(sprite);
     }

@@ -6,7 +6,7 @@
 
 #include "engine/audio/AudioPlayer.h"
 
-struct _Mix_Music;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): SDL_mixer names it so
 struct Mix_Chunk;
 
 namespace engine {
