@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "DesktopPaths.h"
 #include "engine/assets/FileUtils.h"
@@ -87,6 +88,15 @@ bool DesktopHost::openWindow() {
     defaultWindowSize(&width, &height);
     width = options_.windowWidth.value_or(width);
     height = options_.windowHeight.value_or(height);
+    // The drawing surface the game asks for: 8 bits a channel with alpha, depth and stencil.
+    for (auto [attribute, bits] : {std::pair{SDL_GL_RED_SIZE, 8},
+                                   {SDL_GL_GREEN_SIZE, 8},
+                                   {SDL_GL_BLUE_SIZE, 8},
+                                   {SDL_GL_ALPHA_SIZE, 8},
+                                   {SDL_GL_DEPTH_SIZE, 24},
+                                   {SDL_GL_STENCIL_SIZE, 8}}) {
+        SDL_GL_SetAttribute(attribute, bits);
+    }
     window_ = SDL_CreateWindow("Pawpop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
