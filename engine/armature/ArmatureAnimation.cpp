@@ -8,6 +8,10 @@
 namespace engine {
 namespace {
 
+// Frame positions are sums of float steps; an event this close to the position counts as
+// reached, so an event at frame 12 fires on the 12th step of 1/60 s at 60 frames a second.
+constexpr double kFrameEpsilon = 1e-4;
+
 float lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
@@ -76,6 +80,7 @@ void ArmatureAnimation::startMovement(const MovementData* movement) {
     frame_ = 0;
     playing_ = true;
     startSent_ = false;
+    atSegmentStart_ = true;
     ++generation_;
     poseBones(0);
 }
@@ -100,9 +105,10 @@ void ArmatureAnimation::poseBones(double frame) {
     }
 }
 
-bool ArmatureAnimation::sendEvents(double from, double to, bool inclusive, unsigned generation) {
+bool ArmatureAnimation::sendEvents(double from, double to, bool includeFrom, unsigned generation) {
     for (const FrameEventData& event : movement_->events) {
-        const bool reached = event.frame >= from && (event.frame < to || (inclusive && event.frame <= to));
+        const bool afterFrom = includeFrom ? event.frame >= from - kFrameEpsilon : event.frame > from + kFrameEpsilon;
+        const bool reached = afterFrom && event.frame <= to + kFrameEpsilon;
         if (!reached || !frameEventCallback_)
             continue;
         // Copies: the callback may replace the callbacks or the movement.
@@ -150,7 +156,8 @@ void ArmatureAnimation::update(float dt) {
     // A frame longer than many loops (a stall) skips the whole loops it spans.
     if (to - from > 2 * duration)
         to = from + duration + std::fmod(to - from, duration);
-    frame_ = std::fmod(to, duration);
+    frame_ = to >= duration - kFrameEpsilon ? std::max(0.0, std::fmod(to, duration)) : to;
+    if (frame_ > duration - kFrameEpsilon) frame_ = 0;
     poseBones(frame_);
     while (to >= duration) {
         if (!sendEvents(from, duration, false, generation))

@@ -56,9 +56,9 @@ public:
 private:
     void startMovement(const MovementData* movement);
     void poseBones(double frame);
-    /// Sends the events in [from, to), or [from, to] when `inclusive`; false when a callback
-    /// started another movement or stopped this one.
-    bool sendEvents(double from, double to, bool inclusive, unsigned generation);
+    /// Sends the events after `from` (or at it, when `includeFrom`) up to `to`; false when a
+    /// callback started another movement or stopped this one.
+    bool sendEvents(double from, double to, bool includeFrom, unsigned generation);
     bool notify(MovementEventType type, unsigned generation);
 
     Armature* armature_;
@@ -67,6 +67,7 @@ private:
     double frame_ = 0;
     bool playing_ = false;
     bool startSent_ = false;
+    bool atSegmentStart_ = false;  // the next step also sends the events at its first frame
     unsigned generation_ = 0;  // changes whenever a movement starts
     FrameEventCallback frameEventCallback_;
     MovementEventCallback movementCallback_;
