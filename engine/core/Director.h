@@ -66,8 +66,10 @@ public:
     Scene* getRunningScene() const { return runningScene_.get(); }
     /// Number of scenes on the stack.
     std::size_t getSceneCount() const { return sceneStack_.size(); }
-    /// True once the last scene was popped; the host quits.
+    /// True once the last scene was popped or end() was called; the host quits.
     bool hasEnded() const { return ended_; }
+    /// Ends the game: the host quits after this frame (the scenes go with reset or exit).
+    void end() { ended_ = true; }
 
     // ---- frames ----------------------------------------------------------------------
 

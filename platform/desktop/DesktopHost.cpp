@@ -9,6 +9,7 @@
 #include "DesktopPaths.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/bridge/MessageBridge.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/backends/sdl/SdlAudioPlayer.h"
 #include "engine/backends/sdl/SdlImageDecoder.h"
@@ -67,6 +68,8 @@ bool DesktopHost::init() {
     files->setWritablePath(options_.profileDir.empty() ? desktop_paths::defaultProfileDir()
                                                        : options_.profileDir);
     engine::registerSdlImageDecoders();
+    peer_ = std::make_unique<DesktopPeer>(options_.declinePurchases);
+    engine::MessageBridge::get().setPeer(peer_.get());
     engine::Random::seed(options_.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
 
     if (options_.headless) {
@@ -198,6 +201,8 @@ int DesktopHost::shutdown() {
     engine::AudioPlayer::install(nullptr);
     audio_.reset();
     input_.reset();
+    engine::MessageBridge::get().setPeer(nullptr);
+    peer_.reset();
     backend_.reset();
     if (window_)
         SDL_DestroyWindow(window_);

@@ -5,6 +5,7 @@
 
 #include "DesktopInput.h"
 #include "DesktopOptions.h"
+#include "DesktopPeer.h"
 
 struct SDL_Window;
 
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<engine::SdlRenderBackend> backend_;
     std::unique_ptr<engine::SdlAudioPlayer> audio_;
     std::unique_ptr<DesktopInput> input_;
+    std::unique_ptr<DesktopPeer> peer_;
     bool running_ = false;
     int framesDone_ = 0;
     std::uint64_t lastFrameTicks_ = 0;

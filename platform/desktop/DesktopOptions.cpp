@@ -51,6 +51,10 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
             if (!takesNoValue())
                 return fail("--headless takes no value");
             options.headless = true;
+        } else if (name == "--decline-purchases") {
+            if (!takesNoValue())
+                return fail("--decline-purchases takes no value");
+            options.declinePurchases = true;
         } else if (name == "--frames") {
             auto text = value();
             auto count = text ? wholeNumber(*text, 1, std::numeric_limits<int>::max()) : std::nullopt;
@@ -113,5 +117,6 @@ std::string DesktopOptions::usage() {
            "                      headless: 720x1280)\n"
            "  --assets DIR        folder of the game's assets (default: the build's assets folder)\n"
            "  --profile-dir DIR   folder of the player's saved data (default: the per-user data folder)\n"
+           "  --decline-purchases the desktop's stand-in shop declines every purchase\n"
            "  --help              show this text\n";
 }

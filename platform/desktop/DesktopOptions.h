@@ -16,6 +16,7 @@ struct DesktopOptions {
     std::optional<int> windowWidth;     ///< window (or headless frame) size in pixels
     std::optional<int> windowHeight;
     std::string assets;  ///< asset root (empty: the build's assets folder)
+    bool declinePurchases = false;  ///< the desktop peer declines purchases instead of approving them
 
     /// Reads the arguments after the program name; nothing and a message in `error` when one is wrong.
     static std::optional<DesktopOptions> parse(const std::vector<std::string>& arguments, std::string* error);
