@@ -32,7 +32,7 @@ public:
     /// The file format version this code writes and reads.
     static constexpr std::uint16_t kVersion = 1;
     /// A whole file may not be larger than this; larger files are refused unread.
-    static constexpr std::size_t kMaxFileSize = 1024u * 1024u;
+    static constexpr std::size_t kMaxFileSize = std::size_t{1024} * 1024;
     /// The longest key, in bytes.
     static constexpr std::size_t kMaxKeyLength = 1024;
 

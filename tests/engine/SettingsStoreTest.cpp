@@ -1,6 +1,7 @@
 // The file-backed settings store: typed values across reloads, recovery from damaged files,
 // refusal of writes that would make the store unloadable, and durability under SIGKILL.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -250,7 +251,7 @@ TEST_F(SettingsStoreTest, HostileMainFilesFallBackToTheBackupThenToAnEmptyStore)
         std::function<std::string()> bytes;
         const char* reason;  // a part of the log line that says what is wrong
     };
-    const auto patched = [&](std::function<void(std::string&)> change) {
+    const auto patched = [&](const std::function<void(std::string&)>& change) {
         return [&good, change] {
             std::string bytes = good;
             change(bytes);
