@@ -19,6 +19,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/store/FileSettingsStore.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {
@@ -67,6 +68,8 @@ bool DesktopHost::init() {
     files->setAssetRoot(options_.assets.empty() ? desktop_paths::defaultAssetRoot() : options_.assets);
     files->setWritablePath(options_.profileDir.empty() ? desktop_paths::defaultProfileDir()
                                                        : options_.profileDir);
+    store_ = engine::FileSettingsStore::open(files->getWritablePath() + engine::FileSettingsStore::kFileName);
+    engine::SettingsStore::install(store_.get());
     engine::registerSdlImageDecoders();
     peer_ = std::make_unique<DesktopPeer>(options_.declinePurchases);
     engine::MessageBridge::get().setPeer(peer_.get());
@@ -194,6 +197,8 @@ int DesktopHost::shutdown() {
         }
     }
     engine::SettingsStore::get().flush();
+    engine::SettingsStore::install(nullptr);
+    store_.reset();
 
     director->setRenderBackend(nullptr);
     director->reset();

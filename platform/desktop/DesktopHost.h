@@ -13,6 +13,7 @@ namespace engine {
 class Application;
 class SdlAudioPlayer;
 class SdlRenderBackend;
+class FileSettingsStore;
 }  // namespace engine
 
 /// Runs an application on the desktop: SDL, the window and its renderer (or none when
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<engine::SdlAudioPlayer> audio_;
     std::unique_ptr<DesktopInput> input_;
     std::unique_ptr<DesktopPeer> peer_;
+    std::unique_ptr<engine::FileSettingsStore> store_;
     bool running_ = false;
     int framesDone_ = 0;
     std::uint64_t lastFrameTicks_ = 0;
