@@ -76,8 +76,9 @@ public:
     int getChapter() const { return chapter; }
     /// The score that earns three stars (0 when the chapter has no target).
     int getStarScore() const { return starScore; }
-    /// Animals to save, and which kind counts (kAnyAnimal for all).
+    /// Animals to save.
     int getAnimalTarget() const { return animalTarget; }
+    /// The animal kind that counts (kAnyAnimal for every kind).
     int getAnimalKind() const { return animalKind; }
     /// Monsters to beat.
     int getMonsterTarget() const { return monsterTarget; }
