@@ -8,8 +8,10 @@
 namespace audiogen {
 
 namespace {
-constexpr float kTailFloor = 0.001f;  // a tail 60 dB below the peak is inaudible: cut it
+constexpr float kTailFloor = 0.003f;  // a tail 50 dB below the peak is lost in the game: cut it
 constexpr double kShortestEffect = 0.05;
+constexpr double kLongestEffect = 1.5;  // a bell may ring longer; its tail is faded out by then
+constexpr double kCapFade = 0.3;
 constexpr double kEdgeFadeIn = 0.001;
 constexpr double kEdgeFadeOut = 0.008;
 
@@ -32,12 +34,14 @@ void masterEffect(Sound& sound) {
         trimSilence(trimmed, kTailFloor * peak, kShortestEffect);
         frames = std::max(frames, trimmed.size());
     }
+    bool capped = frames > samplesFor(kLongestEffect);
+    frames = std::min(frames, samplesFor(kLongestEffect));
     peak = 0.0f;
     double loudness = 0.0;
     for (Samples& channel : sound.channels) {
         channel.resize(frames, 0.0f);
         fadeIn(channel, kEdgeFadeIn);
-        fadeOut(channel, kEdgeFadeOut);
+        fadeOut(channel, capped ? kCapFade : kEdgeFadeOut);
         peak = std::max(peak, peakOf(channel));
         loudness = std::max(loudness, shortTermLoudness(channel));
     }

@@ -11,8 +11,9 @@ constexpr double kTuneLoudnessDb = -20.0;
 /// No sample of any sound goes above this (dBFS): headroom for the lossy encoders.
 constexpr double kPeakCeilingDb = -1.0;
 
-/// Finishes a one-shot effect: trims its silent tail, fades its ends against clicks, and
-/// brings it to the common loudness unless that would push a peak past the ceiling.
+/// Finishes a one-shot effect: trims its silent tail, keeps it within 1.5 s, fades its ends
+/// against clicks, and brings it to the common loudness unless that would push a peak past
+/// the ceiling.
 void masterEffect(Sound& sound);
 /// Brings a tune to the tune loudness with the same headroom, by one gain for the whole
 /// loop (so its seam stays seamless).

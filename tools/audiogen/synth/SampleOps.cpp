@@ -28,6 +28,12 @@ void mixWrapped(Samples& into, const Samples& part, std::size_t at, float gain) 
     }
 }
 
+void endAt(Samples& samples, double seconds, double fade) {
+    if (samples.size() > samplesFor(seconds))
+        samples.resize(samplesFor(seconds));
+    fadeOut(samples, fade);
+}
+
 void scale(Samples& samples, float gain) {
     for (float& sample : samples)
         sample *= gain;

@@ -11,6 +11,8 @@ void mixInto(Samples& into, const Samples& part, std::size_t at, float gain = 1.
 /// Adds `part` times `gain` into the loop `into` starting at `at`; what runs past the end
 /// wraps round to the start, so tails of late notes ring on into the first bar.
 void mixWrapped(Samples& into, const Samples& part, std::size_t at, float gain = 1.0f);
+/// Cuts `samples` to at most `seconds`, fading the last `fade` seconds out.
+void endAt(Samples& samples, double seconds, double fade);
 /// Multiplies every sample by `gain`.
 void scale(Samples& samples, float gain);
 /// Ramps the first `seconds` up from silence (raised cosine).

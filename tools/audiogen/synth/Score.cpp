@@ -75,20 +75,26 @@ std::vector<NoteEvent> parseNotes(std::string_view text, double startBeat) {
     }
     for (std::string_view token : splitWords(spaced, ' ')) {
         float velocity = kNormalVelocity;
-        if (token.back() == '!' || token.back() == '~') {
-            velocity = token.back() == '!' ? kAccentVelocity : kSoftVelocity;
-            token.remove_suffix(1);
-        }
+        // An accent mark may stand after the note or after its length: "A4!:0.5", "A4:0.5!".
+        auto takeAccent = [&velocity](std::string_view& part) {
+            if (!part.empty() && (part.back() == '!' || part.back() == '~')) {
+                velocity = part.back() == '!' ? kAccentVelocity : kSoftVelocity;
+                part.remove_suffix(1);
+            }
+        };
+        takeAccent(token);
         std::size_t colon = token.find(':');
         if (colon != std::string_view::npos) {
-            std::optional<double> newLength = parseLength(token.substr(colon + 1));
+            std::string_view lengthText = token.substr(colon + 1);
+            token = token.substr(0, colon);
+            takeAccent(token);
+            std::optional<double> newLength = parseLength(lengthText);
             if (!newLength || *newLength <= 0.0) {
-                engine::log("audiogen: bad note length in '%.*s'; write it as :2, :0.5 or :1/3",
-                            static_cast<int>(token.size()), token.data());
+                engine::log("audiogen: bad note length ':%.*s'; write it as :2, :0.5 or :1/3",
+                            static_cast<int>(lengthText.size()), lengthText.data());
             } else {
                 length = *newLength;
             }
-            token = token.substr(0, colon);
         }
         if (token != "r") {
             for (std::string_view name : splitWords(token, '+')) {

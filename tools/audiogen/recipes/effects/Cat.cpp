@@ -25,7 +25,7 @@ Sound renderCat() {
     constexpr double kLength = 0.65;
     Samples throat = toneWith(Wave::Saw, kLength, [](double t) {
         double u = t / kLength;
-        double contour = 500.0 + 260.0 * std::sin(std::numbers::pi * std::min(1.0, u * 1.3)) - 90.0 * u;
+        double contour = 480.0 + 280.0 * std::sin(std::numbers::pi * u) - 90.0 * u;  // up, then down
         return contour * (1.0 + 0.015 * std::sin(2.0 * std::numbers::pi * 7.0 * t));
     });
     Samples meow(throat.size(), 0.0f);

@@ -14,6 +14,7 @@ Sound renderEgg() {
         mixInto(egg, crack, samplesFor(crackTimes[i]), 0.9f);
     }
     mixInto(egg, glockenspiel(midiToHz(91), 0.1, 0.7f), samplesFor(0.11), 0.6f);  // G6
+    endAt(egg, 0.7, 0.2);
     return monoSound(egg);
 }
 

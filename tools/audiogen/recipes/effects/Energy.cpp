@@ -16,6 +16,7 @@ Sound renderEnergy() {
     applyAdsr(charge, Adsr{0.02, 0.0, 1.0, 0.06}, kRise);
     scale(charge, 0.5f);
     mixInto(charge, chime(midiToHz(88), 0.1, 0.9f), samplesFor(kRise - 0.03), 0.6f);  // E6 at the top
+    endAt(charge, 0.8, 0.25);
     return monoSound(charge);
 }
 

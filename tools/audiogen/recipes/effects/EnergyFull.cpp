@@ -13,7 +13,7 @@ Sound renderEnergyFull() {
         mixInto(full, glockenspiel(midiToHz(kChord[i]), 0.4, 0.8f), samplesFor(kRise + 0.025 * i), 0.45f);
     }
     mixInto(full, pad(midiToHz(72), 0.45, 0.8f), samplesFor(kRise - 0.1), 0.5f);
-    fadeOut(full, 0.25);
+    endAt(full, 1.2, 0.3);
     return monoSound(full);
 }
 

@@ -17,7 +17,7 @@ Sound renderSuccess() {
     for (int note : {72, 76, 79})
         mixInto(fanfare, pluck(midiToHz(note), 0.9, 0.8f), samplesFor(top), 0.5f);
     mixInto(fanfare, glockenspiel(midiToHz(96), 0.3, 0.8f), samplesFor(top), 0.4f);
-    fadeOut(fanfare, 0.2);
+    endAt(fanfare, 1.5, 0.3);
     return monoSound(fanfare);
 }
 

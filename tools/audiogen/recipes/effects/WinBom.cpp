@@ -14,6 +14,7 @@ Sound renderWinBom() {
     applyFilter(shimmer, FilterMode::HighPass, Sweep::constant(6000.0));
     applyAdsr(shimmer, Adsr{0.25, 0.2, 0.5, 0.55}, 0.5);
     mixInto(glitter, shimmer, 0, 0.12f);
+    endAt(glitter, 1.2, 0.3);
     return monoSound(glitter);
 }
 

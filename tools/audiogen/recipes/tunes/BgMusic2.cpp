@@ -22,7 +22,7 @@ Song bgMusic2() {
         "A2 C3 E3 C3 | D3 A2 F#2 A2 | G2 B2 D3 G3 | D3 C3 B2 A2";
 
     Song song;
-    song.bpm = 132.0;
+    song.bpm = 126.0;  // exactly 21000 samples a beat, so the loop is a whole number of samples
     song.beats = kBar * kBars;
     song.swing = 0.08;
     song.room = {.roomSize = 0.55, .damping = 0.55, .width = 0.85};
