@@ -93,7 +93,7 @@ std::optional<Sound> decodeOggVorbis(const std::vector<std::uint8_t>& bytes) {
 }
 
 double estimateFundamentalHz(const Samples& samples, double fromSeconds, double seconds) {
-    constexpr double kLowestHz = 60.0, kHighestHz = 3000.0;
+    constexpr double kLowestHz = 60.0, kHighestHz = 4000.0;
     const std::size_t begin = samplesFor(fromSeconds);
     const std::size_t window = samplesFor(seconds);
     const auto shortest = static_cast<std::size_t>(kSampleRate / kHighestHz);

@@ -40,7 +40,7 @@ TEST(PianoNotesTest, RiseOneStepOfThePentatonicScaleAtATime) {
         Sound note = renderFinished(recipeFor("piano" + std::to_string(n) + ".ogg"));
         heard.push_back(estimateFundamentalHz(note.channels.front(), 0.02, 0.08));
     }
-    EXPECT_NEAR(semitonesBetween(130.81, heard.front()), 0.0, 0.2) << "the lowest note is C3";
+    EXPECT_NEAR(semitonesBetween(196.0, heard.front()), 0.0, 0.2) << "the lowest note is G3";
     for (std::size_t n = 1; n < heard.size(); ++n) {
         double step = semitonesBetween(heard[n - 1], heard[n]);
         // A major pentatonic scale moves by a whole tone or a minor third.

@@ -4,8 +4,8 @@
 namespace audiogen {
 
 namespace {
-constexpr int kLowestNote = 48;                      // C3
-constexpr int kPentatonicSteps[] = {0, 2, 4, 7, 9};  // C D E G A
+constexpr int kLowestNote = 55;                      // G3: lower notes are lost on a phone's speaker
+constexpr int kPentatonicSteps[] = {0, 2, 5, 7, 9};  // G A C D E: the C major pentatonic from G
 constexpr double kNoteSeconds = 1.2;
 }  // namespace
 
@@ -17,7 +17,7 @@ double pianoNoteHz(int index) {
 Sound renderPianoNote(int index) {
     double hz = pianoNoteHz(index);
     Samples note = marimba(hz, 0.2, 0.9f);
-    mixInto(note, glockenspiel(hz, 0.2, 0.5f), 0, 0.25f);
+    mixInto(note, glockenspiel(hz, 0.2, 0.5f), 0, 0.3f);
     if (note.size() > samplesFor(kNoteSeconds))
         note.resize(samplesFor(kNoteSeconds));
     fadeOut(note, 0.3);
