@@ -26,11 +26,6 @@ bool endsWith(const std::string& text, const std::string& suffix) {
 bool isNamedBy(const AudioRecipe& recipe, const std::string& name) {
     return name == recipe.group || name == recipe.file || name == stemOf(recipe.file);
 }
-
-// What one worker made of one recipe; logged afterwards on the calling thread, in order.
-struct Outcome {
-    std::optional<WriteResult> written;
-};
 }  // namespace
 
 Sound renderFinished(const AudioRecipe& recipe) {
@@ -72,15 +67,19 @@ bool generateAudio(const std::string& outDir, const std::vector<std::string>& on
             chosen.push_back(&recipe);
     }
 
-    // Each sound is independent of the others, so they are made side by side.
-    std::vector<Outcome> outcomes(chosen.size());
+    if (chosen.empty())
+        return true;
+
+    // Each sound is independent of the others, so they are made side by side; what became
+    // of each is reported afterwards, in catalogue order.
+    std::vector<std::optional<WriteResult>> outcomes(chosen.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < chosen.size(); i = next++) {
             std::optional<std::vector<std::uint8_t>> bytes =
                 encodeFor(*chosen[i], renderFinished(*chosen[i]));
             if (bytes)
-                outcomes[i].written = writeFileIfChanged(outDir + "/audio/" + chosen[i]->file, *bytes);
+                outcomes[i] = writeFileIfChanged(outDir + "/audio/" + chosen[i]->file, *bytes);
         }
     };
     std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, chosen.size());
@@ -93,7 +92,7 @@ bool generateAudio(const std::string& outDir, const std::vector<std::string>& on
 
     bool allMade = true;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
-        if (!outcomes[i].written || *outcomes[i].written == WriteResult::Failed) {
+        if (!outcomes[i] || *outcomes[i] == WriteResult::Failed) {
             engine::log("audiogen: could not make audio/%s", chosen[i]->file.c_str());
             allMade = false;
         }

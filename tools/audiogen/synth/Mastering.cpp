@@ -29,13 +29,11 @@ void masterEffect(Sound& sound) {
     for (const Samples& channel : sound.channels)
         peak = std::max(peak, peakOf(channel));
     std::size_t frames = samplesFor(kShortestEffect);
-    for (Samples& channel : sound.channels) {
-        Samples trimmed = channel;
-        trimSilence(trimmed, kTailFloor * peak, kShortestEffect);
-        frames = std::max(frames, trimmed.size());
-    }
-    bool capped = frames > samplesFor(kLongestEffect);
+    for (const Samples& channel : sound.channels)
+        frames = std::max(frames, audibleLength(channel, kTailFloor * peak));
+    const bool capped = frames > samplesFor(kLongestEffect);
     frames = std::min(frames, samplesFor(kLongestEffect));
+
     peak = 0.0f;
     double loudness = 0.0;
     for (Samples& channel : sound.channels) {
@@ -45,7 +43,7 @@ void masterEffect(Sound& sound) {
         peak = std::max(peak, peakOf(channel));
         loudness = std::max(loudness, shortTermLoudness(channel));
     }
-    float gain = gainFor(loudness, peak, kEffectLoudnessDb);
+    const float gain = gainFor(loudness, peak, kEffectLoudnessDb);
     for (Samples& channel : sound.channels)
         scale(channel, gain);
 }

@@ -87,11 +87,11 @@ double shortTermLoudness(const Samples& samples, double windowSeconds) {
     return loudest;
 }
 
-void trimSilence(Samples& samples, float floor, double minSeconds) {
-    std::size_t keep = samples.size();
-    while (keep > 0 && std::fabs(samples[keep - 1]) < floor)
-        --keep;
-    samples.resize(std::max(keep, std::min(samples.size(), samplesFor(minSeconds))));
+std::size_t audibleLength(const Samples& samples, float floor) {
+    std::size_t length = samples.size();
+    while (length > 0 && std::fabs(samples[length - 1]) < floor)
+        --length;
+    return length;
 }
 
 double fromDecibels(double db) {

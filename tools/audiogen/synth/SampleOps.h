@@ -25,8 +25,8 @@ float peakOf(const Samples& samples);
 double rmsOf(const Samples& samples, std::size_t begin = 0, std::size_t count = 0);
 /// The loudest root mean square over windows of `windowSeconds`: how loud a short sound seems.
 double shortTermLoudness(const Samples& samples, double windowSeconds = 0.05);
-/// Drops trailing samples quieter than `floor`, keeping at least `minSeconds`.
-void trimSilence(Samples& samples, float floor, double minSeconds);
+/// The number of samples up to and including the last one at least `floor` loud.
+std::size_t audibleLength(const Samples& samples, float floor);
 
 /// Converts a level in decibels relative to full scale to a linear gain.
 double fromDecibels(double db);
