@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uintmax_t kAudioBudgetBytes = 8u * 1024u * 1024u;
+constexpr std::uintmax_t kAudioBudgetBytes = std::uintmax_t{8} * 1024 * 1024;
 
 // Every file the game plays, as the game spells it.
 std::vector<std::string> filesTheGameNames() {

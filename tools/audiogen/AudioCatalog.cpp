@@ -44,7 +44,7 @@ std::vector<AudioRecipe> buildCatalog() {
                            [index] { return renderPianoNote(index); }});
     }
 
-    auto tune = [&catalog](const std::string& name, std::function<Song()> score) {
+    auto tune = [&catalog](const std::string& name, const std::function<Song()>& score) {
         catalog.push_back({name + ".ogg", name, AudioKind::Tune, [score] { return renderLoop(score()); }});
     };
     tune("mapmusic", mapMusic);
