@@ -13,6 +13,7 @@ namespace audiogen {
 /// "piano3", file names, or the groups "effects", "notes" and the tunes' names; every sound
 /// when empty) and writes each as `outDir`/audio/FILE, touching a file only when its bytes
 /// change. False, with a logged line, when a name is unknown or a file could not be made.
+/// Sounds are made on several threads, so an installed log sink must be safe to call from them.
 bool generateAudio(const std::string& outDir, const std::vector<std::string>& only);
 
 /// A recipe's finished sound: rendered and mastered, just before encoding.
