@@ -106,16 +106,21 @@ TEST_F(ShippedLevelsTest, EveryLevelLoadsCleanlyOnItsBoard) {
     }
 }
 
-TEST_F(ShippedLevelsTest, ClassicLevelsUseFourToSixColours) {
-    for (const auto& [number, rows] : levelsOf("classicalbubble.xml")) {
-        ClassicalBubble* board = ClassicalBubble::create(number);
-        EXPECT_GE(board->getColourCount(), 4) << number;
-        EXPECT_LE(board->getColourCount(), 6) << number;
-        // Slots beyond the colour count would bring in colours the level does not declare.
-        for (const std::string& row : rows) {
-            for (char c : row) {
-                if (CellCode::isColour(c))
-                    EXPECT_LT(c - '3', board->getColourCount()) << number << ": " << row;
+TEST_F(ShippedLevelsTest, LevelsKeepToTheColoursTheyDeclare) {
+    for (const Kind& kind : kKinds) {
+        for (const auto& [number, rows] : levelsOf(kind.file)) {
+            SCOPED_TRACE(::testing::Message() << kind.file << " level " << number);
+            BubbleClear* board = kind.create(number);
+            if (std::string(kind.file) == "classicalbubble.xml") {
+                EXPECT_GE(board->getColourCount(), 4);
+                EXPECT_LE(board->getColourCount(), 6);
+            }
+            // A slot beyond the colour count would bring in a colour the level does not declare.
+            for (const std::string& row : rows) {
+                for (char c : row) {
+                    if (CellCode::isColour(c))
+                        EXPECT_LT(c - '3', board->getColourCount()) << row;
+                }
             }
         }
     }
