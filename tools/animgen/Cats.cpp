@@ -42,25 +42,29 @@ void catPink(Rig& rig) {
     addCatPictures(rig, look);
     constexpr float kHips = -212;
     addCatBones(rig, look, true, kHips);
-    // Three seconds, two breaths. The bubble in the paws breathes with the cat: "Small"
-    // starts it growing as the cat breathes in, "Big" starts it shrinking back.
-    Movement& idle = rig.movement("idle", 180, true);
-    idleLoop(idle, 180, 2, 120, kHips, true);
-    idle.track("bow", {K(0).rot(-15).ease(Tween::SineInOut), K(45).rot(-8).ease(Tween::SineInOut),
-                       K(90).rot(-15).ease(Tween::SineInOut), K(135).rot(-8).ease(Tween::SineInOut),
-                       K(180).rot(-15)});
-    idle.event(0, "Small").event(45, "Big").event(90, "Small").event(135, "Big");
-    // The throw, 0.3 s: crouch, push the arms up hard, settle; the game returns to idle after.
-    Movement& shoot = rig.movement("shoot", 19, false);
+    // Two breaths in about three seconds. The bubble in the paws breathes with the cat:
+    // "Small" starts its 0.75 s grow as the cat breathes in, "Big" its 0.75 s shrink as it
+    // breathes out; 46 frames apart, so each scale has its whole time even though the first
+    // step of the movement already sends the frame-0 event.
+    constexpr int kIdle = 184, kHalf = kIdle / 4;
+    Movement& idle = rig.movement("idle", kIdle, true);
+    idleLoop(idle, kIdle, 2, 120, kHips, true);
+    idle.track("bow", {K(0).rot(-15).ease(Tween::SineInOut), K(kHalf).rot(-8).ease(Tween::SineInOut),
+                       K(2 * kHalf).rot(-15).ease(Tween::SineInOut),
+                       K(3 * kHalf).rot(-8).ease(Tween::SineInOut), K(kIdle).rot(-15)});
+    idle.event(0, "Small").event(kHalf, "Big").event(2 * kHalf, "Small").event(3 * kHalf, "Big");
+    // The throw, 0.3 s: crouch, push the arms up hard, settle, done before the game plays the
+    // idle again 0.3125 s after the shot.
+    Movement& shoot = rig.movement("shoot", 18, false);
     shoot.track("body",
                 {K(0).scale(1.08, 0.9).y(kHips).ease(Tween::SineOut),
-                 K(5).scale(0.95, 1.1).y(kHips + 8).ease(Tween::SineInOut), K(19).scale(1, 1).y(kHips)});
+                 K(5).scale(0.95, 1.1).y(kHips + 8).ease(Tween::SineInOut), K(18).scale(1, 1).y(kHips)});
     shoot.track("head",
-                {K(0).y(66).rot(0).ease(Tween::SineOut), K(5).y(80).ease(Tween::SineInOut), K(19).y(72)});
+                {K(0).y(66).rot(0).ease(Tween::SineOut), K(5).y(80).ease(Tween::SineInOut), K(18).y(72)});
     shoot.track("armL", {K(0).rot(158).scale(1, 0.9).ease(Tween::SineOut),
-                         K(5).rot(176).scale(1, 1.15).ease(Tween::SineInOut), K(19).rot(170).scale(1, 1)});
+                         K(5).rot(176).scale(1, 1.15).ease(Tween::SineInOut), K(18).rot(170).scale(1, 1)});
     shoot.track("armR", {K(0).rot(202).scale(1, 0.9).ease(Tween::SineOut),
-                         K(5).rot(184).scale(1, 1.15).ease(Tween::SineInOut), K(19).rot(190).scale(1, 1)});
+                         K(5).rot(184).scale(1, 1.15).ease(Tween::SineInOut), K(18).rot(190).scale(1, 1)});
     shoot.track("eyes", {K(0).show("eyes_happy"), K(16).show("eyes")});
     shoot.track("mouth",
                 {K(0).alpha(0).ease(Tween::None), K(4).alpha(255).ease(Tween::None), K(16).alpha(0)});
