@@ -216,14 +216,26 @@ void fireBomb(Rig& rig) {
                              K(20).scale(1.2).rot(16).alpha(230), K(32).scale(1.3).rot(22).alpha(0)});
     blast.track("shock", {K(0).scale(0.3).alpha(255).ease(Tween::SineOut), K(18).scale(2.0).alpha(0)});
     for (int i = 0; i < 8; ++i) {
-        const float a = 90.0f + 45.0f * static_cast<float>(i);
+        // Uneven angles, sizes and reaches, so the flames burst rather than bloom like petals.
+        const float a = 90.0f + 45.0f * static_cast<float>(i) + static_cast<float>((i * 13) % 21 - 10);
         const float turn = 90 - a;
-        const float reach = i % 2 ? 62.0f : 76.0f;
+        const float reach = i % 2 ? 58.0f : 78.0f;
+        const float size = 0.8f + 0.2f * static_cast<float>(i % 3);
         blast.track(
             "flame" + std::to_string(i),
             {K(0).at(polarX(14, a), polarY(14, a)).rot(turn).scale(0.3).alpha(255).ease(Tween::SineOut),
-             K(12).at(polarX(reach, a), polarY(reach, a)).rot(turn).scale(1.1, 1.2).alpha(255),
-             K(30).at(polarX(reach + 18, a), polarY(reach + 18, a) + 10).rot(turn).scale(0.4, 0.3).alpha(0)});
+             K(10)
+                 .at(polarX(reach, a), polarY(reach, a))
+                 .rot(turn + 8)
+                 .scale(size * 1.1f, size * 1.3f)
+                 .alpha(255)
+                 .ease(Tween::SineInOut),
+             K(18)
+                 .at(polarX(reach + 8, a), polarY(reach + 8, a) + 6)
+                 .rot(turn - 6)
+                 .scale(size, size * 1.1f)
+                 .alpha(230),
+             K(30).at(polarX(reach + 18, a), polarY(reach + 18, a) + 14).rot(turn).scale(0.4, 0.3).alpha(0)});
     }
     for (int i = 0; i < 6; ++i) {
         const float a = 30.0f + 60.0f * static_cast<float>(i);

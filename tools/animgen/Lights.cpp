@@ -114,7 +114,7 @@ void lightBubble(Rig& rig) {
 }
 
 void lightEffect(Rig& rig) {
-    addBeam(rig, "beam", 256, 60, kLight);
+    addBeam(rig, "beam", 256, 84, kLight);
     addGlow(rig, "flash", 80, hex(0xfff6c8));
     addZigzag(rig, "zigzag0", 240, 0);
     addZigzag(rig, "zigzag1", 240, 1);
@@ -144,12 +144,13 @@ void lightEffect(Rig& rig) {
                                K(start + 18).alpha(160).scale(1, -1), K(start + 30).alpha(0).scale(1, 0.3)});
     }
     for (int i = 0; i < 6; ++i) {
+        const int pair = i / 2;  // a spark to each side, three pairs ever farther out
         const float side = i % 2 ? 1.0f : -1.0f;
-        const float reach = side * (120.0f + 130.0f * static_cast<float>(i / 2));
+        const float reach = side * (120.0f + 130.0f * static_cast<float>(pair));
         flash.track(
             "spark" + std::to_string(i),
-            {K(0).alpha(0), K(3 + 2 * (i / 2)).x(reach * 0.3f).alpha(255).scale(0.5).ease(Tween::SineOut),
-             K(20 + 2 * (i / 2)).x(reach).y(i % 3 == 0 ? 12.0f : -10.0f).rot(90).scale(1.2),
+            {K(0).alpha(0), K(3 + 2 * pair).x(reach * 0.3f).alpha(255).scale(0.5).ease(Tween::SineOut),
+             K(20 + 2 * pair).x(reach).y(i % 3 == 0 ? 12.0f : -10.0f).rot(90).scale(1.2),
              K(40).x(reach * 1.1f).rot(180).scale(0.2).alpha(0)});
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Texture2D.h"
 
 namespace {
@@ -41,6 +42,45 @@ engine::Sprite* marker(float r) {
         }
     }
     return engine::Sprite::createWithTexture(engine::Texture2D::create(size, size, std::move(rgba)));
+}
+
+/// Shows a particle file: on the left an emitter that stood still for a second, on the right
+/// one that crossed its cell in half a second (a rocket's trail), each on light and dark.
+int previewParticles(const std::string& file, const std::string& out, float cell) {
+    const int width = static_cast<int>(cell) * 4, height = static_cast<int>(cell);
+    engine::Director* director = engine::Director::getInstance();
+    director->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    director->step(0);
+    engine::Node* root = engine::Node::create();
+    root->setScale(1280.0f / static_cast<float>(height));
+    scene->addChild(root);
+    std::vector<engine::ParticleSystem*> moving;
+    for (int column = 0; column < 4; ++column) {
+        const engine::Vec2 centre{(static_cast<float>(column) + 0.5f) * cell, 0.5f * cell};
+        root->addChild(tile(cell, centre, column % 2 ? 70 : 200));
+        engine::ParticleSystem* emitter = engine::ParticleSystem::create(file);
+        if (!emitter) {
+            std::fprintf(stderr, "animpreview: could not load %s\n", file.c_str());
+            return 1;
+        }
+        const bool move = column >= 2;
+        emitter->setPosition(move ? centre - engine::Vec2{cell * 0.4f, cell * 0.3f} : centre);
+        root->addChild(emitter, 1);
+        if (move)
+            moving.push_back(emitter);
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame >= 30) {
+            for (engine::ParticleSystem* emitter : moving)
+                emitter->setPosition(emitter->getPosition() + engine::Vec2{cell * 0.8f, cell * 0.6f} / 30.0f);
+        }
+        director->step(1.0f / 60.0f);
+    }
+    const bool saved = engine::saveScreenshot(out, width, height);
+    director->reset();
+    return saved ? 0 : 1;
 }
 
 }  // namespace
@@ -72,6 +112,8 @@ int main(int argc, char** argv) {
 
     engine::registerSdlImageDecoders();
     engine::FileUtils::getInstance()->setAssetRoot(assets);
+    if (name.ends_with(".plist"))
+        return previewParticles(name, out, cell);
     const std::string folder = "animations/" + name + "/" + name;
     if (!engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(folder + "0.png", folder + "0.plist",
                                                                          folder + ".ExportJson")) {

@@ -5,7 +5,7 @@
 
 namespace animgen {
 
-Movement& Movement::track(const std::string& bone, std::vector<K> keys) {
+Movement& Movement::track(const std::string& bone, const std::vector<K>& keys) {
     if (!rig_->hasBone(bone)) {
         rig_->problem("movement " + desc_.name + " animates an unknown bone " + bone);
         return *this;

@@ -16,42 +16,52 @@ using formats::Tween;
 /// `show` switches the bone to another picture of the same armature from this key on.
 class K {
 public:
+    /// A key at this frame of the movement.
     explicit K(int frame) { key_.frame = frame; }
+    /// Sets the x position.
     K& x(float v) {
         key_.x = v;
         return *this;
     }
+    /// Sets the y position.
     K& y(float v) {
         key_.y = v;
         return *this;
     }
+    /// Sets the position.
     K& at(float vx, float vy) {
         key_.x = vx;
         key_.y = vy;
         return *this;
     }
+    /// Sets the rotation, degrees clockwise.
     K& rot(float degreesClockwise) {
         key_.rotation = degreesClockwise;
         return *this;
     }
+    /// Sets both scales.
     K& scale(float v) {
         key_.scaleX = v;
         key_.scaleY = v;
         return *this;
     }
+    /// Sets the x and y scales.
     K& scale(float vx, float vy) {
         key_.scaleX = vx;
         key_.scaleY = vy;
         return *this;
     }
+    /// Sets the opacity, 0 … 255.
     K& alpha(int v) {
         key_.opacity = v;
         return *this;
     }
+    /// Shows another picture of the armature from this key on.
     K& show(std::string picture) {
         key_.display = std::move(picture);
         return *this;
     }
+    /// Sets how the values move on to the next key.
     K& ease(Tween tween) {
         key_.tween = tween;
         return *this;
@@ -77,7 +87,7 @@ class Rig;
 class Movement {
 public:
     /// Adds a bone's keys (any order; sorted by frame).
-    Movement& track(const std::string& bone, std::vector<K> keys);
+    Movement& track(const std::string& bone, const std::vector<K>& keys);
     /// Sends the named event when the movement reaches the frame.
     Movement& event(int frame, const std::string& name);
 
@@ -108,7 +118,9 @@ public:
     /// Starts the next movement; the reference stays valid until the next call.
     Movement& movement(const std::string& name, int duration, bool loop);
 
+    /// The armature's name.
     const std::string& name() const { return name_; }
+    /// The bone pictures added so far.
     const BoneSheet& sheet() const { return sheet_; }
     /// The skeleton and movements for the writer.
     formats::ArmatureDesc desc() const;
