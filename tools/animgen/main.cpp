@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
             std::printf("%s\n", name.c_str());
         return 0;
     }
-    if (args.empty() || args[0].starts_with("--") || (args.size() > 1 && args[1] != "--only")) {
+    if (args.empty() || args[0].starts_with("--") || (args.size() > 1 && args[1] != "--only") ||
+        args.size() == 2) {
         std::fprintf(stderr,
                      "usage: animgen OUTDIR [--only NAME ...]   writes the animations and particle files\n"
                      "       animgen --list                     names every animation and particle effect\n");
