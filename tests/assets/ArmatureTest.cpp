@@ -92,6 +92,20 @@ TEST_F(ArmatureTest, BonesAreSpritesOfTheSheetNestedUnderTheirParents) {
     EXPECT_EQ(cat->getAnimation()->getMovementCount(), 2);
 }
 
+TEST_F(ArmatureTest, BoundingBoxCoversWhatTheBonesShowInTheParentsSpace) {
+    Armature* cat = loadCat();
+    ASSERT_NE(cat, nullptr);
+    cat->setPosition(100, 200);
+    cat->setScale(2);
+    // Body: 32 × 32 centred on the origin; tail: 16 × 16 centred at (−20, 5) of the body.
+    const Rect box = cat->getBoundingBox();
+    EXPECT_FLOAT_EQ(box.getMinX(), 100 + 2 * (-20 - 8));
+    EXPECT_FLOAT_EQ(box.getMaxX(), 100 + 2 * 16);
+    EXPECT_FLOAT_EQ(box.getMinY(), 200 - 2 * 16);
+    EXPECT_FLOAT_EQ(box.getMaxY(), 200 + 2 * 16);
+    EXPECT_TRUE(box.containsPoint({90, 210}));
+}
+
 TEST_F(ArmatureTest, FrameEventsArriveInOrderWithTheirNamesAndRepeatEachLoop) {
     Armature* cat = loadCat();
     ASSERT_NE(cat, nullptr);
