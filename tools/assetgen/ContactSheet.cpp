@@ -59,6 +59,7 @@ void drawSection(cairo_t* cr, const Section& s, int top) {
     caption.fillTop = caption.fillBottom = palette::kWhite;
     caption.outlineWidth = 0;
     caption.dropOffset = 0;
+    caption.weight = 0;
     for (std::size_t i = 0; i < s.pictures.size(); ++i) {
         const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
         const double x = kMargin + col * s.cell, y = top + kHeading + row * (s.cell + kCaption);

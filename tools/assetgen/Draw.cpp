@@ -281,13 +281,15 @@ void roundButton(cairo_t* cr, double cx, double cy, double r, Rgb base) {
     cairo_restore(cr);
 }
 
-bool drawLabel(cairo_t* cr, const std::string& text, double cx, double cy, const TextStyle& style,
-               double maxWidth) {
+namespace {
+
+// Sets the label font on the context at `size`, with outlines unhinted so that glyphs scale
+// smoothly and come out the same on every machine.
+bool useLabelFont(cairo_t* cr, double size) {
     cairo_font_face_t* font = labelFont();
     if (!font) {
         return false;
     }
-    cairo_save(cr);
     cairo_set_font_face(cr, font);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
@@ -295,23 +297,17 @@ bool drawLabel(cairo_t* cr, const std::string& text, double cx, double cy, const
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
-    double size = style.size;
     cairo_set_font_size(cr, size);
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, text.c_str(), &ext);
-    const double inkWidth = ext.width + style.outlineWidth;
-    if (maxWidth > 0 && inkWidth > maxWidth) {
-        size *= maxWidth / inkWidth;
-        cairo_set_font_size(cr, size);
-        cairo_text_extents(cr, text.c_str(), &ext);
-    }
-    const double scale = size / style.size;
-    const double x = cx - ext.width / 2 - ext.x_bearing;
-    const double y = cy - ext.height / 2 - ext.y_bearing;
-    const double outline = style.outlineWidth * scale;
+    return true;
+}
+
+void paintText(cairo_t* cr, const std::string& text, double x, double y, const TextStyle& style, double scale,
+               double inkTop, double inkBottom) {
+    const double weight = style.weight * scale;
+    const double outline = style.outlineWidth * scale + weight / 2;
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    // Drop: the outline shape moved down, a shade darker.
+    // Drop: the outlined shape moved down, a shade darker.
     if (style.dropOffset > 0) {
         cairo_move_to(cr, x, y + style.dropOffset * scale);
         cairo_text_path(cr, text.c_str());
@@ -327,14 +323,70 @@ bool drawLabel(cairo_t* cr, const std::string& text, double cx, double cy, const
         cairo_set_line_width(cr, outline * 2);
         cairo_stroke_preserve(cr);
     }
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, cy - ext.height / 2, 0, cy + ext.height / 2);
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, inkTop, 0, inkBottom);
     addStop(fill, 0.0, style.fillTop);
     addStop(fill, 1.0, style.fillBottom);
     cairo_set_source(cr, fill);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
+    if (weight > 0) {
+        cairo_set_line_width(cr, weight);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
     cairo_pattern_destroy(fill);
+}
+
+}  // namespace
+
+bool drawLabel(cairo_t* cr, const std::string& text, double cx, double cy, const TextStyle& style,
+               double maxWidth) {
+    cairo_save(cr);
+    if (!useLabelFont(cr, style.size)) {
+        cairo_restore(cr);
+        return false;
+    }
+    double size = style.size;
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, text.c_str(), &ext);
+    const double inkWidth = ext.width + 2 * style.outlineWidth;
+    if (maxWidth > 0 && inkWidth > maxWidth) {
+        size *= maxWidth / inkWidth;
+        cairo_set_font_size(cr, size);
+        cairo_text_extents(cr, text.c_str(), &ext);
+    }
+    const double x = cx - ext.width / 2 - ext.x_bearing;
+    const double y = cy - ext.height / 2 - ext.y_bearing;
+    paintText(cr, text, x, y, style, size / style.size, cy - ext.height / 2, cy + ext.height / 2);
     cairo_restore(cr);
     return true;
+}
+
+bool drawLabelAt(cairo_t* cr, const std::string& text, double x, double baseline, const TextStyle& style) {
+    cairo_save(cr);
+    if (!useLabelFont(cr, style.size)) {
+        cairo_restore(cr);
+        return false;
+    }
+    // The fill runs over the digits' height, so every glyph of a number shades alike.
+    cairo_text_extents_t digits;
+    cairo_text_extents(cr, "0", &digits);
+    paintText(cr, text, x, baseline, style, 1.0, baseline + digits.y_bearing, baseline);
+    cairo_restore(cr);
+    return true;
+}
+
+TextBox measureLabel(const std::string& text, const TextStyle& style) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    TextBox box;
+    if (useLabelFont(cr, style.size)) {
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, text.c_str(), &ext);
+        box = {ext.x_bearing, ext.y_bearing, ext.width, ext.height, ext.x_advance};
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return box;
 }
 
 }  // namespace assetgen

@@ -72,11 +72,23 @@ struct TextStyle {
     Rgb outline = hex(0x3b2a5a);
     double outlineWidth = 6;
     double dropOffset = 3;
+    /// Extra stroke in the fill colour that thickens the letters (the face is light).
+    double weight = 3;
 };
 
 /// Draws a label centred on (cx, cy) (by its ink), shrunk to fit `maxWidth` when given.
 /// False when the label font is missing (the caller's picture then lacks its text).
 bool drawLabel(cairo_t* cr, const std::string& text, double cx, double cy, const TextStyle& style,
                double maxWidth = 0);
+/// Draws a label whose pen starts at (x, baseline): for glyphs that must share a baseline.
+bool drawLabelAt(cairo_t* cr, const std::string& text, double x, double baseline, const TextStyle& style);
+
+/// The ink box of a label set in `style` (without its outline), relative to its pen start on
+/// the baseline: left, top (negative, above the baseline), width, height and advance.
+struct TextBox {
+    double left = 0, top = 0, width = 0, height = 0, advance = 0;
+};
+/// Measures a label; all zero when the font is missing.
+TextBox measureLabel(const std::string& text, const TextStyle& style);
 
 }  // namespace assetgen

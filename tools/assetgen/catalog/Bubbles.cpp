@@ -1,6 +1,8 @@
 // The "bubbles" sheet: every bubble and board special, the shot items, the shooter's
 // launchers, the buckets and the board's effects.
 #include "tools/assetgen/art/BubbleArt.h"
+#include "tools/assetgen/art/EffectArt.h"
+#include "tools/assetgen/art/ShooterArt.h"
 #include "tools/assetgen/catalog/RecipeKit.h"
 
 namespace assetgen {
@@ -39,6 +41,29 @@ std::vector<Recipe> bubblesSheet() {
     r.push_back(drawn("bubblelight.png", w, h, bubbleShine));
     r.push_back(drawn("hammer.png", w, h, hammerItem));
     r.push_back(drawn("aiming_line.png", w, h, aimingLineItem));
+
+    // Effects on the board and over the buckets.
+    r.push_back(drawn("high_light.png", w, h, dockFlash));
+    r.push_back(drawn("egglight.png", 160, 160, eggBurst));
+    r.push_back(drawn("bluestoneclear01.png", 100, 100, iceFlash));
+    r.push_back(drawn("bluestoneclear02.png", 64, 64, frostRing));
+    for (int i = 0; i < 6; ++i) {
+        r.push_back(drawn(nameOf("light%03d.png", '3' + i), 120, 200, [i](cairo_t* cr) { bucketBeam(cr, i); }));
+    }
+
+    // The shooters' launchers and skill buttons, and the buckets.
+    r.push_back(drawn("slingshot.png", kSlingshotWidth, kSlingshotHeight, slingshot));
+    r.push_back(drawn("slingshot_slot.png", kPouchWidth, kPouchHeight, slingshotPouch));
+    r.push_back(drawn("elastic.png", 24, 24, elasticBead));
+    r.push_back(drawn("cannon.png", kCannonWidth, kCannonHeight, cannon));
+    r.push_back(drawn("cannon_base.png", kCannonWidth, kCannonBaseHeight, cannonBase));
+    r.push_back(drawn("muzhuang.png", 70, 120, woodenPost));
+    for (int cat = 1; cat <= 3; ++cat) {
+        r.push_back(drawn(nameOf("btn_cat_skill%d.png", cat), 110, 110, [cat](cairo_t* cr) { skillButton(cr, cat, false); }));
+        r.push_back(drawn(nameOf("btn_cat_skill%dg.png", cat), 110, 110, [cat](cairo_t* cr) { skillButton(cr, cat, true); }));
+    }
+    r.push_back(drawn("vatbehind.png", kBucketWidth, kBucketHeight, bucketBack));
+    r.push_back(drawn("vatfront.png", kBucketWidth, kBucketHeight, bucketFront));
     return r;
 }
 
