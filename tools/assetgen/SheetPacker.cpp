@@ -12,28 +12,67 @@ struct Placement {
     int x, y;
 };
 
-// Shelf packing at a fixed width: frames go left to right on shelves as tall as their first
-// (tallest) frame. Returns the height used, or −1 when a frame is wider than the sheet.
-int shelfPack(const std::vector<NamedPicture>& pictures, const std::vector<int>& order, int width,
-              std::vector<Placement>& placements) {
+// Skyline packing at a fixed width: the top edge of what is placed so far is kept as a list
+// of flat segments, and each frame goes where its bottom lands highest up (then leftmost).
+// Returns the height used, or −1 when a frame is wider than the sheet.
+int skylinePack(const std::vector<NamedPicture>& pictures, const std::vector<int>& order, int width,
+                std::vector<Placement>& placements) {
+    struct Segment {
+        int x, y, w;
+    };
+    std::vector<Segment> skyline = {{0, 0, width}};
     placements.clear();
-    int x = 0, y = 0, shelfHeight = 0;
+    int height = 0;
     for (int index : order) {
         const Picture& p = pictures[static_cast<std::size_t>(index)].picture;
         const int w = p.width + kFramePadding, h = p.height + kFramePadding;
         if (w > width) {
             return -1;
         }
-        if (x + w > width) {
-            y += shelfHeight;
-            x = 0;
-            shelfHeight = 0;
+        int bestY = -1, bestX = 0;
+        std::size_t bestSegment = 0;
+        for (std::size_t i = 0; i < skyline.size(); ++i) {
+            const int x = skyline[i].x;
+            if (x + w > width) {
+                break;
+            }
+            // The frame rests on the highest segment it spans.
+            int y = 0, covered = 0;
+            for (std::size_t j = i; j < skyline.size() && covered < w; ++j) {
+                y = std::max(y, skyline[j].y);
+                covered += skyline[j].w;
+            }
+            if (bestY < 0 || y < bestY) {
+                bestY = y;
+                bestX = x;
+                bestSegment = i;
+            }
         }
-        placements.push_back({index, x, y});
-        x += w;
-        shelfHeight = std::max(shelfHeight, h);
+        placements.push_back({index, bestX, bestY});
+        height = std::max(height, bestY + h);
+        // Replace the spanned part of the skyline with the frame's top.
+        std::vector<Segment> next(skyline.begin(), skyline.begin() + static_cast<std::ptrdiff_t>(bestSegment));
+        next.push_back({bestX, bestY + h, w});
+        for (std::size_t j = bestSegment; j < skyline.size(); ++j) {
+            const Segment& s = skyline[j];
+            const int end = s.x + s.w;
+            if (end <= bestX + w) {
+                continue;
+            }
+            const int start = std::max(s.x, bestX + w);
+            next.push_back({start, s.y, end - start});
+        }
+        // Merge neighbours of equal height.
+        skyline.clear();
+        for (const Segment& s : next) {
+            if (!skyline.empty() && skyline.back().y == s.y) {
+                skyline.back().w += s.w;
+            } else {
+                skyline.push_back(s);
+            }
+        }
     }
-    return y + shelfHeight;
+    return height;
 }
 
 }  // namespace
@@ -70,13 +109,13 @@ bool packSheet(const std::vector<NamedPicture>& pictures, PackedSheet& sheet, st
         return pictures[static_cast<std::size_t>(a)].name < pictures[static_cast<std::size_t>(b)].name;
     });
 
-    // The padding sits right of and below each frame, so the sheet sides need a border of
-    // padding only on the right and bottom, which the shelf sizes already include.
+    // The padding sits right of and below each frame, so the sheet needs a border of padding
+    // only on the right and bottom, which the packed sizes already include.
     std::vector<Placement> best, trial;
     long bestArea = -1;
     int bestWidth = 0, bestHeight = 0;
     for (int width = 256; width <= kMaxSheetSide; width *= 2) {
-        const int height = shelfPack(pictures, order, width, trial);
+        const int height = skylinePack(pictures, order, width, trial);
         if (height < 0 || height > kMaxSheetSide) {
             continue;
         }

@@ -30,8 +30,8 @@ struct NamedPicture {
     Picture picture;
 };
 
-/// Packs the pictures into the smallest sheet it finds (shelves of frames sorted by height,
-/// tried at widths 256 … 2048). The result does not depend on the input order's ties: frames
+/// Packs the pictures into the smallest sheet it finds (skyline packing of frames sorted by
+/// height, tried at widths 256 … 2048). The result does not depend on the input order's ties: frames
 /// of equal size are ordered by name. False, with `error` set, when they do not fit in
 /// 2048 × 2048 or two share a name.
 bool packSheet(const std::vector<NamedPicture>& pictures, PackedSheet& sheet, std::string& error);

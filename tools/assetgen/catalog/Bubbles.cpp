@@ -48,7 +48,8 @@ std::vector<Recipe> bubblesSheet() {
     r.push_back(drawn("bluestoneclear01.png", 100, 100, iceFlash));
     r.push_back(drawn("bluestoneclear02.png", 64, 64, frostRing));
     for (int i = 0; i < 6; ++i) {
-        r.push_back(drawn(nameOf("light%03d.png", '3' + i), 120, 200, [i](cairo_t* cr) { bucketBeam(cr, i); }));
+        r.push_back(
+            drawn(nameOf("light%03d.png", '3' + i), 120, 200, [i](cairo_t* cr) { bucketBeam(cr, i); }));
     }
 
     // The shooters' launchers and skill buttons, and the buckets.
@@ -59,8 +60,10 @@ std::vector<Recipe> bubblesSheet() {
     r.push_back(drawn("cannon_base.png", kCannonWidth, kCannonBaseHeight, cannonBase));
     r.push_back(drawn("muzhuang.png", 70, 120, woodenPost));
     for (int cat = 1; cat <= 3; ++cat) {
-        r.push_back(drawn(nameOf("btn_cat_skill%d.png", cat), 110, 110, [cat](cairo_t* cr) { skillButton(cr, cat, false); }));
-        r.push_back(drawn(nameOf("btn_cat_skill%dg.png", cat), 110, 110, [cat](cairo_t* cr) { skillButton(cr, cat, true); }));
+        r.push_back(drawn(nameOf("btn_cat_skill%d.png", cat), 110, 110,
+                          [cat](cairo_t* cr) { skillButton(cr, cat, false); }));
+        r.push_back(drawn(nameOf("btn_cat_skill%dg.png", cat), 110, 110,
+                          [cat](cairo_t* cr) { skillButton(cr, cat, true); }));
     }
     r.push_back(drawn("vatbehind.png", kBucketWidth, kBucketHeight, bucketBack));
     r.push_back(drawn("vatfront.png", kBucketWidth, kBucketHeight, bucketFront));
