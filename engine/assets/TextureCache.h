@@ -25,6 +25,9 @@ public:
     void registerDecoder(const std::string& suffix, ImageDecoder decoder);
     /// The texture of an asset, loaded on first use; nullptr (logged) when it cannot be.
     Texture2D* addImage(const std::string& name);
+    /// Loads a texture on the loader thread and calls `callback` with it (nullptr on failure)
+    /// on the main thread during a later Director::step; requests complete in request order.
+    void addImageAsync(const std::string& name, std::function<void(Texture2D*)> callback);
     /// Keeps a texture under a name (tests, generated pictures).
     void addTexture(const std::string& name, Texture2D* texture);
     /// The texture of this name if it is loaded, or nullptr.
@@ -34,6 +37,8 @@ public:
     /// Forgets every texture.
     void removeAllTextures() { textures_.clear(); }
 
+    /// Reads and decodes an asset without caching it (any thread); nullptr (logged) on failure.
+    Texture2D* load(const std::string& name) const;
     /// Decodes bytes with the decoder registered for the name's suffix (any thread).
     Texture2D* decode(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
 

@@ -5,6 +5,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
@@ -97,6 +98,7 @@ void Director::switchSceneIfNeeded() {
 void Director::step(float dt) {
     auto start = std::chrono::steady_clock::now();
     pendingPhysics_ = 0;
+    MainThreadQueue::getInstance()->runPending();  // loads finished on the loader thread
     actionManager_->update(dt);
     scheduler_->update(dt);
     switchSceneIfNeeded();
@@ -122,6 +124,7 @@ void Director::renderScene(RenderQueue& queue) const {
 }
 
 void Director::reset() {
+    MainThreadQueue::getInstance()->clear();
     eventDispatcher_->removeAllEventListeners();
     sceneStack_.clear();
     switchSceneIfNeeded();

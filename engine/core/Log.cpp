@@ -2,10 +2,17 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace engine {
 namespace {
+
+// The loader thread logs too; lines never interleave and the sink is called by one at a time.
+std::mutex& logMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 LogSink& sink() {
     static LogSink installed;
@@ -31,6 +38,7 @@ void log(const char* format, ...) {
     while (!line.empty() && line.back() == '\n')
         line.pop_back();
 
+    std::lock_guard lock(logMutex());
     if (sink()) {
         sink()(line);
     } else {
@@ -39,6 +47,7 @@ void log(const char* format, ...) {
 }
 
 void setLogSink(LogSink newSink) {
+    std::lock_guard lock(logMutex());
     sink() = std::move(newSink);
 }
 

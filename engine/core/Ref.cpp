@@ -25,7 +25,8 @@ Ref* Ref::autorelease() {
 }
 
 AutoreleasePool& AutoreleasePool::getInstance() {
-    static AutoreleasePool pool;
+    // One pool per thread: the loader thread drains its own after handing objects over.
+    static thread_local AutoreleasePool pool;
     return pool;
 }
 
