@@ -7,7 +7,11 @@
 
 #include <jpeglib.h>
 
+#include <pawpop/TextureKey.h>
+
 #include "engine/core/Log.h"
+#include "tools/formats/FrameListWriter.h"
+#include "tools/formats/TextureContainerWriter.h"
 
 namespace assetgen {
 
@@ -109,25 +113,28 @@ bool writePicture(const std::string& outDir, const std::string& name, const Pict
     return writeIfChanged(outDir + "/" + name, jpeg ? encodeJpeg(picture) : encodePng(picture));
 }
 
-std::string frameListText(const std::string& texture, const PackedSheet& sheet) {
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    text += "<sheet texture=\"" + texture + "\" width=\"" + std::to_string(sheet.texture.width) +
-            "\" height=\"" + std::to_string(sheet.texture.height) + "\">\n";
-    for (const PackedFrame& f : sheet.frames) {
-        text += "  <frame name=\"" + f.name + "\" x=\"" + std::to_string(f.x) + "\" y=\"" +
-                std::to_string(f.y) + "\" w=\"" + std::to_string(f.w) + "\" h=\"" + std::to_string(f.h) +
-                "\"/>\n";
-    }
-    text += "</sheet>\n";
-    return text;
-}
-
 bool writeSheet(const std::string& outDir, const std::string& name, const PackedSheet& sheet) {
+    formats::FrameListDesc list;
+    list.texture = name + ".pvr.ccz";
+    list.width = sheet.texture.width;
+    list.height = sheet.texture.height;
+    for (const PackedFrame& f : sheet.frames) {
+        list.frames.push_back({f.name, f.x, f.y, f.w, f.h});
+    }
+    const std::string text = formats::writeFrameList(list);
+    const engine::XteaKey key = {pawpop::kTextureKey[0], pawpop::kTextureKey[1], pawpop::kTextureKey[2],
+                                 pawpop::kTextureKey[3]};
+    const std::vector<std::uint8_t> container =
+        formats::writeTextureContainer(sheet.texture.rgba, sheet.texture.width, sheet.texture.height, key);
+    if (container.empty()) {
+        engine::log("assetgen: sheet %s (%d x %d) cannot be put in a texture container", name.c_str(),
+                    sheet.texture.width, sheet.texture.height);
+        return false;
+    }
     const std::string base = outDir + "/pictures/" + name;
-    const std::string list = frameListText(name + ".pvr.ccz", sheet);
-    bool ok = writeIfChanged(base + ".plist", std::vector<std::uint8_t>(list.begin(), list.end()));
-    ok = writeIfChanged(base + ".png", encodePng(sheet.texture)) && ok;
-    return ok;
+    const bool listWritten =
+        writeIfChanged(base + ".plist", std::vector<std::uint8_t>(text.begin(), text.end()));
+    return writeIfChanged(base + ".pvr.ccz", container) && listWritten;
 }
 
 }  // namespace assetgen

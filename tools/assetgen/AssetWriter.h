@@ -22,11 +22,8 @@ std::vector<std::uint8_t> encodeJpeg(const Picture& picture, int quality = 90);
 /// Writes a whole picture to OUTDIR/NAME, as JPEG or PNG by the name's extension.
 bool writePicture(const std::string& outDir, const std::string& name, const Picture& picture);
 
-/// Writes a packed sheet as the game loads it: "pictures/NAME.pvr.ccz" and
-/// "pictures/NAME.plist", plus "pictures/NAME.png" for looking at.
+/// Writes a packed sheet as the game loads it: the texture container "pictures/NAME.pvr.ccz"
+/// (encrypted with the build's texture key) and its frame list "pictures/NAME.plist".
 bool writeSheet(const std::string& outDir, const std::string& name, const PackedSheet& sheet);
-
-/// The frame list text (docs/formats.md) of a packed sheet whose texture file is `texture`.
-std::string frameListText(const std::string& texture, const PackedSheet& sheet);
 
 }  // namespace assetgen

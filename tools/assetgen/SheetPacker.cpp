@@ -51,7 +51,8 @@ int skylinePack(const std::vector<NamedPicture>& pictures, const std::vector<int
         placements.push_back({index, bestX, bestY});
         height = std::max(height, bestY + h);
         // Replace the spanned part of the skyline with the frame's top.
-        std::vector<Segment> next(skyline.begin(), skyline.begin() + static_cast<std::ptrdiff_t>(bestSegment));
+        std::vector<Segment> next(skyline.begin(),
+                                  skyline.begin() + static_cast<std::ptrdiff_t>(bestSegment));
         next.push_back({bestX, bestY + h, w});
         for (std::size_t j = bestSegment; j < skyline.size(); ++j) {
             const Segment& s = skyline[j];
