@@ -658,6 +658,48 @@ void spiderOnThread(cairo_t* cr) {
     ballShine(cr, cx, cy + 2, 20, 0.6);
 }
 
+void topFramePiece(cairo_t* cr) {
+    // A striped candy beam with round bolts; the seven pieces read as one frame with joints.
+    const double x = 2, y = 6, w = kTopFrameWidth - 4, h = 26;
+    softShadow(
+        cr, kTopFrameWidth, kTopFrameHeight,
+        [&](cairo_t* c) {
+            roundedRectPath(c, x, y, w, h, h / 2);
+            cairo_fill(c);
+        },
+        0, 4, 2, palette::kInk, 0.4);
+    roundedRectPath(cr, x, y, w, h, h / 2);
+    setSource(cr, palette::kWhite);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    for (int i = -2; i < 9; ++i) {
+        const double sx = x + i * 16;
+        cairo_move_to(cr, sx, y + h);
+        cairo_line_to(cr, sx + 8, y + h);
+        cairo_line_to(cr, sx + 8 + h * 0.6, y);
+        cairo_line_to(cr, sx + h * 0.6, y);
+        cairo_close_path(cr);
+    }
+    setSource(cr, hex(0xff6f9c));
+    cairo_fill(cr);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, y, 0, y + h);
+    addStop(shade, 0.0, palette::kWhite, 0.5);
+    addStop(shade, 0.45, palette::kWhite, 0.0);
+    addStop(shade, 1.0, palette::kInk, 0.25);
+    cairo_set_source(cr, shade);
+    cairo_paint(cr);
+    cairo_pattern_destroy(shade);
+    cairo_restore(cr);
+    setSource(cr, palette::kInk);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    for (double bx : {x + 12, x + w - 12}) {
+        circle(cr, bx, y + h / 2, 5);
+        strokeFill(cr, palette::kGold, palette::kInk, 1.8);
+    }
+}
+
 void triangleCage(cairo_t* cr) {
     const double r = kCellRadius, top = r;
     glassShell(cr, 146, 136, {{2 * r, top}, {r, top + kPitch}, {3 * r, top + kPitch}}, r, hex(0xffd6f0),

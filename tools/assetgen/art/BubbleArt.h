@@ -54,6 +54,11 @@ void hammerItem(cairo_t* cr);
 /// The long aiming line booster, pointing to the upper left.
 void aimingLineItem(cairo_t* cr);
 
+/// One piece of the frame along the board's top edge (113 × 41): the game lays seven of them
+/// 120 apart, the edge running 9 pixels above the piece's bottom.
+inline constexpr int kTopFrameWidth = 113, kTopFrameHeight = 41;
+void topFramePiece(cairo_t* cr);
+
 /// The spider on its thread (code "u"): 80 × 427, the body's centre 34 pixels above the bottom.
 inline constexpr int kSpiderWidth = 80;
 inline constexpr int kSpiderHeight = 427;

@@ -39,6 +39,7 @@ std::vector<Recipe> bubblesSheet() {
     r.push_back(drawn(nameOf("bubble%03d.png", 'y'), 146, 200, rhombusCage));
     r.push_back(drawn(nameOf("bubble%03d.png", 'z'), 219, 200, hexagonNest));
     r.push_back(drawn("bubblelight.png", w, h, bubbleShine));
+    r.push_back(drawn("bubbleframe.png", kTopFrameWidth, kTopFrameHeight, topFramePiece));
     r.push_back(drawn("hammer.png", w, h, hammerItem));
     r.push_back(drawn("aiming_line.png", w, h, aimingLineItem));
 
