@@ -95,12 +95,23 @@ void levelButton(cairo_t* cr, int mode, bool open) {
     setSource(cr, darker(base, 0.5), 0.35);
     cairo_fill(cr);
     if (!open) {
-        cairo_arc(cr, cx + 26, cy - 30, 10, kPi, 2 * kPi);
-        setSource(cr, hex(0xd6dbe6));
-        cairo_set_line_width(cr, 5);
+        // A small padlock on the upper right.
+        const double lx = cx + 27, ly = cy - 26;
+        cairo_arc(cr, lx, ly - 6, 8, kPi, 2 * kPi);
+        cairo_line_to(cr, lx + 8, ly);
+        cairo_move_to(cr, lx - 8, ly);
+        cairo_line_to(cr, lx - 8, ly - 6);
+        setSource(cr, palette::kInk);
+        cairo_set_line_width(cr, 7);
+        cairo_stroke_preserve(cr);
+        setSource(cr, hex(0xe6e9f0));
+        cairo_set_line_width(cr, 3.5);
         cairo_stroke(cr);
-        roundedRectPath(cr, cx + 12, cy - 32, 28, 22, 5);
+        roundedRectPath(cr, lx - 13, ly - 2, 26, 20, 5);
         strokeFill(cr, palette::kGold, palette::kInk, 2.5);
+        cairo_arc(cr, lx, ly + 6, 3, 0, 2 * kPi);
+        setSource(cr, palette::kInk);
+        cairo_fill(cr);
     }
 }
 
@@ -146,15 +157,16 @@ void mapTree(cairo_t* cr) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, p[0], p[1], p[2], 0, 2 * kPi);
     }
+    // The outline first, twice as wide, then the fill over it: only the outer edge shows.
+    setSource(cr, hex(0x24601a));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke_preserve(cr);
     cairo_pattern_t* leaf = cairo_pattern_create_linear(0, 6, 0, 80);
     addStop(leaf, 0.0, hex(0x9be15d));
     addStop(leaf, 1.0, hex(0x3f9a2e));
     cairo_set_source(cr, leaf);
-    cairo_fill_preserve(cr);
+    cairo_fill(cr);
     cairo_pattern_destroy(leaf);
-    setSource(cr, hex(0x24601a));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
     for (const auto& p : {std::pair{30.0, 40.0}, std::pair{56.0, 30.0}, std::pair{50.0, 60.0}}) {
         cairo_arc(cr, p.first, p.second, 4, 0, 2 * kPi);
         setSource(cr, hex(0xff5a4e));
@@ -168,7 +180,11 @@ void mapBush(cairo_t* cr) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, p[0], p[1], p[2], 0, 2 * kPi);
     }
-    strokeFill(cr, hex(0x6cc644), hex(0x24601a), 2.5);
+    setSource(cr, hex(0x24601a));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke_preserve(cr);
+    setSource(cr, hex(0x6cc644));
+    cairo_fill(cr);
     const Rgb flowers[] = {hex(0xffffff), hex(0xffd93d), hex(0xff8fc0)};
     const double spots[][2] = {{20, 30}, {40, 20}, {58, 32}, {70, 26}, {32, 42}};
     for (int i = 0; i < 5; ++i) {
