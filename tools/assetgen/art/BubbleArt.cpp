@@ -374,7 +374,7 @@ void paintPen(cairo_t* cr) {
     const double drops[][3] = {{22, 36, 5}, {12, 46, 3.5}, {34, 52, 3}};
     for (int i = 0; i < 3; ++i) {
         glossyBall(cr, drops[i][0], drops[i][1], drops[i][2],
-                   palette::kBubbleColours[static_cast<std::size_t>(i * 2 + 1)]);
+                   palette::kBubbleColours[static_cast<std::size_t>(i) * 2 + 1]);
     }
     sparkle(cr, 60, 24, 12, palette::kWhite);
 }

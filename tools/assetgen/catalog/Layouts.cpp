@@ -5,29 +5,10 @@
 #include "tools/assetgen/art/EffectArt.h"
 #include "tools/assetgen/art/TitleArt.h"
 #include "tools/assetgen/art/UiArt.h"
-#include "tools/assetgen/catalog/RecipeKit.h"
+#include "tools/assetgen/catalog/UiRecipes.h"
 
 namespace assetgen {
-namespace {
-
 using namespace art;
-
-Recipe label(std::string name, int w, int h, std::string text, TextStyle style) {
-    return drawn(std::move(name), w, h,
-                 [w, h, text, style](cairo_t* cr) { textLabel(cr, w, h, text, style); });
-}
-
-Recipe button(std::string name, int w, int h, std::string text, Rgb colour) {
-    return drawn(std::move(name), w, h,
-                 [w, h, text, colour](cairo_t* cr) { textButton(cr, w, h, text, colour); });
-}
-
-Recipe roundIcon(std::string name, int size, Icon icon, Rgb colour) {
-    return drawn(std::move(name), size, size,
-                 [size, icon, colour](cairo_t* cr) { iconButton(cr, size, icon, colour); });
-}
-
-}  // namespace
 
 std::vector<Recipe> layoutsSheet() {
     std::vector<Recipe> r;
@@ -67,32 +48,32 @@ std::vector<Recipe> layoutsSheet() {
         {"font_rate.png", "Enjoying Pawpop?"},
     };
     for (const auto& [name, text] : titles) {
-        r.push_back(label(name, 460, 80, text, titleText(54)));
+        r.push_back(labelRecipe(name, 460, 80, text, titleText(54)));
     }
-    r.push_back(label("font_rate_ask.png", 460, 60, "Give us five stars!", captionText(34)));
-    r.push_back(label("success_bonus.png", 200, 60, "Bonus", captionText(40)));
-    r.push_back(label("font_full.png", 110, 46, "FULL", buttonText(34, palette::kGreen)));
+    r.push_back(labelRecipe("font_rate_ask.png", 460, 60, "Give us five stars!", captionText(34)));
+    r.push_back(labelRecipe("success_bonus.png", 200, 60, "Bonus", captionText(40)));
+    r.push_back(labelRecipe("font_full.png", 110, 46, "FULL", buttonText(34, palette::kGreen)));
 
     // Buttons with their labels drawn in.
-    r.push_back(roundIcon("btn_menu.png", 110, Icon::Map, palette::kBlue));
-    r.push_back(roundIcon("btn_share.png", 110, Icon::Share, palette::kPurple));
-    r.push_back(button("btn_next.png", 240, 100, "Next", palette::kGreen));
-    r.push_back(button("btn_retry.png", 240, 100, "Retry", palette::kOrange));
-    r.push_back(button("btn_resume.png", 320, 104, "Resume", palette::kGreen));
-    r.push_back(button("btn_quit.png", 320, 104, "Quit", palette::kRed));
-    r.push_back(button("btn_restart.png", 320, 104, "Restart", palette::kOrange));
-    r.push_back(roundIcon("btn_sound.png", 110, Icon::Sound, palette::kBlue));
-    r.push_back(roundIcon("btn_sound_off.png", 110, Icon::SoundOff, palette::kBlue));
-    r.push_back(roundIcon("btn_music.png", 110, Icon::Music, palette::kBlue));
-    r.push_back(roundIcon("btn_music_off.png", 110, Icon::MusicOff, palette::kBlue));
-    r.push_back(button("btn_bg_green.png", 300, 110, "", palette::kGreen));
-    r.push_back(button("btn_bg_orange.png", 300, 110, "", palette::kOrange));
+    r.push_back(iconButtonRecipe("btn_menu.png", 110, Icon::Map, palette::kBlue));
+    r.push_back(iconButtonRecipe("btn_share.png", 110, Icon::Share, palette::kPurple));
+    r.push_back(buttonRecipe("btn_next.png", 240, 100, "Next", palette::kGreen));
+    r.push_back(buttonRecipe("btn_retry.png", 240, 100, "Retry", palette::kOrange));
+    r.push_back(buttonRecipe("btn_resume.png", 320, 104, "Resume", palette::kGreen));
+    r.push_back(buttonRecipe("btn_quit.png", 320, 104, "Quit", palette::kRed));
+    r.push_back(buttonRecipe("btn_restart.png", 320, 104, "Restart", palette::kOrange));
+    r.push_back(iconButtonRecipe("btn_sound.png", 110, Icon::Sound, palette::kBlue));
+    r.push_back(iconButtonRecipe("btn_sound_off.png", 110, Icon::SoundOff, palette::kBlue));
+    r.push_back(iconButtonRecipe("btn_music.png", 110, Icon::Music, palette::kBlue));
+    r.push_back(iconButtonRecipe("btn_music_off.png", 110, Icon::MusicOff, palette::kBlue));
+    r.push_back(buttonRecipe("btn_bg_green.png", 300, 110, "", palette::kGreen));
+    r.push_back(buttonRecipe("btn_bg_orange.png", 300, 110, "", palette::kOrange));
     const std::pair<const char*, const char*> buttonLabels[] = {
         {"font_play.png", "Play"}, {"font_reward.png", "Collect"}, {"font_yes.png", "Yes"},
         {"font_no.png", "No"},     {"font_rate_now.png", "Rate"},  {"font_upgrade.png", "More claws"},
     };
     for (const auto& [name, text] : buttonLabels) {
-        r.push_back(label(name, 240, 70, text, buttonText(50, palette::kGreen)));
+        r.push_back(labelRecipe(name, 240, 70, text, buttonText(50, palette::kGreen)));
     }
 
     // Lives and peas panels of the map bar.
@@ -112,14 +93,14 @@ std::vector<Recipe> layoutsSheet() {
 
     // The title screen.
     r.push_back(drawn("title_logo.png", 660, 330, titleLogo));
-    r.push_back(button("startmenu_start.png", 340, 140, "Play", palette::kGreen));
-    r.push_back(roundIcon("startmenu_more.png", 110, Icon::MoreGames, palette::kPurple));
-    r.push_back(roundIcon("startmenu_rate.png", 110, Icon::Star, palette::kOrange));
-    r.push_back(roundIcon("startmenu_rank.png", 110, Icon::Trophy, palette::kBlue));
-    r.push_back(roundIcon("startmenu_sound.png", 110, Icon::Sound, palette::kBlue));
-    r.push_back(roundIcon("startmenu_sound_off.png", 110, Icon::SoundOff, palette::kBlue));
-    r.push_back(roundIcon("startmenu_music.png", 110, Icon::Music, palette::kBlue));
-    r.push_back(roundIcon("startmenu_music_off.png", 110, Icon::MusicOff, palette::kBlue));
+    r.push_back(buttonRecipe("startmenu_start.png", 340, 140, "Play", palette::kGreen));
+    r.push_back(iconButtonRecipe("startmenu_more.png", 110, Icon::MoreGames, palette::kPurple));
+    r.push_back(iconButtonRecipe("startmenu_rate.png", 110, Icon::Star, palette::kOrange));
+    r.push_back(iconButtonRecipe("startmenu_rank.png", 110, Icon::Trophy, palette::kBlue));
+    r.push_back(iconButtonRecipe("startmenu_sound.png", 110, Icon::Sound, palette::kBlue));
+    r.push_back(iconButtonRecipe("startmenu_sound_off.png", 110, Icon::SoundOff, palette::kBlue));
+    r.push_back(iconButtonRecipe("startmenu_music.png", 110, Icon::Music, palette::kBlue));
+    r.push_back(iconButtonRecipe("startmenu_music_off.png", 110, Icon::MusicOff, palette::kBlue));
     r.push_back(drawn("title_cats.png", 520, 300, titleCats));
 
     return r;

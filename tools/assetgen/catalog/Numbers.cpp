@@ -7,7 +7,7 @@ namespace assetgen {
 std::vector<Recipe> numbersSheet() {
     using art::DigitColour;
     std::vector<Recipe> r;
-    auto add = [&](std::string name, std::string text, DigitColour colour) {
+    auto add = [&](std::string name, const std::string& text, DigitColour colour) {
         r.push_back({std::move(name), [text, colour] { return art::glyph(text, colour); }});
     };
     const std::pair<const char*, DigitColour> colours[] = {

@@ -4,24 +4,10 @@
 #include "tools/assetgen/art/EffectArt.h"
 #include "tools/assetgen/art/RewardArt.h"
 #include "tools/assetgen/art/UiArt.h"
-#include "tools/assetgen/catalog/RecipeKit.h"
+#include "tools/assetgen/catalog/UiRecipes.h"
 
 namespace assetgen {
-namespace {
-
 using namespace art;
-
-Recipe label(std::string name, int w, int h, std::string text, TextStyle style) {
-    return drawn(std::move(name), w, h,
-                 [w, h, text, style](cairo_t* cr) { textLabel(cr, w, h, text, style); });
-}
-
-Recipe button(std::string name, int w, int h, std::string text, Rgb colour) {
-    return drawn(std::move(name), w, h,
-                 [w, h, text, colour](cairo_t* cr) { textButton(cr, w, h, text, colour); });
-}
-
-}  // namespace
 
 std::vector<Recipe> othersSheet() {
     std::vector<Recipe> r;
@@ -38,15 +24,15 @@ std::vector<Recipe> othersSheet() {
     const char* packs[] = {"shop_199.png", "shop_899.png", "shop_1599.png", "shop_3499.png", "shop_4999.png"};
     for (int k = 1; k <= 5; ++k) {
         r.push_back(drawn(nameOf("shop_peas%d.png", k), 110, 90, [k](cairo_t* cr) { peaPile(cr, k); }));
-        r.push_back(button(packs[k - 1], 180, 84, prices[k - 1], palette::kGreen));
+        r.push_back(buttonRecipe(packs[k - 1], 180, 84, prices[k - 1], palette::kGreen));
     }
 
     // Daily reward: the open day cards, the day names and the seven rewards.
     r.push_back(drawn("daily_sign.png", 150, 180, [](cairo_t* cr) { dayCard(cr, 150, 180, false, false); }));
     r.push_back(drawn("daily_sign7.png", 320, 180, [](cairo_t* cr) { dayCard(cr, 320, 180, false, true); }));
     for (int day = 1; day <= 7; ++day) {
-        r.push_back(
-            label(nameOf("font_day%d.png", day), 130, 40, "Day " + std::to_string(day), captionText(30)));
+        r.push_back(labelRecipe(nameOf("font_day%d.png", day), 130, 40, "Day " + std::to_string(day),
+                                captionText(30)));
     }
     struct DayReward {
         Prize prize;
