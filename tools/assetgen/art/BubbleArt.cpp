@@ -159,7 +159,7 @@ void colourfulBubble(cairo_t* cr) {
 }
 
 void bombBubble(cairo_t* cr, bool lit) {
-    const double cx = kBallX, cy = kBallY + 4, r = 30;
+    const double cx = kBallX - 1, cy = kBallY + 6, r = 29;
     ballShadow(cr, cx, cy, r);
     glossyBall(cr, cx, cy, r, lit ? hex(0x5a2a48) : hex(0x3a3f66));
     if (lit) {
@@ -309,7 +309,7 @@ void woodGear(cairo_t* cr) {
 }
 
 void bombItem(cairo_t* cr) {
-    const double cx = kBallX, cy = kBallY + 3, r = 31;
+    const double cx = kBallX - 1, cy = kBallY + 5, r = 29;
     radialGlow(cr, cx, cy, 38, hex(0xffb21a), 0.55);
     ballShadow(cr, cx, cy, r);
     glossyBall(cr, cx, cy, r, hex(0xe6332a));
@@ -324,14 +324,14 @@ void bombItem(cairo_t* cr) {
     softStarPath(cr, cx, cy, 11, 5);
     strokeFill(cr, palette::kWhite, hex(0xb86b00), 1.8);
     // Fuse and spark.
-    cairo_move_to(cr, cx + 14, cy - 27);
-    cairo_curve_to(cr, cx + 20, cy - 36, cx + 28, cy - 32, cx + 30, cy - 38);
+    cairo_move_to(cr, cx + 14, cy - 25);
+    cairo_curve_to(cr, cx + 20, cy - 32, cx + 26, cy - 29, cx + 29, cy - 34);
     setSource(cr, hex(0x8a5a2b));
     cairo_set_line_width(cr, 3.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
-    radialGlow(cr, cx + 30, cy - 38, 9, hex(0xffe066), 1.0);
-    sparkle(cr, cx + 30, cy - 38, 13, palette::kWhite);
+    radialGlow(cr, cx + 29, cy - 34, 9, hex(0xffe066), 1.0);
+    sparkle(cr, cx + 29, cy - 34, 13, palette::kWhite);
     ballShine(cr, cx, cy, r, 0.85);
 }
 
