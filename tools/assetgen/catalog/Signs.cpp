@@ -5,6 +5,7 @@
 #include "tools/assetgen/art/CreatureArt.h"
 #include "tools/assetgen/art/EffectArt.h"
 #include "tools/assetgen/art/RewardArt.h"
+#include "tools/assetgen/art/Shapes.h"
 #include "tools/assetgen/art/UiArt.h"
 #include "tools/assetgen/catalog/RecipeKit.h"
 
@@ -35,6 +36,15 @@ std::vector<Recipe> signsSheet() {
         roundedRectPath(cr, 24, 50, 912, 160, 28);
         setSource(cr, hex(0x4a34a8), 0.45);
         cairo_fill(cr);
+        // Bubbles tucked along the lower edge, and a few twinkles.
+        for (int i = 0; i < 6; ++i) {
+            const double x = 70 + i * 164, r = 14 + (i % 3) * 4;
+            glossyBall(cr, x, 226 - r * 0.3, r, palette::kBubbleColours[static_cast<std::size_t>(i)]);
+            ballShine(cr, x, 226 - r * 0.3, r);
+        }
+        for (int i = 0; i < 5; ++i) {
+            sparkle(cr, 150 + i * 170, 70 + (i % 2) * 110, 16, palette::kWhite, 0.8);
+        }
     }));
     r.push_back(drawn("slider_tag.png", 190, 180, [](cairo_t* cr) {
         radialGlow(cr, 95, 95, 90, hex(0xfff3b0), 0.6);
