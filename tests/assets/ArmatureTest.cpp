@@ -115,6 +115,27 @@ TEST_F(ArmatureTest, FrameEventsArriveInOrderWithTheirNamesAndRepeatEachLoop) {
     EXPECT_TRUE(cat->getAnimation()->isPlaying());
 }
 
+TEST_F(ArmatureTest, EventAtFrameZeroFiresAtTheStartAndAtEveryLoop) {
+    formats::ArmatureDesc desc = catDesc();
+    desc.movements[0].events = {{0, "Small"}, {30, "Big"}};
+    writeCat();
+    writeAsset("animations/cat/cat.ExportJson", formats::writeArmature(desc));
+    ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo(
+        "animations/cat/cat0.png", "animations/cat/cat0.plist", "animations/cat/cat.ExportJson"));
+    Armature* cat = Armature::create("cat");
+    ASSERT_NE(cat, nullptr);
+    scene->addChild(cat);
+    std::vector<std::string> events;
+    cat->getAnimation()->setFrameEventCallback([&](const std::string& name) { events.push_back(name); });
+    cat->getAnimation()->playWithIndex(0);
+    stepFrames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"Small"}));
+    stepFrames(60);  // past the wrap: the loop starts again with its frame-0 event
+    EXPECT_EQ(events, (std::vector<std::string>{"Small", "Big", "Small"}));
+    stepFrames(60);
+    EXPECT_EQ(events, (std::vector<std::string>{"Small", "Big", "Small", "Big", "Small"}));
+}
+
 TEST_F(ArmatureTest, LoopingMovementInterpolatesAndWrapsRound) {
     Armature* cat = loadCat();
     ASSERT_NE(cat, nullptr);

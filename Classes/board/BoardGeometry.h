@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Geometry.h"
+
+/// A cell of the board: row 0 is the top row, column 0 the left one.
+struct CellIndex {
+    int row = 0;
+    int col = 0;
+    constexpr bool operator==(const CellIndex&) const = default;
+};
+
+/// Where the cells of the hexagonal grid lie: odd rows are shifted right by one radius,
+/// rows are 1.732 radii apart (the game's own factor, not the square root of 3).
+class BoardGeometry {
+public:
+    /// A bubble's radius in board units.
+    static constexpr float kBubbleRadius = 36.5f;
+    /// Row pitch in radii.
+    static constexpr float kRowPitchFactor = 1.732f;
+    static constexpr int kNeighbourCount = 6;
+
+    /// The distance between two rows' centre lines.
+    static constexpr float rowPitch(float radius) { return kRowPitchFactor * radius; }
+    /// The centre of a cell in board coordinates, for a board whose content is `contentHeight` high.
+    static engine::Vec2 cellCentre(int row, int col, float radius, float contentHeight);
+    /// The six neighbours in the order every search visits them: upper-left, upper-right,
+    /// left, right, lower-left, lower-right. They may lie outside the grid.
+    static std::array<CellIndex, kNeighbourCount> neighbours(int row, int col);
+};

@@ -1,0 +1,291 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/BoardGeometry.h"
+#include "board/CellCode.h"
+#include "engine/core/Sprite.h"
+
+class b2World;
+class FunnyNumber;
+class TaskManager;
+
+/// The bubble board of a level: a node of the game scene whose children are the bubble
+/// sprites of a hexagonal grid. It owns the grid of cell codes, the cells' sprites and
+/// positions, loads its level from a level file, hands the shooter its colours and places
+/// and scrolls itself. The board kinds derive from it and replace what they do differently.
+class BubbleClear : public engine::Sprite {
+public:
+    /// Grid capacity.
+    static constexpr int kMaxRows = 100;
+    static constexpr int kMaxColumns = 15;
+    /// Rows of the mark window that the match and connection searches use.
+    static constexpr int kClearMarkRows = 30;
+    /// Header start values when the level file does not give them.
+    static constexpr int kStartTotalBubbles = 100;
+    static constexpr int kStartColumnCount = 12;
+    static constexpr int kStartColourCount = CellCode::kColourCount;
+    /// The ball's centre inside a 79 × 77 bubble picture, as an anchor and in points.
+    static constexpr engine::Vec2 kBubbleAnchor{0.4683544f, 0.5194805f};
+    static constexpr engine::Vec2 kBallCentre{37, 40};
+    /// Child tag of a bubble's shine or hollow-glass overlay.
+    static constexpr int kOverlayTag = 1;
+    /// Scene units per metre of the physics world.
+    static constexpr float kPhysicsScale = 160;
+
+    using Callback = std::function<void()>;
+
+    /// A board for `level` of the base level file; yields nothing when set-up fails.
+    static BubbleClear* create(int level);
+
+    using Sprite::init;
+    /// Runs the sprite set-up, then initGameData.
+    bool init(int levelNumber);
+
+    // ---- creation ----------------------------------------------------------------------
+
+    /// The creation sequence: start values, level file name, header, content box and cells,
+    /// palette, then the rows.
+    virtual void initGameData(int level);
+    /// Sets `levelFileName`.
+    virtual void initXMLfilename();
+    /// Reads the level header into the row, bubble, column and colour counts.
+    virtual void initMapData();
+    /// Sets the code every cell starts with.
+    virtual void setDefaultVal();
+    /// Sizes the content box and lays out the cells.
+    virtual void initContent();
+    /// The frame along the board's top edge.
+    virtual void addTopFrame();
+    /// Gives every cell its start code, no sprite and its position, for a content height.
+    virtual void initStatus(float contentHeight);
+    /// Marks the cells of the hexagonal outline "0"; the others stay outside the board.
+    virtual void initStatusHexagon();
+    /// Shuffles the six colours into the level's palette.
+    virtual void disorganizeColors();
+    /// Applies the level's row characters to the cells that are still empty.
+    virtual void loadXMLData();
+
+    // ---- cells and pictures ------------------------------------------------------------
+
+    /// Builds the special cell of a level character; characters it does not build are ignored.
+    virtual void initSpecialBubble(int row, int col, char code);
+    /// Puts a bubble of `code` into a cell, with its shine or hollow glass.
+    virtual void initBubbles(int row, int col, char code);
+    /// A loose bubble at a point of the game scene that drops through the physics world.
+    virtual engine::Sprite* initBubbles(char code, engine::Vec2 worldPoint);
+    /// The hollow glass over a fish, peas or clock bubble.
+    virtual void addEmptyBubble(int row, int col);
+    /// The shine over a colour bubble.
+    virtual void addBubbleLight(int row, int col);
+    /// The shine over any node.
+    virtual void addBubbleLight(engine::Node* node);
+    /// A light bubble cell.
+    virtual void initLightBubble(int row, int col, char code);
+    /// A rocket cell: its arrow under a hollow glass.
+    virtual void initRocket(int row, int col, char code);
+    /// The rabbit caught in a bubble.
+    virtual void initMonster1(int row, int col, char code);
+    /// The triangle monster over three cells.
+    virtual void initMonster3(int row, int col, char code);
+    /// The rhombus monster over four cells.
+    virtual void initMonster4(int row, int col, char code);
+    /// The hexagon monster over seven cells.
+    virtual void initMonster7(int row, int col, char code);
+    /// An empty bubble.
+    virtual void initEmptyBubble(int row, int col);
+    /// The spider the swing board hangs from.
+    virtual void initSpider(int row, int col, char code);
+    /// The centre the spin board turns around.
+    virtual void initSpinCenters(int row, int col, char code);
+    /// Gives a loose bubble sprite its falling body in the physics world.
+    virtual void createBodyForFallBubble(engine::Sprite* sprite);
+
+    // ---- colours -----------------------------------------------------------------------
+
+    /// The colour for the shooter's next bubble: one of the visible board's colour bubbles
+    /// at random (so in proportion to their numbers), or a palette colour when none is left.
+    virtual char getColorVal();
+
+    // ---- placement and scrolling -------------------------------------------------------
+
+    /// Scales and places the board once it is in the game scene; returns the entry's seconds.
+    virtual float locatePosition();
+    /// Scrolls after a shot so the lowest row stays in reach, then ends the round.
+    virtual void relocatePosition(float dt);
+    /// A point of the board in the game scene's coordinates.
+    virtual engine::Vec2 getVecInParent(engine::Vec2 boardPoint);
+    /// Recomputes `rowCount` from the lowest row that still holds a cell.
+    virtual void refreshMaxRow();
+    /// Recomputes `rowOffset`, the first row on screen.
+    virtual void refreshRowOffset();
+    /// The bump of a docking shot: up then down when `upFirst`, else down then up.
+    virtual void gamezoneElastic(bool upFirst);
+    /// Moves the fallen bubbles' sprites with their bodies.
+    void update(float dt) override;
+
+    // ---- collaborators -----------------------------------------------------------------
+
+    /// The physics world the fallen bubbles drop through (not owned).
+    virtual void setPhysicsWorld(b2World* world) { physicsWorld = world; }
+    /// The level's score display (not owned).
+    virtual void setScorePointer(FunnyNumber* score) { scoreNumber = score; }
+    /// The level target tracker (not owned).
+    virtual void setGameTask(TaskManager* task) { gameTask = task; }
+    /// The level target tracker.
+    TaskManager* getGameTask() const { return gameTask; }
+    /// The shooter's bubbles-left display and the game scene's won, lost and out-of-bubbles calls.
+    virtual void registerCallBackFunctions(FunnyNumber* remainder, engine::Node* target, Callback win,
+                                           Callback lose, Callback outOfBubbles);
+    /// Tells the game scene the level is won.
+    virtual void gameWin();
+    /// Tells the game scene the level is lost.
+    virtual void gameLose();
+    /// Tells the game scene the shooter is out of bubbles; returns true.
+    virtual bool outofbubbles();
+    /// The shooter's bubbles-left display.
+    FunnyNumber* getbubbleCount() const { return remainderNumber; }
+    /// The counter of fallen bubbles not yet in a bucket, shared with the contact listener.
+    std::shared_ptr<int> getFallNum();
+
+    // ---- flags and queries -------------------------------------------------------------
+
+    /// Shots bounce off the top line instead of sticking to row 0.
+    virtual void setTopKickBackEnabled(bool enabled) { topKickBackEnabled = enabled; }
+    /// True when shots bounce off the top line (the game scene then draws its own top frame).
+    virtual bool getTopKickBackEnabled() const { return topKickBackEnabled; }
+    /// True while the board waits for a shot.
+    virtual bool getRoundOver() const { return roundOver; }
+    /// The number of bubbles the shooter gets for the level.
+    int getTotalBubbles() const { return totalBubbles; }
+    /// A bubble's radius in board units.
+    float getBubbleRadius() const { return bubbleRadius; }
+    /// A shot passing close breaks the cell's bubble and flies on.
+    virtual bool isFrangibleBubble(int row, int col) const;
+    /// A shot sticks to the cell's bubble.
+    virtual bool isMagneticBubble(int row, int col) const { return !isFrangibleBubble(row, col); }
+    /// Matches and rockets can break the cell's bubble.
+    virtual bool isBreakableBubble(int row, int col) const;
+    /// The cell holds one of the six colours.
+    virtual bool isColorfulBubble(int row, int col) const;
+
+    /// The code of a cell; the outside value for a place off the grid.
+    char getCellCode(int row, int col) const;
+    /// The node drawn for a cell, or nullptr.
+    engine::Sprite* getCellSprite(int row, int col) const;
+    /// A cell's centre in board coordinates.
+    engine::Vec2 getCellPosition(int row, int col) const;
+    /// Rows in use: the lowest row holding a cell, plus one.
+    int getRowCount() const { return rowCount; }
+    /// Columns per row.
+    int getColumnCount() const { return columnCount; }
+    /// Colours the level draws its random bubbles from.
+    int getColourCount() const { return colourCount; }
+    /// The first row on screen.
+    int getRowOffset() const { return rowOffset; }
+    /// The level number in the board's level file.
+    int getLevel() const { return level; }
+    /// The level file's name under "levels/".
+    const std::string& getLevelFileName() const { return levelFileName; }
+    /// The level's colours: slot i holds the code that level character "3" + i becomes.
+    const std::array<char, CellCode::kColourCount>& getPalette() const { return palette; }
+    /// The line, in the game scene, that the board scrolls its lowest row to.
+    engine::Vec2 getCentrePoint() const { return centrePoint; }
+    /// The top edge of the play area in the game scene.
+    engine::Vec2 getTopLine() const { return topLine; }
+    /// The cell of the last spider built.
+    int getSpiderRow() const { return spiderRow; }
+    /// The cell of the last spider built.
+    int getSpiderCol() const { return spiderCol; }
+
+protected:
+    /// True for a cell inside the grid's rows and the level's columns.
+    bool isInGrid(int row, int col) const;
+    /// Reads this board's level from its level file; a missing level leaves no header and no rows.
+    void readLevelFile();
+    /// The header numbers of the level read (bubbles, columns, colours), as many as were given.
+    const std::vector<int>& levelHeader() const { return header; }
+    /// The number of row elements the level has (at most 100).
+    int levelRowCount() const { return static_cast<int>(levelRows.size()); }
+    /// Limits a column count from a level file to 1 … 15, saying so when it had to.
+    int limitColumns(int declared) const;
+    /// Limits a colour count from a level file to 1 … 6.
+    int limitColours(int declared) const;
+    /// The scale every board kind but the base draws with: as wide as a 9:16 screen.
+    float boardKindScale() const;
+    /// Classic and slide placement: scales the board, sets `centrePoint` at a fraction of
+    /// the screen height and puts the top row at the screen's bottom edge.
+    void placeBelowScreen(float centreHeightFraction);
+    /// A point of the game scene in board coordinates.
+    engine::Vec2 sceneToBoard(engine::Vec2 scenePoint) const;
+    /// The lowest row in use (row 0 when the board is empty).
+    int lowestRow() const { return rowCount > 0 ? rowCount - 1 : 0; }
+    /// A sprite of a code's picture at a cell, added to the board; nullptr when the picture is missing.
+    engine::Sprite* addCellPicture(int row, int col, int frameValue);
+    /// An empty node at a cell's centre, added to the board as the cell's node.
+    engine::Sprite* addCellNode(int row, int col, char code);
+
+    // The data model. Arrays are the grid's full capacity; a level uses the first
+    // `rowCount` rows and `columnCount` columns.
+    std::array<std::array<char, kMaxColumns>, kMaxRows> cellCode{};
+    std::array<std::array<engine::Sprite*, kMaxColumns>, kMaxRows>
+        cellSprite{};  // children; the graph owns them
+    std::array<std::array<engine::Vec2, kMaxColumns>, kMaxRows> cellPosition{};
+    std::array<std::array<char, kMaxColumns>, kClearMarkRows> clearMark{};
+
+    int level = 0;
+    std::string levelFileName;
+    int rowCount = 0;
+    int columnCount = kStartColumnCount;
+    int colourCount = kStartColourCount;
+    int totalBubbles = kStartTotalBubbles;
+    float bubbleRadius = BoardGeometry::kBubbleRadius;
+    char defaultCellCode = CellCode::kEmpty;
+    engine::Size visibleSize;
+    std::array<char, CellCode::kColourCount> palette{};
+    engine::Vec2 centrePoint;
+    engine::Vec2 topLine;
+    engine::Vec2 localCentre;
+    int rowOffset = 0;
+    int matchCount = 0;
+    b2World* physicsWorld = nullptr;
+    bool topKickBackEnabled = false;
+    bool roundOver = true;
+    bool dockBusy = false;
+    std::vector<int> touchedCells;
+    int dockRow = -1;
+    int dockCol = -1;
+    char lastShotCode = CellCode::kEmpty;
+    engine::Vec2 shotVelocity;
+    FunnyNumber* scoreNumber = nullptr;  // set by the game scene
+    int spiderRow = 0;
+    int spiderCol = 0;
+    int penCell = -1;
+    engine::BlendMode savedBlendFunc = engine::BlendMode::Normal;
+    int selectedRow = -1;
+    int selectedCol = -1;
+    bool monsterTargetMet = false;
+    TaskManager* gameTask = nullptr;  // set by the game scene
+    engine::Node* callbackTarget = nullptr;
+    Callback winCallback;
+    Callback loseCallback;
+    Callback outOfBubblesCallback;
+    FunnyNumber* remainderNumber = nullptr;  // set by the game scene
+    std::shared_ptr<int> fallNum;
+
+private:
+    /// Applies one level character to an empty cell.
+    void applyLevelCharacter(int row, int col, char character);
+    /// True when every cell is inside the grid and empty.
+    bool cellsAreFree(const std::vector<CellIndex>& cells) const;
+    /// A large monster's node over its cells, or an empty bubble at the top cell when it does not fit.
+    void placeLargeMonster(int row, int col, char code, const std::vector<CellIndex>& cells,
+                           engine::Vec2 position, int frameValue);
+
+    std::vector<int> header;
+    std::vector<std::string> levelRows;
+};

@@ -1,0 +1,129 @@
+// Where the board stands in the game scene: its placement, the scroll after each shot,
+// the rows on screen, the docking bump, and fallen bubbles following their bodies.
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "board/BubbleClear.h"
+#include "engine/actions/Actions.h"
+
+namespace {
+
+constexpr float kBaseCentreFraction = 0.5f;
+constexpr float kBoardKindWidthPerHeight = 9.0f / 16.0f;
+constexpr float kScrollSeconds = 1.0f;
+constexpr float kScrollSlackRows = 3;  // the lowest row may stray this many rows from the centre line
+constexpr float kBumpRadii = 0.3f;
+constexpr float kBumpSeconds = 0.15f;
+
+}  // namespace
+
+engine::Vec2 BubbleClear::getVecInParent(engine::Vec2 boardPoint) {
+    const engine::Vec2 world = convertToWorldSpace(boardPoint);
+    return getParent() ? getParent()->convertToNodeSpace(world) : world;
+}
+
+engine::Vec2 BubbleClear::sceneToBoard(engine::Vec2 scenePoint) const {
+    const engine::Vec2 world = getParent() ? getParent()->convertToWorldSpace(scenePoint) : scenePoint;
+    return convertToNodeSpace(world);
+}
+
+float BubbleClear::boardKindScale() const {
+    return kBoardKindWidthPerHeight * visibleSize.height / getContentSize().width;
+}
+
+// The base board lies centred with its lowest row on the middle of the screen, at once.
+float BubbleClear::locatePosition() {
+    setTopKickBackEnabled(false);
+    centrePoint = {kBaseCentreFraction * visibleSize.width, kBaseCentreFraction * visibleSize.height};
+    setScale(visibleSize.width / getContentSize().width);
+    const float low = getVecInParent(cellPosition[lowestRow()][0]).y;
+    setPosition(getPosition() + engine::Vec2{kBaseCentreFraction * visibleSize.width, centrePoint.y - low});
+    return 0;
+}
+
+void BubbleClear::placeBelowScreen(float centreHeightFraction) {
+    setTopKickBackEnabled(false);
+    setScale(boardKindScale());
+    centrePoint = {kBaseCentreFraction * visibleSize.width, centreHeightFraction * visibleSize.height};
+    const float top = getVecInParent(cellPosition[0][0]).y;
+    setPosition(getPosition() + engine::Vec2{centrePoint.x, -top});
+}
+
+void BubbleClear::relocatePosition(float) {
+    refreshMaxRow();
+    localCentre = sceneToBoard(centrePoint);
+    if (rowCount > 0) {
+        const float pitch = BoardGeometry::rowPitch(bubbleRadius);
+        const float limit = kScrollSlackRows * pitch;
+        const float offCentre = cellPosition[rowCount - 1][0].y - localCentre.y;
+        const float low = getVecInParent(cellPosition[rowCount - 1][0]).y;
+        const float top = getVecInParent(cellPosition[0][0]).y;
+        float dy = 0;
+        if (offCentre > limit && top > topLine.y) {
+            // Come down until the lowest row reaches the centre line or the top row the top
+            // line, whichever is nearer.
+            dy = std::max(centrePoint.y - low, topLine.y - top);
+        } else if (offCentre < -limit) {
+            dy = centrePoint.y - low;
+        }
+        if (dy != 0)
+            runAction(engine::MoveTo::create(kScrollSeconds, getPosition() + engine::Vec2{0, dy}));
+    }
+    roundOver = true;
+}
+
+void BubbleClear::refreshMaxRow() {
+    for (int row = std::min(rowCount, kMaxRows) - 1; row >= 0; --row) {
+        for (int col = 0; col < columnCount; ++col) {
+            if (!CellCode::isVacant(cellCode[row][col])) {
+                rowCount = row + 1;
+                return;
+            }
+        }
+    }
+    rowCount = 0;
+}
+
+void BubbleClear::refreshRowOffset() {
+    rowOffset = 0;
+    const float topInScene = getVecInParent(cellPosition[0][0]).y;
+    if (topInScene <= visibleSize.height)
+        return;
+    const engine::Vec2 screenTopLeft = convertToNodeSpace({0, visibleSize.height});
+    const float rowsAbove = (cellPosition[0][0].y - screenTopLeft.y) / BoardGeometry::rowPitch(bubbleRadius);
+    rowOffset = std::max(static_cast<int>(rowsAbove), 0);
+}
+
+void BubbleClear::gamezoneElastic(bool upFirst) {
+    const engine::Vec2 bump{0, kBumpRadii * bubbleRadius};
+    auto* up = engine::EaseSineOut::create(engine::MoveBy::create(kBumpSeconds, bump));
+    auto* down = engine::EaseSineIn::create(engine::MoveBy::create(kBumpSeconds, -bump));
+    if (upFirst) {
+        runAction(engine::Sequence::create(up, down));
+    } else {
+        runAction(engine::Sequence::create(down, up));
+    }
+}
+
+void BubbleClear::update(float) {
+    if (!physicsWorld)
+        return;
+    for (b2Body* body = physicsWorld->GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() != b2_dynamicBody)
+            continue;
+        // Box2D keeps user data as an integer; ours is always the bubble's sprite.
+        auto* sprite = reinterpret_cast<engine::Sprite*>(
+            body->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+        if (!sprite)
+            continue;
+        const b2Vec2 metres = body->GetPosition();
+        sprite->setPosition(sceneToBoard({metres.x * kPhysicsScale, metres.y * kPhysicsScale}));
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            if (fixture->GetType() == b2Shape::e_circle) {
+                fixture->GetShape()->m_radius =
+                    bubbleRadius * getScale() / kPhysicsScale * sprite->getScale();
+            }
+        }
+    }
+}

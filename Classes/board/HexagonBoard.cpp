@@ -1,0 +1,56 @@
+#include "board/HexagonBoard.h"
+
+#include <algorithm>
+
+void HexagonBoard::initMapData() {
+    rowCount = kStartSize;
+    totalBubbles = kStartTotalBubbles;
+    columnCount = kStartSize;
+    colourCount = kStartColourCount;
+    readLevelFile();
+    const std::vector<int>& numbers = levelHeader();
+    if (numbers.size() > 0)
+        totalBubbles = std::max(numbers[0], 0);
+    if (numbers.size() > 1) {
+        int size = numbers[1] % 2 == 0 ? numbers[1] + 1 : numbers[1];
+        size = limitColumns(size);
+        if (size % 2 == 0)
+            --size;  // 15 is the widest odd size the grid holds
+        columnCount = rowCount = size;
+    }
+    if (numbers.size() > 2)
+        colourCount = limitColours(numbers[2]);
+}
+
+void HexagonBoard::setDefaultVal() {
+    defaultCellCode = CellCode::kOutsideBoard;
+}
+
+void HexagonBoard::initContent() {
+    const float height =
+        bubbleRadius * BoardGeometry::kRowPitchFactor * static_cast<float>(rowCount - 1) + 2 * bubbleRadius;
+    setContentSize({bubbleRadius * 2 * static_cast<float>(columnCount), height});
+    initStatus(height);
+    initStatusHexagon();
+}
+
+void HexagonBoard::refreshRowOffset() {
+    rowOffset = 0;
+}
+
+void HexagonBoard::relocatePosition(float) {
+    roundOver = true;
+}
+
+void HexagonBoard::update(float dt) {
+    BubbleClear::update(dt);
+    const float upright = -getRotation();
+    for (int row = 0; row < rowCount; ++row) {
+        for (int col = 0; col < columnCount; ++col) {
+            if (!CellCode::isColour(cellCode[row][col]) || !cellSprite[row][col])
+                continue;
+            if (engine::Node* shine = cellSprite[row][col]->getChildByTag(kOverlayTag))
+                shine->setRotation(upright);
+        }
+    }
+}

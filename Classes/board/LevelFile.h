@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// One level of a level file, as written: the numbers of its header and its rows.
+struct LevelDefinition {
+    /// The level element's attributes after the first (the level number), by position, up
+    /// to the first one that is missing or not a number.
+    std::vector<int> header;
+    /// The texts of the row elements from row 0 down; an element without text is "".
+    std::vector<std::string> rows;
+};
+
+/// Reads level files: an XML root holding one element per level, whose attributes are
+/// read by position (level number, bubbles, columns, colours) and whose child elements
+/// are the rows. Element and attribute names are not looked at.
+class LevelFile {
+public:
+    /// Rows past this many are not read.
+    static constexpr std::size_t kMaxRows = 100;
+    /// Row texts are kept up to this many characters (the widest board).
+    static constexpr std::size_t kMaxRowLength = 15;
+    /// Header numbers kept: bubbles, columns, colours.
+    static constexpr std::size_t kHeaderNumbers = 3;
+
+    /// Reads "levels/NAME" from the assets and finds `level` in it. A missing file or one
+    /// that is not XML is logged in one line naming the file and yields nothing.
+    static std::optional<LevelDefinition> load(const std::string& fileName, int level);
+    /// Finds `level` in a level file's text (`fileName` only names it in log lines).
+    static std::optional<LevelDefinition> parse(std::string_view text, int level,
+                                                const std::string& fileName);
+};

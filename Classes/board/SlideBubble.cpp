@@ -1,0 +1,51 @@
+#include "board/SlideBubble.h"
+
+#include "engine/actions/Actions.h"
+
+namespace {
+
+constexpr const char* kLevelFile = "slidebubble.xml";
+constexpr float kCentreHeightFraction = 0.8f;
+constexpr float kRiseSeconds = 2.0f;
+constexpr float kPauseBeforeCreep = 1.0f;
+constexpr float kCreepSecondsPerScreen = 120.0f;
+constexpr float kScrollSeconds = 1.0f;
+constexpr float kScrollSlackRows = 3;
+
+}  // namespace
+
+SlideBubble* SlideBubble::create(int level) {
+    return engine::createAndInit<SlideBubble>(level);
+}
+
+void SlideBubble::initXMLfilename() {
+    levelFileName = kLevelFile;
+}
+
+float SlideBubble::locatePosition() {
+    placeBelowScreen(kCentreHeightFraction);
+    const float low = getVecInParent(cellPosition[lowestRow()][0]).y;
+    runAction(engine::Sequence::create(engine::MoveBy::create(kRiseSeconds, {0, centrePoint.y - low}),
+                                       engine::DelayTime::create(kPauseBeforeCreep),
+                                       engine::CallFunc::create([this] { beginfall(); })));
+    return kRiseSeconds;
+}
+
+void SlideBubble::beginfall() {
+    runAction(engine::RepeatForever::create(
+        engine::MoveBy::create(kCreepSecondsPerScreen, {0, -visibleSize.height})));
+}
+
+void SlideBubble::relocatePosition(float) {
+    refreshMaxRow();
+    localCentre = sceneToBoard(centrePoint);
+    if (rowCount > 0) {
+        const float limit = kScrollSlackRows * BoardGeometry::rowPitch(bubbleRadius);
+        if (cellPosition[rowCount - 1][0].y - localCentre.y > limit) {
+            const float low = getVecInParent(cellPosition[rowCount - 1][0]).y;
+            runAction(
+                engine::MoveTo::create(kScrollSeconds, getPosition() + engine::Vec2{0, centrePoint.y - low}));
+        }
+    }
+    roundOver = true;
+}

@@ -1,0 +1,59 @@
+#include "utility/Profile.h"
+
+#include "engine/store/SettingsStore.h"
+#include "utility/ProfileKeys.h"
+
+namespace {
+
+constexpr int kChapterCount = 60;
+constexpr int kFirstChapter = 1;
+constexpr int kStartPeas = 50;
+constexpr int kPinkCat = 1;
+
+}  // namespace
+
+const std::vector<Profile::StartValue>& Profile::firstRunValues() {
+    static const std::vector<StartValue> values = [] {
+        std::vector<StartValue> list = {
+            {profile::kTotalChapter, kChapterCount},
+            {profile::kLastPlayedChapter, kFirstChapter},
+            {profile::kCurrentPeas, kStartPeas},
+            {profile::kCurrentCat, kPinkCat},
+            {profile::kHighPlayedChapter, kFirstChapter},
+            {profile::kCat2Open, false},
+            {profile::kCat3Open, false},
+        };
+        static const std::vector<std::string> itemOpenKeys = [] {
+            std::vector<std::string> keys;
+            for (int item = 1; item <= profile::kItemCount; ++item)
+                keys.push_back(profile::itemOpenKey(item));
+            return keys;
+        }();
+        for (const std::string& key : itemOpenKeys)
+            list.push_back({key, false});
+        list.push_back({profile::kAdOpen, true});
+        list.push_back({profile::kSoundOn, true});
+        list.push_back({profile::kMusicOn, true});
+        list.push_back({profile::kFiveStarLevel, 0});
+        list.push_back({profile::kFirstRunDone, 1});
+        return list;
+    }();
+    return values;
+}
+
+bool Profile::isFirstRunDone() {
+    return engine::SettingsStore::get().getIntegerForKey(profile::kFirstRunDone, 0) > 0;
+}
+
+void Profile::initializeFirstRun() {
+    if (isFirstRunDone())
+        return;
+    engine::SettingsStore& store = engine::SettingsStore::get();
+    for (const StartValue& start : firstRunValues()) {
+        if (const int* number = std::get_if<int>(&start.value)) {
+            store.setIntegerForKey(start.key, *number);
+        } else {
+            store.setBoolForKey(start.key, std::get<bool>(start.value));
+        }
+    }
+}

@@ -1,0 +1,112 @@
+#include "utility/TimeRecorder.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "engine/core/Clock.h"
+#include "engine/store/SettingsStore.h"
+#include "utility/ProfileKeys.h"
+
+namespace {
+
+constexpr int kDateCodeYearFactor = 1000;
+constexpr int kSecondsPerDay = 86400;
+constexpr int kSecondsPerHour = 3600;
+constexpr int kSecondsPerMinute = 60;
+
+int dateCodeOf(const std::tm& fields) {
+    return (fields.tm_year + 1900) * kDateCodeYearFactor + fields.tm_yday + 1;
+}
+
+int timeOfDayOf(const std::tm& fields) {
+    return fields.tm_hour * kSecondsPerHour + fields.tm_min * kSecondsPerMinute + fields.tm_sec;
+}
+
+int storedDate(const std::string& key) {
+    return engine::SettingsStore::get().getIntegerForKey(key, profile::kNoDate);
+}
+
+}  // namespace
+
+int TimeRecorder::getCurrentTime(int selector) {
+    const std::tm now = engine::Clock::get().localNow();
+    switch (selector) {
+        case kYear:
+            return now.tm_year + 1900;
+        case kMonth:
+            return now.tm_mon + 1;
+        case kDayOfYear:
+            return now.tm_yday + 1;
+        case kDayOfMonth:
+            return now.tm_mday;
+        case kDayOfWeek:
+            return now.tm_wday;
+        case kHour:
+            return now.tm_hour;
+        case kMinute:
+            return now.tm_min;
+        case kSecond:
+            return now.tm_sec;
+        default:
+            return 0;
+    }
+}
+
+bool TimeRecorder::isLeapYear(int year) {
+    return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
+}
+
+// A date code comes from one reading of the clock, so a mark taken at midnight on New
+// Year's Eve cannot mix the old year with the new day.
+int TimeRecorder::currentDateCode() {
+    return dateCodeOf(engine::Clock::get().localNow());
+}
+
+int TimeRecorder::currentTimeOfDay() {
+    return timeOfDayOf(engine::Clock::get().localNow());
+}
+
+void TimeRecorder::recordCurrentDate(const std::string& key) {
+    engine::SettingsStore::get().setIntegerForKey(key, currentDateCode());
+}
+
+void TimeRecorder::recordCurrentTime(const std::string& key) {
+    engine::SettingsStore::get().setIntegerForKey(key, currentTimeOfDay());
+}
+
+bool TimeRecorder::isSameDate(const std::string& key) {
+    return storedDate(key) == currentDateCode();
+}
+
+bool TimeRecorder::isContinuousRecord(const std::string& key) {
+    const int stored = storedDate(key);
+    const int storedYear = stored / kDateCodeYearFactor;
+    const int storedDay = stored % kDateCodeYearFactor;
+    const int today = currentDateCode();
+    const int year = today / kDateCodeYearFactor;
+    const int day = today % kDateCodeYearFactor;
+    if (storedYear == year)
+        return storedDay + 1 == day;
+    if (storedYear + 1 == year) {
+        const int lastDayOfStoredYear = isLeapYear(storedYear) ? 366 : 365;
+        return storedDay == lastDayOfStoredYear && day == 1;
+    }
+    return false;
+}
+
+int TimeRecorder::getDiscrepantSeconds(const std::string& dateKey, const std::string& timeKey) {
+    const int stored = storedDate(dateKey);
+    const std::tm now = engine::Clock::get().localNow();
+    const int today = dateCodeOf(now);
+    if (today < stored)
+        return 0;
+    // A hand-edited store may hold any integer; a time of day outside one day is limited to it.
+    const int storedTime =
+        std::clamp(engine::SettingsStore::get().getIntegerForKey(timeKey, 0), 0, kSecondsPerDay - 1);
+    const int timeNow = timeOfDayOf(now);
+    if (today % kDateCodeYearFactor == stored % kDateCodeYearFactor) {
+        const int elapsed = timeNow - storedTime;
+        return elapsed < 0 ? 0 : elapsed;
+    }
+    return (kSecondsPerDay - storedTime) + timeNow;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+/// Local calendar date and time of day from the engine's clock, and marks of when
+/// something last happened, kept in the profile under keys the caller names.
+///
+/// A date code is year × 1000 + day of the year (1 … 366); a time of day is seconds since
+/// midnight (0 … 86399). Both are stored as plain integers.
+class TimeRecorder {
+public:
+    /// Field selectors of getCurrentTime.
+    enum Field {
+        kYear = 1,
+        kMonth = 2,
+        kDayOfYear = 3,
+        kDayOfMonth = 4,
+        kDayOfWeek = 5,
+        kHour = 6,
+        kMinute = 7,
+        kSecond = 8,
+    };
+
+    /// Reads the clock once and returns one local calendar field; 0 for an unknown selector.
+    static int getCurrentTime(int selector);
+    /// The full year, e.g. 2024.
+    static int getCurrentYear() { return getCurrentTime(kYear); }
+    /// Month 1 … 12.
+    static int getCurrentMonth() { return getCurrentTime(kMonth); }
+    /// Day of the year 1 … 366.
+    static int getCurrentDayOfYear() { return getCurrentTime(kDayOfYear); }
+    /// Day of the month 1 … 31.
+    static int getCurrentDayOfMonth() { return getCurrentTime(kDayOfMonth); }
+    /// Day of the week 0 … 6, 0 being Sunday.
+    static int getCurrentDayOfWeek() { return getCurrentTime(kDayOfWeek); }
+    /// Hour 0 … 23.
+    static int getCurrentHour() { return getCurrentTime(kHour); }
+    /// Minute 0 … 59.
+    static int getCurrentMinute() { return getCurrentTime(kMinute); }
+    /// Second 0 … 60.
+    static int getCurrentSecond() { return getCurrentTime(kSecond); }
+
+    /// Gregorian leap year: divisible by 400, or by 4 and not by 100.
+    static bool isLeapYear(int year);
+
+    /// Stores today's date code under `key`.
+    static void recordCurrentDate(const std::string& key);
+    /// Stores the current time of day under `key`.
+    static void recordCurrentTime(const std::string& key);
+    /// True when the date stored under `key` is today.
+    static bool isSameDate(const std::string& key);
+    /// True when the date stored under `key` is exactly yesterday.
+    static bool isContinuousRecord(const std::string& key);
+    /// Seconds since the moment stored under the two keys: 0 when the clock went back to an
+    /// earlier day; at most one day's worth added when the day of the year differs.
+    static int getDiscrepantSeconds(const std::string& dateKey, const std::string& timeKey);
+
+private:
+    static int currentDateCode();
+    static int currentTimeOfDay();
+};

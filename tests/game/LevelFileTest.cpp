@@ -1,0 +1,82 @@
+// Reading level files: levels found by their first attribute, header numbers by position,
+// rows, and files that are missing or broken.
+#include "BoardFixture.h"
+#include "board/LevelFile.h"
+
+namespace game::testing {
+namespace {
+
+using LevelFileTest = BoardFixture;
+
+TEST_F(LevelFileTest, HeaderIsReadByPositionWhateverTheNames) {
+    const auto found = LevelFile::parse(
+        R"(<root><q zz="1" bubbles="5"/><anything n="2" colours="40" x="9" y="4" w="77"><r>35</r><r/><r>8</r></anything></root>)",
+        2, "t.xml");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->header, (std::vector<int>{40, 9, 4}));
+    EXPECT_EQ(found->rows, (std::vector<std::string>{"35", "", "8"}));
+}
+
+TEST_F(LevelFileTest, ReadingStopsAtTheFirstMissingOrNonNumericAttribute) {
+    const std::pair<std::string, std::vector<int>> cases[] = {
+        {R"(<l a="1"/>)", {}},
+        {R"(<l a="1" b="30"/>)", {30}},
+        {R"(<l a="1" b="30" c="9"/>)", {30, 9}},
+        {R"(<l a="1" b="30" c="many" d="4"/>)", {30}},
+    };
+    for (const auto& [element, header] : cases) {
+        SCOPED_TRACE(element);
+        const auto found = LevelFile::parse("<root>" + element + "</root>", 1, "t.xml");
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->header, header);
+    }
+    ASSERT_EQ(logLines.size(), 1u);  // only the non-numeric value is worth a line
+    EXPECT_NE(logLines[0].find("c=\"many\""), std::string::npos);
+}
+
+TEST_F(LevelFileTest, TheFirstElementOfTheLevelNumberWins) {
+    const auto found = LevelFile::parse(
+        R"(<r><l a="3" b="10"/><l a="x" b="11"/><l a="3" b="12"/><l a="4" b="13"/></r>)", 3, "t.xml");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->header, std::vector<int>{10});
+}
+
+TEST_F(LevelFileTest, RowsPastAHundredAreIgnored) {
+    std::string text = R"(<r><l a="1">)";
+    for (int row = 0; row < 105; ++row)
+        text += "<row>" + std::to_string(row % 10) + "</row>";
+    text += "</l></r>";
+    const auto found = LevelFile::parse(text, 1, "t.xml");
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->rows.size(), 100u);
+    EXPECT_EQ(found->rows.back(), "9");
+    ASSERT_EQ(logLines.size(), 1u);
+}
+
+TEST_F(LevelFileTest, MissingLevelBrokenFileAndMissingFileAreOneLineEach) {
+    struct Case {
+        const char* name;
+        const char* content;  // nullptr: no file
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"no such level", R"(<r><l a="1"/></r>)", "has no level 2"},
+        {"not XML", "<r><l a=\"2\">", "is not valid XML"},
+        {"empty file", "", "is not valid XML"},
+        {"no file", nullptr, "is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearLog();
+        const std::string name = std::string("case") + std::to_string(&c - cases) + ".xml";
+        if (c.content)
+            writeAsset("levels/" + name, c.content);
+        EXPECT_FALSE(LevelFile::load(name, 2));
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find("levels/" + name), std::string::npos) << logLines[0];
+        EXPECT_NE(logLines[0].find(c.logged), std::string::npos) << logLines[0];
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
