@@ -64,9 +64,11 @@ float rocketAngle(char code) {
 void BubbleClear::addTopFrame() {
     for (int piece = 0; piece < kTopFramePieces; ++piece) {
         engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName(kTopFrame);
-        if (!frame) return;
+        if (!frame)
+            return;
         frame->setAnchorPoint(kTopFrameAnchor);
-        frame->setPosition(kTopFrameFirstX + kTopFrameStep * static_cast<float>(piece), getContentSize().height);
+        frame->setPosition(kTopFrameFirstX + kTopFrameStep * static_cast<float>(piece),
+                           getContentSize().height);
         addChild(frame);
     }
 }
