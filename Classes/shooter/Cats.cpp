@@ -177,6 +177,7 @@ engine::Sprite* Cats::addWaitingBubble(char code) {
     addChild(bubble, shooter::kBubbleZOrder, tagOf(code));
 
     std::vector<engine::FiniteTimeAction*> popIn;
+    popIn.reserve(shooter::kPopIn.size());
     for (const shooter::ScaleStep& step : shooter::kPopIn)
         popIn.push_back(engine::ScaleTo::create(step.seconds, step.scale));
     bubble->runAction(engine::Sequence::createWithVector(popIn));

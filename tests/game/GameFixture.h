@@ -26,6 +26,12 @@
 
 namespace game::testing {
 
+/// Expects a point within `tolerance` (a tenth of a unit unless given).
+inline void expectNear(engine::Vec2 actual, engine::Vec2 expected, float tolerance = 0.1f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+}
+
 /// A headless game world for one test: a running scene on a 720 × 1280 screen stepped by
 /// hand, an in-memory profile, a silent audio player that records requests, a fake clock,
 /// a seeded random generator, the log captured, the game's pictures registered as blank

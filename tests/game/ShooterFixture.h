@@ -106,10 +106,4 @@ protected:
     }
 };
 
-/// Expects a point within a tenth of a unit.
-inline void expectNear(engine::Vec2 actual, engine::Vec2 expected, float tolerance = 0.1f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
-
 }  // namespace game::testing
