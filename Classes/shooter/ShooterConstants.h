@@ -41,8 +41,8 @@ inline constexpr std::array<ScaleStep, 5> kPopIn = {
 
 /// After a new reserved bubble appears, the shooter is ready this much later.
 inline constexpr float kReadyAfterNewBubble = 0.1f;
-/// The second bubble of a fill, and the bubble behind a shot, appear this long after the
-/// first one could (the pop-in of the first has played by then).
+/// The second bubble of a fill appears this long after the first starts its arc, and the
+/// bubble behind a shot this long after the shot.
 inline constexpr float kNextBubbleDelay = 0.2f;
 /// How long the first bubble of a fill takes to arc into the launch point.
 inline constexpr float kFillArcTime = 0.5f;
