@@ -10,9 +10,13 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
-void Action::startWithTarget(Node* target) { target_ = target; }
+void Action::startWithTarget(Node* target) {
+    target_ = target;
+}
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+}
 
 FiniteTimeAction* FiniteTimeAction::reverse() const {
     log("Action::reverse: %s cannot be reversed", typeid(*this).name());
@@ -26,7 +30,8 @@ void ActionInterval::startWithTarget(Node* target) {
 }
 
 double ActionInterval::step(double dt) {
-    if (done_) return dt;
+    if (done_)
+        return dt;
     elapsed_ += dt;
     if (elapsed_ + kTimeEpsilon >= duration_) {
         done_ = true;

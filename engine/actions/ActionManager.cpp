@@ -15,7 +15,8 @@ ActionManager::Entry* ActionManager::findEntry(const Node* target) const {
 }
 
 void ActionManager::addAction(Action* action, Node* target) {
-    if (!action || !target) return;
+    if (!action || !target)
+        return;
     Entry* entry = findEntry(target);
     if (!entry) {
         entries_.push_back(std::make_unique<Entry>());
@@ -32,83 +33,90 @@ void ActionManager::stopSlot(Entry& entry, std::size_t index) {
     entry.actions[index].reset();
     entry.hasGaps = true;
     needsCompact_ = true;
-    if (action) action->stop();
+    if (action)
+        action->stop();
 }
 
 void ActionManager::removeAction(Action* action) {
-    if (!action || !action->getTarget()) return;
+    if (!action || !action->getTarget())
+        return;
     Entry* entry = findEntry(action->getTarget());
-    if (!entry) return;
+    if (!entry)
+        return;
     for (std::size_t i = 0; i < entry->actions.size(); ++i) {
         if (entry->actions[i].get() == action) {
             stopSlot(*entry, i);
             break;
         }
     }
-    if (!updating_) compact();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
     Entry* entry = findEntry(target);
-    if (!entry) return;
+    if (!entry)
+        return;
     for (std::size_t i = 0; i < entry->actions.size(); ++i) {
         if (entry->actions[i] && entry->actions[i]->getTag() == tag) {
             stopSlot(*entry, i);
             break;
         }
     }
-    if (!updating_) compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Entry* entry = findEntry(target);
-    if (!entry) return;
+    if (!entry)
+        return;
     for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-        if (entry->actions[i]) stopSlot(*entry, i);
+        if (entry->actions[i])
+            stopSlot(*entry, i);
     }
-    if (!updating_) compact();
 }
 
 void ActionManager::removeTarget(Node* target) {
     Entry* entry = findEntry(target);
-    if (!entry) return;
+    if (!entry)
+        return;
     removeAllActionsFromTarget(target);
     byTarget_.erase(target);
     entry->target = nullptr;
     entry->actions.clear();
     needsCompact_ = true;
-    if (!updating_) compact();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     const Entry* entry = findEntry(target);
-    if (!entry) return nullptr;
+    if (!entry)
+        return nullptr;
     for (const auto& action : entry->actions) {
-        if (action && action->getTag() == tag) return action.get();
+        if (action && action->getTag() == tag)
+            return action.get();
     }
     return nullptr;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     const Entry* entry = findEntry(target);
-    if (!entry) return 0;
+    if (!entry)
+        return 0;
     return static_cast<std::size_t>(
         std::count_if(entry->actions.begin(), entry->actions.end(), [](const auto& a) { return bool(a); }));
 }
 
 void ActionManager::update(float dt) {
-    updating_ = true;
     // Entries and actions added during the loop wait for the next frame.
     const std::size_t entryCount = entries_.size();
     for (std::size_t e = 0; e < entryCount; ++e) {
         Entry* entry = entries_[e].get();
         Node* target = entry->target;
-        if (!target || entry->actions.empty() || !target->isRunning() || target->isPaused()) continue;
+        if (!target || entry->actions.empty() || !target->isRunning() || target->isPaused())
+            continue;
         RefPtr<Node> keepTarget(target);
         const std::size_t actionCount = entry->actions.size();
         for (std::size_t i = 0; i < actionCount && entry->target; ++i) {
             RefPtr<Action> action = entry->actions[i];
-            if (!action) continue;
+            if (!action)
+                continue;
             action->step(dt);
             // The step may have stopped this action, or all of them.
             if (action->isDone() && i < entry->actions.size() && entry->actions[i].get() == action.get()) {
@@ -116,19 +124,23 @@ void ActionManager::update(float dt) {
             }
         }
     }
-    updating_ = false;
-    if (needsCompact_) compact();
+    // Stopped actions leave empty slots; they are swept once a frame, not on every stop,
+    // so tearing down a scene of thousands of nodes stays linear.
+    if (needsCompact_)
+        compact();
 }
 
 void ActionManager::compact() {
     for (auto& entry : entries_) {
-        if (!entry->hasGaps) continue;
+        if (!entry->hasGaps)
+            continue;
         std::erase_if(entry->actions, [](const auto& a) { return !a; });
         entry->hasGaps = false;
     }
     auto unused = [](const std::unique_ptr<Entry>& entry) { return entry->actions.empty(); };
     for (const auto& entry : entries_) {
-        if (unused(entry) && entry->target) byTarget_.erase(entry->target);
+        if (unused(entry) && entry->target)
+            byTarget_.erase(entry->target);
     }
     std::erase_if(entries_, unused);
     needsCompact_ = false;

@@ -56,7 +56,6 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const Node*, Entry*> byTarget_;
     bool needsCompact_ = false;
-    bool updating_ = false;
 };
 
 }  // namespace engine

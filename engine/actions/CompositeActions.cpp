@@ -10,21 +10,24 @@ constexpr double kForever = std::numeric_limits<double>::infinity();
 
 double sumOfDurations(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
     double total = 0;
-    for (const auto& action : actions) total += action->getDuration();
+    for (const auto& action : actions)
+        total += action->getDuration();
     return total;
 }
 
 std::vector<RefPtr<FiniteTimeAction>> retainAll(const std::vector<FiniteTimeAction*>& actions) {
     std::vector<RefPtr<FiniteTimeAction>> kept;
     for (FiniteTimeAction* action : actions) {
-        if (action) kept.emplace_back(action);
+        if (action)
+            kept.emplace_back(action);
     }
     return kept;
 }
 
 // How far an ease asks a composite to be: t of its duration, never backwards.
 double timeToAdvance(double t, double duration, double consumed) {
-    if (t >= 1.0) return kForever;
+    if (t >= 1.0)
+        return kForever;
     return std::max(0.0, t * duration - consumed);
 }
 
@@ -48,7 +51,8 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stop() {
-    if (current_ < actions_.size() && currentStarted_) actions_[current_]->stop();
+    if (current_ < actions_.size() && currentStarted_)
+        actions_[current_]->stop();
     ActionInterval::stop();
 }
 
@@ -60,8 +64,10 @@ double Sequence::advance(double dt) {
             currentStarted_ = true;
         }
         dt = action->step(dt);
-        if (!target_) return 0;  // a step stopped the whole sequence
-        if (!action->isDone()) return 0;
+        if (!target_)
+            return 0;  // a step stopped the whole sequence
+        if (!action->isDone())
+            return 0;
         action->stop();
         ++current_;
         currentStarted_ = false;
@@ -70,7 +76,8 @@ double Sequence::advance(double dt) {
 }
 
 double Sequence::step(double dt) {
-    if (isDone()) return dt;
+    if (isDone())
+        return dt;
     double left = advance(dt);
     consumed_ += dt - left;
     return left;
@@ -88,7 +95,8 @@ FiniteTimeAction* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
     for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
         FiniteTimeAction* back = (*it)->reverse();
-        if (!back) return nullptr;
+        if (!back)
+            return nullptr;
         reversed.push_back(back);
     }
     return createWithVector(reversed);
@@ -100,7 +108,8 @@ Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& actions) {
     auto* spawn = new Spawn();
     spawn->actions_ = retainAll(actions);
     double longest = 0;
-    for (const auto& action : spawn->actions_) longest = std::max(longest, action->getDuration());
+    for (const auto& action : spawn->actions_)
+        longest = std::max(longest, action->getDuration());
     spawn->setDuration(longest);
     spawn->autorelease();
     return spawn;
@@ -109,12 +118,14 @@ Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& actions) {
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     consumed_ = 0;
-    for (auto& action : actions_) action->startWithTarget(target);
+    for (auto& action : actions_)
+        action->startWithTarget(target);
 }
 
 void Spawn::stop() {
     for (auto& action : actions_) {
-        if (action->getTarget()) action->stop();
+        if (action->getTarget())
+            action->stop();
     }
     ActionInterval::stop();
 }
@@ -126,16 +137,20 @@ bool Spawn::isDone() const {
 double Spawn::advance(double dt) {
     double left = dt;
     for (auto& action : actions_) {
-        if (!target_) return 0;
-        if (action->isDone()) continue;
+        if (!target_)
+            return 0;
+        if (action->isDone())
+            continue;
         left = std::min(left, action->step(dt));
-        if (action->isDone() && action->getTarget()) action->stop();
+        if (action->isDone() && action->getTarget())
+            action->stop();
     }
     return isDone() ? left : 0;
 }
 
 double Spawn::step(double dt) {
-    if (isDone()) return dt;
+    if (isDone())
+        return dt;
     double left = advance(dt);
     consumed_ += dt - left;
     return left;
@@ -153,7 +168,8 @@ FiniteTimeAction* Spawn::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
     for (const auto& action : actions_) {
         FiniteTimeAction* back = action->reverse();
-        if (!back) return nullptr;
+        if (!back)
+            return nullptr;
         reversed.push_back(back);
     }
     return createWithVector(reversed);
@@ -162,7 +178,8 @@ FiniteTimeAction* Spawn::reverse() const {
 // ---- Repeat --------------------------------------------------------------------------
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
-    if (!action) return nullptr;
+    if (!action)
+        return nullptr;
     auto* repeat = new Repeat();
     repeat->inner_ = action;
     repeat->times_ = times;
@@ -179,7 +196,8 @@ void Repeat::startWithTarget(Node* target) {
 }
 
 void Repeat::stop() {
-    if (innerStarted_ && inner_->getTarget()) inner_->stop();
+    if (innerStarted_ && inner_->getTarget())
+        inner_->stop();
     ActionInterval::stop();
 }
 
@@ -190,8 +208,10 @@ double Repeat::advance(double dt) {
             innerStarted_ = true;
         }
         dt = inner_->step(dt);
-        if (!target_) return 0;
-        if (!inner_->isDone()) return 0;
+        if (!target_)
+            return 0;
+        if (!inner_->isDone())
+            return 0;
         inner_->stop();
         innerStarted_ = false;
         ++count_;
@@ -200,7 +220,8 @@ double Repeat::advance(double dt) {
 }
 
 double Repeat::step(double dt) {
-    if (isDone()) return dt;
+    if (isDone())
+        return dt;
     double left = advance(dt);
     consumed_ += dt - left;
     return left;
@@ -222,7 +243,8 @@ FiniteTimeAction* Repeat::reverse() const {
 // ---- RepeatForever -------------------------------------------------------------------
 
 RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
-    if (!action) return nullptr;
+    if (!action)
+        return nullptr;
     auto* repeat = new RepeatForever();
     repeat->inner_ = action;
     repeat->autorelease();
@@ -235,7 +257,8 @@ void RepeatForever::startWithTarget(Node* target) {
 }
 
 void RepeatForever::stop() {
-    if (inner_->getTarget()) inner_->stop();
+    if (inner_->getTarget())
+        inner_->stop();
     Action::stop();
 }
 
@@ -244,10 +267,12 @@ double RepeatForever::step(double dt) {
     const bool instant = inner_->getDuration() <= 0;
     while (target_) {
         dt = inner_->step(dt);
-        if (!target_ || !inner_->isDone()) break;
+        if (!target_ || !inner_->isDone())
+            break;
         inner_->stop();
         inner_->startWithTarget(target_);
-        if (instant || dt <= 0) break;
+        if (instant || dt <= 0)
+            break;
     }
     return 0;
 }

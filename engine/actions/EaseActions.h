@@ -19,7 +19,8 @@ protected:
     /// Fills in the inner action; `create` functions call it.
     template <class T>
     static T* wrap(ActionInterval* inner) {
-        if (!inner) return nullptr;
+        if (!inner)
+            return nullptr;
         T* action = make<T>(inner->getDuration());
         action->inner_ = inner;
         return action;

@@ -22,7 +22,8 @@ CallFunc* CallFunc::create(std::function<void()> function) {
 void CallFunc::update(double) {
     // Hold the function: it may stop the sequence that owns this action.
     std::function<void()> call = function_;
-    if (call) call();
+    if (call)
+        call();
 }
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
@@ -33,13 +34,17 @@ CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
 
 void CallFuncN::update(double) {
     std::function<void(Node*)> call = function_;
-    if (call && target_) call(target_);
+    if (call && target_)
+        call(target_);
 }
 
-RemoveSelf* RemoveSelf::create() { return makeInstant<RemoveSelf>(); }
+RemoveSelf* RemoveSelf::create() {
+    return makeInstant<RemoveSelf>();
+}
 
 void RemoveSelf::update(double) {
-    if (target_) target_->removeFromParent(true);
+    if (target_)
+        target_->removeFromParent(true);
 }
 
 SetVisible* SetVisible::create(bool visible) {
@@ -49,7 +54,8 @@ SetVisible* SetVisible::create(bool visible) {
 }
 
 void SetVisible::update(double) {
-    if (target_) target_->setVisible(visible_);
+    if (target_)
+        target_->setVisible(visible_);
 }
 
 }  // namespace engine

@@ -24,14 +24,16 @@ std::uint8_t toOpacity(float value) {
 
 DelayTime* DelayTime::create(float duration) {
     auto* action = make<DelayTime>(duration);
-    return action; }
+    return action;
+}
 
 // ---- MoveBy / MoveTo -----------------------------------------------------------------
 
 MoveBy* MoveBy::create(float duration, Vec2 delta) {
     auto* action = make<MoveBy>(duration);
     action->delta_ = delta;
-    return action; }
+    return action;
+}
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -40,19 +42,23 @@ void MoveBy::startWithTarget(Node* target) {
 }
 
 void MoveBy::update(double t) {
-    if (!target_) return;
+    if (!target_)
+        return;
     stacked_ += target_->getPosition() - previous_;
     Vec2 position = t >= 1.0 ? endPoint() + stacked_ : start_ + stacked_ + delta_ * static_cast<float>(t);
     target_->setPosition(position);
     previous_ = position;
 }
 
-FiniteTimeAction* MoveBy::reverse() const { return create(static_cast<float>(getDuration()), -delta_); }
+FiniteTimeAction* MoveBy::reverse() const {
+    return create(static_cast<float>(getDuration()), -delta_);
+}
 
 MoveTo* MoveTo::create(float duration, Vec2 end) {
     auto* action = make<MoveTo>(duration);
     action->end_ = end;
-    return action; }
+    return action;
+}
 
 void MoveTo::startWithTarget(Node* target) {
     MoveBy::startWithTarget(target);
@@ -75,17 +81,19 @@ void BezierBy::startWithTarget(Node* target) {
 }
 
 void BezierBy::update(double t) {
-    if (!target_) return;
+    if (!target_)
+        return;
     stacked_ += target_->getPosition() - previous_;
-    Vec2 position = t >= 1.0 ? exactEnd_ + stacked_ : start_ + stacked_ + cubicBezier(config_, static_cast<float>(t));
+    Vec2 position =
+        t >= 1.0 ? exactEnd_ + stacked_ : start_ + stacked_ + cubicBezier(config_, static_cast<float>(t));
     target_->setPosition(position);
     previous_ = position;
 }
 
 FiniteTimeAction* BezierBy::reverse() const {
     // The same path walked backwards, relative to the end point.
-    BezierConfig back{config_.controlPoint2 - config_.endPosition, config_.controlPoint1 - config_.endPosition,
-                      -config_.endPosition};
+    BezierConfig back{config_.controlPoint2 - config_.endPosition,
+                      config_.controlPoint1 - config_.endPosition, -config_.endPosition};
     return create(static_cast<float>(getDuration()), back);
 }
 
@@ -116,13 +124,15 @@ void RotateBy::startWithTarget(Node* target) {
 }
 
 void RotateBy::update(double t) {
-    if (target_) target_->setRotation(start_ + delta_ * static_cast<float>(t));
+    if (target_)
+        target_->setRotation(start_ + delta_ * static_cast<float>(t));
 }
 
 RotateTo* RotateTo::create(float duration, float angle) {
     auto* action = make<RotateTo>(duration);
     action->end_ = angle;
-    return action; }
+    return action;
+}
 
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -131,7 +141,8 @@ void RotateTo::startWithTarget(Node* target) {
 }
 
 void RotateTo::update(double t) {
-    if (target_) target_->setRotation(start_ + delta_ * static_cast<float>(t));
+    if (target_)
+        target_->setRotation(start_ + delta_ * static_cast<float>(t));
 }
 
 // ---- ScaleTo / ScaleBy ---------------------------------------------------------------
@@ -150,7 +161,8 @@ void ScaleTo::startWithTarget(Node* target) {
 }
 
 void ScaleTo::update(double t) {
-    if (!target_) return;
+    if (!target_)
+        return;
     if (t >= 1.0) {
         target_->setScale(endX_, endY_);
         return;
@@ -173,7 +185,8 @@ void ScaleBy::startWithTarget(Node* target) {
 }
 
 FiniteTimeAction* ScaleBy::reverse() const {
-    if (factorX_ == 0 || factorY_ == 0) return ActionInterval::reverse();
+    if (factorX_ == 0 || factorY_ == 0)
+        return ActionInterval::reverse();
     return create(static_cast<float>(getDuration()), 1 / factorX_, 1 / factorY_);
 }
 
@@ -191,13 +204,15 @@ void FadeTo::startWithTarget(Node* target) {
 }
 
 void FadeTo::update(double t) {
-    if (target_) target_->setOpacity(toOpacity(from_ + (to_ - from_) * static_cast<float>(t)));
+    if (target_)
+        target_->setOpacity(toOpacity(from_ + (to_ - from_) * static_cast<float>(t)));
 }
 
 FadeBy* FadeBy::create(float duration, int delta) {
     auto* action = make<FadeBy>(duration);
     action->delta_ = delta;
-    return action; }
+    return action;
+}
 
 void FadeBy::startWithTarget(Node* target) {
     FadeTo::startWithTarget(target);
@@ -207,13 +222,17 @@ void FadeBy::startWithTarget(Node* target) {
 FadeIn* FadeIn::create(float duration) {
     auto* action = make<FadeIn>(duration);
     action->to_ = 255;
-    return action; }
+    return action;
+}
 
-FiniteTimeAction* FadeIn::reverse() const { return FadeOut::create(static_cast<float>(getDuration())); }
+FiniteTimeAction* FadeIn::reverse() const {
+    return FadeOut::create(static_cast<float>(getDuration()));
+}
 
 FadeOut* FadeOut::create(float duration) {
     auto* action = make<FadeOut>(duration);
     action->to_ = 0;
-    return action; }
+    return action;
+}
 
 }  // namespace engine

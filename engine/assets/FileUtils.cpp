@@ -11,8 +11,10 @@ namespace engine {
 namespace {
 
 std::string withSlash(std::string directory) {
-    if (directory.empty()) return "./";
-    if (directory.back() != '/') directory.push_back('/');
+    if (directory.empty())
+        return "./";
+    if (directory.back() != '/')
+        directory.push_back('/');
     return directory;
 }
 
@@ -23,17 +25,22 @@ FileUtils* FileUtils::getInstance() {
     return &instance;
 }
 
-void FileUtils::setAssetRoot(const std::string& directory) { assetRoot_ = withSlash(directory); }
+void FileUtils::setAssetRoot(const std::string& directory) {
+    assetRoot_ = withSlash(directory);
+}
 
 void FileUtils::setWritablePath(const std::string& directory) {
     writablePath_ = withSlash(directory);
     std::error_code error;
     std::filesystem::create_directories(writablePath_, error);
-    if (error) log("FileUtils: cannot create the writable folder %s: %s", writablePath_.c_str(), error.message().c_str());
+    if (error)
+        log("FileUtils: cannot create the writable folder %s: %s", writablePath_.c_str(),
+            error.message().c_str());
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    if (!name.empty() && name.front() == '/') return name;
+    if (!name.empty() && name.front() == '/')
+        return name;
     return assetRoot_ + name;
 }
 
@@ -51,7 +58,8 @@ std::optional<std::vector<std::uint8_t>> FileUtils::getDataFromFile(const std::s
     }
     const auto size = std::filesystem::file_size(path, error);
     if (error || size > kMaxFileSize) {
-        log("FileUtils: %s: %s", path.c_str(), error ? error.message().c_str() : "larger than the 64 MB limit");
+        log("FileUtils: %s: %s", path.c_str(),
+            error ? error.message().c_str() : "larger than the 64 MB limit");
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
@@ -65,7 +73,8 @@ std::optional<std::vector<std::uint8_t>> FileUtils::getDataFromFile(const std::s
 
 std::optional<std::string> FileUtils::getStringFromFile(const std::string& name) const {
     auto bytes = getDataFromFile(name);
-    if (!bytes) return std::nullopt;
+    if (!bytes)
+        return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }
 

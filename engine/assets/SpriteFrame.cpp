@@ -7,7 +7,8 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect) {
 }
 
 SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect, Vec2 offset, Size originalSize) {
-    if (!texture) return nullptr;
+    if (!texture)
+        return nullptr;
     auto* frame = new SpriteFrame();
     frame->texture_ = texture;
     frame->rect_ = rect;

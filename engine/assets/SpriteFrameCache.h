@@ -7,12 +7,22 @@
 
 namespace engine {
 
+struct FrameList;
+
 /// Every named sprite frame the game can ask for, registered from the sheets' frame lists
 /// (or from code in tests).
 class SpriteFrameCache {
 public:
     /// The one cache.
     static SpriteFrameCache* getInstance();
+
+    /// Registers every frame of a frame list file, cut from `texture`; false (logged) when
+    /// the file is missing or malformed or the texture is nullptr.
+    bool addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
+    /// As above, loading the texture the frame list names (relative to the list's folder).
+    bool addSpriteFramesWithFile(const std::string& plist);
+    /// Registers the frames of a frame list's text (`name` only names it in the log).
+    bool addSpriteFramesWithData(const std::string& name, const std::string& text, Texture2D* texture);
 
     /// Registers a frame under a name, replacing any frame of that name.
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
@@ -27,6 +37,8 @@ public:
     std::size_t size() const { return frames_.size(); }
 
 private:
+    void registerFrames(const std::string& name, const FrameList& list, Texture2D* texture);
+
     std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
 };
 

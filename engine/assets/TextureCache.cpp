@@ -1,5 +1,8 @@
 #include "engine/assets/TextureCache.h"
 
+#include <memory>
+
+#include "engine/assets/AsyncLoader.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Log.h"
 
@@ -7,7 +10,8 @@ namespace engine {
 namespace {
 
 bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 }  // namespace
@@ -44,17 +48,51 @@ Texture2D* TextureCache::decode(const std::string& name, const std::vector<std::
     return (*best)(name, bytes);
 }
 
-Texture2D* TextureCache::addImage(const std::string& name) {
-    if (Texture2D* loaded = getTextureForKey(name)) return loaded;
+Texture2D* TextureCache::load(const std::string& name) const {
     auto bytes = FileUtils::getInstance()->getDataFromFile(name);
-    if (!bytes) return nullptr;
-    Texture2D* texture = decode(name, *bytes);
-    if (texture) textures_[name] = texture;
+    return bytes ? decode(name, *bytes) : nullptr;
+}
+
+Texture2D* TextureCache::addImage(const std::string& name) {
+    if (Texture2D* loaded = getTextureForKey(name))
+        return loaded;
+    Texture2D* texture = load(name);
+    if (texture)
+        textures_[name] = texture;
     return texture;
 }
 
+void TextureCache::addImageAsync(const std::string& name, std::function<void(Texture2D*)> callback) {
+    struct Request {
+        std::string name;
+        bool cached = false;
+        RefPtr<Texture2D> texture;
+    };
+    auto request = std::make_shared<Request>();
+    request->name = name;
+    request->cached = getTextureForKey(name) != nullptr;
+    // A cached texture still completes through the loader, so completions keep request order.
+    AsyncLoader::getInstance()->run(
+        [this, request] {
+            if (!request->cached)
+                request->texture = load(request->name);
+        },
+        [this, request, callback = std::move(callback)] {
+            Texture2D* texture = getTextureForKey(request->name);
+            if (!texture && request->texture) {
+                texture = request->texture.get();
+                textures_[request->name] = texture;
+            }
+            if (!texture && request->cached)
+                texture = addImage(request->name);  // dropped meanwhile
+            if (callback)
+                callback(texture);
+        });
+}
+
 void TextureCache::addTexture(const std::string& name, Texture2D* texture) {
-    if (texture) textures_[name] = texture;
+    if (texture)
+        textures_[name] = texture;
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& name) const {

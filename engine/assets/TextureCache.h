@@ -11,7 +11,8 @@
 namespace engine {
 
 /// Decodes a file's bytes into a texture, or yields nullptr (and logs why).
-using ImageDecoder = std::function<Texture2D*(const std::string& name, const std::vector<std::uint8_t>& bytes)>;
+using ImageDecoder =
+    std::function<Texture2D*(const std::string& name, const std::vector<std::uint8_t>& bytes)>;
 
 /// Loaded pictures by asset name. Decoders for each file kind are registered by the
 /// asset loaders (PNG, JPEG, texture containers), so the cache itself knows no format.
@@ -24,6 +25,9 @@ public:
     void registerDecoder(const std::string& suffix, ImageDecoder decoder);
     /// The texture of an asset, loaded on first use; nullptr (logged) when it cannot be.
     Texture2D* addImage(const std::string& name);
+    /// Loads a texture on the loader thread and calls `callback` with it (nullptr on failure)
+    /// on the main thread during a later Director::step; requests complete in request order.
+    void addImageAsync(const std::string& name, std::function<void(Texture2D*)> callback);
     /// Keeps a texture under a name (tests, generated pictures).
     void addTexture(const std::string& name, Texture2D* texture);
     /// The texture of this name if it is loaded, or nullptr.
@@ -33,6 +37,8 @@ public:
     /// Forgets every texture.
     void removeAllTextures() { textures_.clear(); }
 
+    /// Reads and decodes an asset without caching it (any thread); nullptr (logged) on failure.
+    Texture2D* load(const std::string& name) const;
     /// Decodes bytes with the decoder registered for the name's suffix (any thread).
     Texture2D* decode(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
 

@@ -12,6 +12,8 @@ AudioPlayer& AudioPlayer::get() {
     return installed ? *installed : silent;
 }
 
-void AudioPlayer::install(AudioPlayer* player) { installed = player; }
+void AudioPlayer::install(AudioPlayer* player) {
+    installed = player;
+}
 
 }  // namespace engine

@@ -26,8 +26,8 @@ public:
     /// Loads an effect so that playing it later starts at once.
     virtual void preloadEffect(const std::string& path) = 0;
     /// Plays an effect; returns an id (0 when nothing plays).
-    virtual unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
-                                float gain = 1.0f) = 0;
+    virtual unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1.0f,
+                                float pan = 0.0f, float gain = 1.0f) = 0;
     /// Stops every effect.
     virtual void stopAllEffects() = 0;
 

@@ -10,7 +10,7 @@ class Ref;
 /// The director drains the pool at the end of every frame.
 class AutoreleasePool {
 public:
-    /// The process-wide pool.
+    /// The calling thread's pool (the director drains the main thread's).
     static AutoreleasePool& getInstance();
 
     /// Adds one pending release for `object`.

@@ -19,9 +19,13 @@ const Clock& Clock::get() {
     return installed ? *installed : system;
 }
 
-void Clock::install(const Clock* clock) { installed = clock; }
+void Clock::install(const Clock* clock) {
+    installed = clock;
+}
 
-std::int64_t SystemClock::now() const { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t SystemClock::now() const {
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
 
 std::tm SystemClock::localNow() const {
     std::time_t t = std::time(nullptr);
@@ -41,10 +45,14 @@ void FakeClock::set(int year, int month, int day, int hour, int minute, int seco
     seconds_ = static_cast<std::int64_t>(timegm(&fields));
 }
 
-void FakeClock::advance(std::int64_t seconds) { seconds_ += seconds; }
+void FakeClock::advance(std::int64_t seconds) {
+    seconds_ += seconds;
+}
 
 // The fake keeps its seconds in UTC and reports them as local fields, so no time zone
 // or daylight-saving change of the test machine can move a test across a day.
-std::tm FakeClock::localNow() const { return breakDownUtc(seconds_); }
+std::tm FakeClock::localNow() const {
+    return breakDownUtc(seconds_);
+}
 
 }  // namespace engine

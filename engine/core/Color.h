@@ -20,7 +20,7 @@ struct Color4B {
 
 /// How a picture is combined with what lies under it.
 enum class BlendMode : std::uint8_t {
-    Normal,    ///< premultiplied-alpha "over"
+    Normal,    ///< alpha "over" (pictures hold straight alpha)
     Additive,  ///< adds light: highlights and glows
 };
 

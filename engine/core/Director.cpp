@@ -5,6 +5,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
@@ -33,10 +34,13 @@ Director::Director()
       renderQueue_(std::make_unique<RenderQueue>()) {}
 
 void Director::setFrameSize(Size pixels) {
-    if (pixels.width > 0 && pixels.height > 0) frameSize_ = pixels;
+    if (pixels.width > 0 && pixels.height > 0)
+        frameSize_ = pixels;
 }
 
-Size Director::getVisibleSize() const { return {frameSize_.width / getScale(), kDesignHeight}; }
+Size Director::getVisibleSize() const {
+    return {frameSize_.width / getScale(), kDesignHeight};
+}
 
 Vec2 Director::convertToGL(Vec2 windowPixel) const {
     const float scale = getScale();
@@ -44,18 +48,21 @@ Vec2 Director::convertToGL(Vec2 windowPixel) const {
 }
 
 void Director::runWithScene(Scene* scene) {
-    if (!scene || !sceneStack_.empty()) return;
+    if (!scene || !sceneStack_.empty())
+        return;
     pushScene(scene);
 }
 
 void Director::pushScene(Scene* scene) {
-    if (!scene) return;
+    if (!scene)
+        return;
     ended_ = false;
     sceneStack_.emplace_back(scene);
 }
 
 void Director::replaceScene(Scene* scene) {
-    if (!scene) return;
+    if (!scene)
+        return;
     if (sceneStack_.empty()) {
         pushScene(scene);
         return;
@@ -64,28 +71,34 @@ void Director::replaceScene(Scene* scene) {
 }
 
 void Director::popScene() {
-    if (sceneStack_.empty()) return;
+    if (sceneStack_.empty())
+        return;
     sceneStack_.pop_back();
-    if (sceneStack_.empty()) ended_ = true;
+    if (sceneStack_.empty())
+        ended_ = true;
 }
 
 void Director::switchSceneIfNeeded() {
     Scene* next = sceneStack_.empty() ? nullptr : sceneStack_.back().get();
-    if (runningScene_.get() == next) return;
+    if (runningScene_.get() == next)
+        return;
     if (runningScene_) {
         RefPtr<Scene> leaving = runningScene_;
         leaving->onExit();
         const bool stillStacked = std::any_of(sceneStack_.begin(), sceneStack_.end(),
                                               [&](const auto& s) { return s.get() == leaving.get(); });
-        if (!stillStacked) leaving->cleanup();
+        if (!stillStacked)
+            leaving->cleanup();
     }
     runningScene_ = next;
-    if (runningScene_) runningScene_->onEnter();
+    if (runningScene_)
+        runningScene_->onEnter();
 }
 
 void Director::step(float dt) {
     auto start = std::chrono::steady_clock::now();
     pendingPhysics_ = 0;
+    MainThreadQueue::getInstance()->runPending();  // loads finished on the loader thread
     actionManager_->update(dt);
     scheduler_->update(dt);
     switchSceneIfNeeded();
@@ -106,10 +119,12 @@ void Director::step(float dt) {
 
 void Director::renderScene(RenderQueue& queue) const {
     queue.clear();
-    if (runningScene_) runningScene_->visit(queue, AffineTransform::identity(), 255, Color3B::white());
+    if (runningScene_)
+        runningScene_->visit(queue, AffineTransform::identity(), 255, Color3B::white());
 }
 
 void Director::reset() {
+    MainThreadQueue::getInstance()->clear();
     eventDispatcher_->removeAllEventListeners();
     sceneStack_.clear();
     switchSceneIfNeeded();

@@ -66,13 +66,16 @@ public:
     Scene* getRunningScene() const { return runningScene_.get(); }
     /// Number of scenes on the stack.
     std::size_t getSceneCount() const { return sceneStack_.size(); }
-    /// True once the last scene was popped; the host quits.
+    /// True once the last scene was popped or end() was called; the host quits.
     bool hasEnded() const { return ended_; }
+    /// Ends the game: the host quits after this frame (the scenes go with reset or exit).
+    void end() { ended_ = true; }
 
     // ---- frames ----------------------------------------------------------------------
 
-    /// Runs one frame: actions, updates and callbacks by `dt`, then the scene switch,
-    /// drawing (when a backend is set) and the release of unattached objects.
+    /// Runs one frame: the completions of background loads, actions, updates and callbacks
+    /// by `dt`, then the scene switch, drawing (when a backend is set) and the release of
+    /// unattached objects.
     void step(float dt);
     /// The frame interval the host aims for (1/60 s).
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }

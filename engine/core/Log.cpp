@@ -2,10 +2,17 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace engine {
 namespace {
+
+// The loader thread logs too; lines never interleave and the sink is called by one at a time.
+std::mutex& logMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 LogSink& sink() {
     static LogSink installed;
@@ -28,8 +35,10 @@ void log(const char* format, ...) {
         line.assign(buffer.data(), static_cast<std::size_t>(length));
     }
     va_end(args);
-    while (!line.empty() && line.back() == '\n') line.pop_back();
+    while (!line.empty() && line.back() == '\n')
+        line.pop_back();
 
+    std::lock_guard lock(logMutex());
     if (sink()) {
         sink()(line);
     } else {
@@ -37,6 +46,9 @@ void log(const char* format, ...) {
     }
 }
 
-void setLogSink(LogSink newSink) { sink() = std::move(newSink); }
+void setLogSink(LogSink newSink) {
+    std::lock_guard lock(logMutex());
+    sink() = std::move(newSink);
+}
 
 }  // namespace engine

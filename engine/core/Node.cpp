@@ -13,7 +13,6 @@
 namespace engine {
 namespace {
 
-
 std::uint32_t nextOrderOfArrival() {
     static std::uint32_t counter = 0;
     return ++counter;
@@ -34,69 +33,84 @@ Node::~Node() {
     }
 }
 
-Node* Node::create() { return createAndInit<Node>(); }
+Node* Node::create() {
+    return createAndInit<Node>();
+}
 
 // ---- hierarchy -----------------------------------------------------------------------
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    if (!child || child == this || child->parent_) return;
+    if (!child || child == this || child->parent_)
+        return;
     child->retain();
     children_.push_back(child);
     child->setParent(this);
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = nextOrderOfArrival();
-    if (tag != kInvalidTag) child->tag_ = tag;
+    if (tag != kInvalidTag)
+        child->tag_ = tag;
     childrenOrderDirty_ = true;
-    if (running_) child->onEnter();
+    if (running_)
+        child->onEnter();
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-    if (!child) return;
+    if (!child)
+        return;
     child->setName(name);
     addChild(child, localZOrder);
 }
 
 Node* Node::getChildByTag(int tag) const {
     for (Node* child : children_) {
-        if (child->tag_ == tag) return child;
+        if (child->tag_ == tag)
+            return child;
     }
     return nullptr;
 }
 
 Node* Node::getChildByName(const std::string& name) const {
     for (Node* child : children_) {
-        if (child->name_ == name) return child;
+        if (child->name_ == name)
+            return child;
     }
     return nullptr;
 }
 
 Node* Node::findDescendantByName(const std::string& name) const {
     for (Node* child : children_) {
-        if (child->name_ == name) return child;
-        if (Node* found = child->findDescendantByName(name)) return found;
+        if (child->name_ == name)
+            return child;
+        if (Node* found = child->findDescendantByName(name))
+            return found;
     }
     return nullptr;
 }
 
 void Node::removeFromParent(bool cleanupChild) {
-    if (parent_) parent_->removeChild(this, cleanupChild);
+    if (parent_)
+        parent_->removeChild(this, cleanupChild);
 }
 
 void Node::removeChild(Node* child, bool cleanupChild) {
     auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end()) return;
+    if (it == children_.end())
+        return;
     // Keep the child alive through onExit and cleanup: it may be inside its own callback.
     RefPtr<Node> keep(child);
     children_.erase(it);
     childrenOrderDirty_ = true;
-    if (child->running_) child->onExit();
-    if (cleanupChild) child->cleanup();
+    if (child->running_)
+        child->onExit();
+    if (cleanupChild)
+        child->cleanup();
     child->setParent(nullptr);
     child->release();
 }
 
 void Node::removeChildByTag(int tag, bool cleanupChild) {
-    if (Node* child = getChildByTag(tag)) removeChild(child, cleanupChild);
+    if (Node* child = getChildByTag(tag))
+        removeChild(child, cleanupChild);
 }
 
 void Node::removeAllChildren(bool cleanupChildren) {
@@ -104,8 +118,10 @@ void Node::removeAllChildren(bool cleanupChildren) {
     detached.swap(children_);
     childrenOrderDirty_ = true;
     for (Node* child : detached) {
-        if (child->running_) child->onExit();
-        if (cleanupChildren) child->cleanup();
+        if (child->running_)
+            child->onExit();
+        if (cleanupChildren)
+            child->cleanup();
         child->setParent(nullptr);
         child->release();
     }
@@ -114,7 +130,8 @@ void Node::removeAllChildren(bool cleanupChildren) {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    for (Node* child : children_) child->cleanup();
+    for (Node* child : children_)
+        child->cleanup();
 }
 
 const std::vector<Node*>& Node::getSortedChildren() const {
@@ -146,7 +163,9 @@ void Node::setContentSize(Size size) {
     markTransformDirty();
 }
 
-void Node::setScale(float scale) { setScale(scale, scale); }
+void Node::setScale(float scale) {
+    setScale(scale, scale);
+}
 
 void Node::setScale(float scaleX, float scaleY) {
     scaleX_ = scaleX;
@@ -154,27 +173,40 @@ void Node::setScale(float scaleX, float scaleY) {
     markTransformDirty();
 }
 
-void Node::setScaleX(float scaleX) { setScale(scaleX, scaleY_); }
-void Node::setScaleY(float scaleY) { setScale(scaleX_, scaleY); }
+void Node::setScaleX(float scaleX) {
+    setScale(scaleX, scaleY_);
+}
+void Node::setScaleY(float scaleY) {
+    setScale(scaleX_, scaleY);
+}
 
 void Node::setRotation(float degrees) {
+    if (degrees != rotation_) {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        rotationCos_ = static_cast<float>(std::cos(radians));
+        rotationSin_ = static_cast<float>(std::sin(radians));
+    }
     rotation_ = degrees;
     markTransformDirty();
 }
 
 void Node::setLocalZOrder(int z) {
-    if (z == localZOrder_) return;
+    if (z == localZOrder_)
+        return;
     localZOrder_ = z;
-    if (parent_) parent_->childrenOrderDirty_ = true;
+    if (parent_)
+        parent_->childrenOrderDirty_ = true;
 }
 
 std::uint8_t Node::getDisplayedOpacity() const {
-    if (!parent_ || !parent_->cascadeOpacity_) return opacity_;
+    if (!parent_ || !parent_->cascadeOpacity_)
+        return opacity_;
     return static_cast<std::uint8_t>(opacity_ * parent_->getDisplayedOpacity() / 255);
 }
 
 Color3B Node::getDisplayedColor() const {
-    if (!parent_ || !parent_->cascadeColor_) return color_;
+    if (!parent_ || !parent_->cascadeColor_)
+        return color_;
     Color3B p = parent_->getDisplayedColor();
     return {static_cast<std::uint8_t>(color_.r * p.r / 255), static_cast<std::uint8_t>(color_.g * p.g / 255),
             static_cast<std::uint8_t>(color_.b * p.b / 255)};
@@ -185,9 +217,8 @@ Color3B Node::getDisplayedColor() const {
 const AffineTransform& Node::getNodeToParentTransform() const {
     if (transformDirty_) {
         // Clockwise-positive rotation in a y-up space.
-        const double radians = rotation_ * std::numbers::pi / 180.0;
-        const float cosine = static_cast<float>(std::cos(radians));
-        const float sine = static_cast<float>(std::sin(radians));
+        const float cosine = rotationCos_;
+        const float sine = rotationSin_;
         AffineTransform t;
         t.a = cosine * scaleX_;
         t.b = -sine * scaleX_;
@@ -204,13 +235,18 @@ const AffineTransform& Node::getNodeToParentTransform() const {
 
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform t = getNodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform() * t;
+    for (const Node* p = parent_; p; p = p->parent_)
+        t = p->getNodeToParentTransform() * t;
     return t;
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 
 Vec2 Node::convertToNodeSpaceAR(Vec2 worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
@@ -231,7 +267,8 @@ void Node::onEnter() {
     // Children may be added or removed by their own onEnter; walk a held copy.
     std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
     for (auto& child : children) {
-        if (child->parent_ == this && !child->running_) child->onEnter();
+        if (child->parent_ == this && !child->running_)
+            child->onEnter();
     }
 }
 
@@ -239,7 +276,8 @@ void Node::onExit() {
     running_ = false;
     std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
     for (auto& child : children) {
-        if (child->parent_ == this && child->running_) child->onExit();
+        if (child->parent_ == this && child->running_)
+            child->onExit();
     }
 }
 
@@ -250,11 +288,17 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAction(Action* action) { Director::getInstance()->getActionManager()->removeAction(action); }
+void Node::stopAction(Action* action) {
+    Director::getInstance()->getActionManager()->removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { Director::getInstance()->getActionManager()->removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    Director::getInstance()->getActionManager()->removeActionByTag(tag, this);
+}
 
-void Node::stopAllActions() { Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this);
+}
 
 Action* Node::getActionByTag(int tag) const {
     return Director::getInstance()->getActionManager()->getActionByTag(tag, this);
@@ -266,39 +310,54 @@ std::size_t Node::getNumberOfRunningActions() const {
 
 // ---- scheduling ----------------------------------------------------------------------
 
-void Node::scheduleUpdate(int priority) { Director::getInstance()->getScheduler()->scheduleUpdate(this, priority); }
+void Node::scheduleUpdate(int priority) {
+    Director::getInstance()->getScheduler()->scheduleUpdate(this, priority);
+}
 
-void Node::unscheduleUpdate() { Director::getInstance()->getScheduler()->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+}
 
 void Node::schedule(ScheduleCallback callback, float interval, const std::string& key) {
     schedule(std::move(callback), interval, Scheduler::kRepeatForever, 0.0f, key);
 }
 
-void Node::schedule(ScheduleCallback callback, float interval, unsigned repeat, float delay, const std::string& key) {
-    Director::getInstance()->getScheduler()->schedule(std::move(callback), this, interval, repeat, delay, key);
+void Node::schedule(ScheduleCallback callback, float interval, unsigned repeat, float delay,
+                    const std::string& key) {
+    Director::getInstance()->getScheduler()->schedule(std::move(callback), this, interval, repeat, delay,
+                                                      key);
 }
 
 void Node::scheduleOnce(ScheduleCallback callback, float delay, const std::string& key) {
     schedule(std::move(callback), 0.0f, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { Director::getInstance()->getScheduler()->unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    Director::getInstance()->getScheduler()->unschedule(key, this);
+}
 
 bool Node::isScheduled(const std::string& key) const {
     return Director::getInstance()->getScheduler()->isScheduled(key, this);
 }
 
-void Node::unscheduleAllCallbacks() { Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+}
 
-void Node::pause() { paused_ = true; }
+void Node::pause() {
+    paused_ = true;
+}
 
-void Node::resume() { paused_ = false; }
+void Node::resume() {
+    paused_ = false;
+}
 
 // ---- drawing -------------------------------------------------------------------------
 
 void Node::visit(RenderQueue& queue, const AffineTransform& parentToWorld, std::uint8_t parentOpacity,
                  Color3B parentColor) {
-    if (!visible_) return;
+    if (!visible_)
+        return;
     const AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
     const std::uint8_t opacity = static_cast<std::uint8_t>(opacity_ * parentOpacity / 255);
     const Color3B color{static_cast<std::uint8_t>(color_.r * parentColor.r / 255),
@@ -313,7 +372,8 @@ void Node::visit(RenderQueue& queue, const AffineTransform& parentToWorld, std::
         children[i]->visit(queue, toWorld, childOpacity, childColor);
     }
     draw(queue, toWorld, opacity, color);
-    for (; i < children.size(); ++i) children[i]->visit(queue, toWorld, childOpacity, childColor);
+    for (; i < children.size(); ++i)
+        children[i]->visit(queue, toWorld, childOpacity, childColor);
 }
 
 }  // namespace engine

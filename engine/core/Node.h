@@ -225,6 +225,8 @@ private:
     float scaleX_ = 1;
     float scaleY_ = 1;
     float rotation_ = 0;
+    float rotationCos_ = 1;  // cached: positions change every frame, rotations seldom
+    float rotationSin_ = 0;
     int localZOrder_ = 0;
     std::uint32_t orderOfArrival_ = 0;
     int tag_ = kInvalidTag;

@@ -10,17 +10,25 @@ constexpr std::uint64_t kMask = (1ULL << 48) - 1;
 
 std::uint64_t Random::state_ = 0x1234ABCD330EULL;  // srand48's default state
 
-void Random::seed(std::uint32_t seed) { state_ = ((static_cast<std::uint64_t>(seed) << 16) | 0x330EULL) & kMask; }
+void Random::seed(std::uint32_t seed) {
+    state_ = ((static_cast<std::uint64_t>(seed) << 16) | 0x330EULL) & kMask;
+}
 
 std::uint64_t Random::step() {
     state_ = (kMultiplier * state_ + kIncrement) & kMask;
     return state_;
 }
 
-std::int32_t Random::next() { return static_cast<std::int32_t>(step() >> 17); }
+std::int32_t Random::next() {
+    return static_cast<std::int32_t>(step() >> 17);
+}
 
-int Random::nextInt(int cases) { return cases > 0 ? next() % cases : 0; }
+int Random::nextInt(int cases) {
+    return cases > 0 ? next() % cases : 0;
+}
 
-double Random::nextUnit() { return static_cast<double>(step()) / static_cast<double>(1ULL << 48); }
+double Random::nextUnit() {
+    return static_cast<double>(step()) / static_cast<double>(1ULL << 48);
+}
 
 }  // namespace engine

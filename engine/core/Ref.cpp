@@ -15,7 +15,8 @@ void Ref::retain() {
 
 void Ref::release() {
     assert(referenceCount_ > 0 && "release on a released object");
-    if (--referenceCount_ == 0) delete this;
+    if (--referenceCount_ == 0)
+        delete this;
 }
 
 Ref* Ref::autorelease() {
@@ -24,16 +25,20 @@ Ref* Ref::autorelease() {
 }
 
 AutoreleasePool& AutoreleasePool::getInstance() {
-    static AutoreleasePool pool;
+    // One pool per thread: the loader thread drains its own after handing objects over.
+    static thread_local AutoreleasePool pool;
     return pool;
 }
 
-void AutoreleasePool::addObject(Ref* object) { objects_.push_back(object); }
+void AutoreleasePool::addObject(Ref* object) {
+    objects_.push_back(object);
+}
 
 void AutoreleasePool::clear() {
     std::vector<Ref*> draining;
     draining.swap(objects_);
-    for (Ref* object : draining) object->release();
+    for (Ref* object : draining)
+        object->release();
 }
 
 }  // namespace engine

@@ -38,12 +38,14 @@ class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(T* object) : object_(object) {  // NOLINT: implicit on purpose, like a raw pointer
-        if (object_) object_->retain();
+        if (object_)
+            object_->retain();
     }
     RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
     RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
     ~RefPtr() {
-        if (object_) object_->release();
+        if (object_)
+            object_->release();
     }
     RefPtr& operator=(RefPtr other) noexcept {
         std::swap(object_, other.object_);

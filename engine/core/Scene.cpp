@@ -5,14 +5,18 @@
 
 namespace engine {
 
-Scene* Scene::create() { return createAndInit<Scene>(); }
+Scene* Scene::create() {
+    return createAndInit<Scene>();
+}
 
 bool Scene::init() {
     setContentSize(Director::getInstance()->getVisibleSize());
     return true;
 }
 
-Layer* Layer::create() { return createAndInit<Layer>(); }
+Layer* Layer::create() {
+    return createAndInit<Layer>();
+}
 
 bool Layer::init() {
     setContentSize(Director::getInstance()->getVisibleSize());
@@ -29,17 +33,20 @@ LayerColor* LayerColor::create(Color4B color, float width, float height) {
 }
 
 bool LayerColor::init(Color4B color, float width, float height) {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     setContentSize({width, height});
     setColor({color.r, color.g, color.b});
     setOpacity(color.a);
     return true;
 }
 
-void LayerColor::draw(RenderQueue& queue, const AffineTransform& nodeToWorld, std::uint8_t opacity, Color3B color) {
-    if (opacity == 0) return;
-    queue.addQuad(nodeToWorld, Rect{{0, 0}, getContentSize()}, nullptr, Rect{}, {color.r, color.g, color.b, opacity},
-                  BlendMode::Normal, false);
+void LayerColor::draw(RenderQueue& queue, const AffineTransform& nodeToWorld, std::uint8_t opacity,
+                      Color3B color) {
+    if (opacity == 0)
+        return;
+    queue.addQuad(nodeToWorld, Rect{{0, 0}, getContentSize()}, nullptr, Rect{},
+                  {color.r, color.g, color.b, opacity}, BlendMode::Normal, false);
 }
 
 }  // namespace engine

@@ -34,8 +34,8 @@ void Scheduler::unscheduleUpdate(Node* target) {
     }
 }
 
-void Scheduler::schedule(ScheduleCallback callback, Node* target, float interval, unsigned repeat, float delay,
-                         const std::string& key) {
+void Scheduler::schedule(ScheduleCallback callback, Node* target, float interval, unsigned repeat,
+                         float delay, const std::string& key) {
     unschedule(key, target);
     auto timer = std::make_unique<Timer>();
     timer->callback = std::move(callback);
@@ -73,7 +73,6 @@ bool Scheduler::isScheduled(const std::string& key, const Node* target) const {
 }
 
 void Scheduler::update(float dt) {
-    updating_ = true;
     if (updatesUnsorted_) {
         std::stable_sort(updates_.begin(), updates_.end(), [](const UpdateEntry& a, const UpdateEntry& b) {
             return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
@@ -84,7 +83,8 @@ void Scheduler::update(float dt) {
     // Per-node updates. Indices, not iterators: an update may schedule more.
     const std::size_t updateCount = updates_.size();
     for (std::size_t i = 0; i < updateCount; ++i) {
-        if (!updates_[i].alive || !isActive(updates_[i].target)) continue;
+        if (!updates_[i].alive || !isActive(updates_[i].target))
+            continue;
         RefPtr<Node> keepAlive(updates_[i].target);
         keepAlive->update(dt);
     }
@@ -93,11 +93,13 @@ void Scheduler::update(float dt) {
     const std::size_t timerCount = timers_.size();
     for (std::size_t i = 0; i < timerCount; ++i) {
         Timer* timer = timers_[i].get();
-        if (!timer->alive || !isActive(timer->target)) continue;
+        if (!timer->alive || !isActive(timer->target))
+            continue;
         timer->elapsed += dt;
-        const double due = timer->timesCalled == 0 ? (timer->delay > 0 ? timer->delay : timer->interval)
-                                                   : timer->interval;
-        if (timer->elapsed + kTimeEpsilon < due) continue;
+        const double due =
+            timer->timesCalled == 0 ? (timer->delay > 0 ? timer->delay : timer->interval) : timer->interval;
+        if (timer->elapsed + kTimeEpsilon < due)
+            continue;
 
         const double sinceLast = timer->elapsed;
         timer->elapsed = std::max(0.0, timer->elapsed - due);
@@ -112,8 +114,8 @@ void Scheduler::update(float dt) {
         ScheduleCallback callback = last ? std::move(timer->callback) : timer->callback;
         callback(static_cast<float>(sinceLast));
     }
-    updating_ = false;
-    if (needsPurge_) purge();
+    if (needsPurge_)
+        purge();
 }
 
 void Scheduler::purge() {

@@ -63,7 +63,6 @@ private:
     std::uint64_t nextUpdateOrder_ = 0;
     bool updatesUnsorted_ = false;
     bool needsPurge_ = false;
-    bool updating_ = false;
 };
 
 }  // namespace engine

@@ -12,14 +12,16 @@ namespace {
 
 // Numbers every visible node of the tree in drawing order (back to front).
 void numberInDrawOrder(const Node* node, std::unordered_map<const Node*, int>& order, int& counter) {
-    if (!node->isVisible()) return;
+    if (!node->isVisible())
+        return;
     const auto& children = node->getSortedChildren();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
         numberInDrawOrder(children[i], order, counter);
     }
     order[node] = counter++;
-    for (; i < children.size(); ++i) numberInDrawOrder(children[i], order, counter);
+    for (; i < children.size(); ++i)
+        numberInDrawOrder(children[i], order, counter);
 }
 
 }  // namespace
@@ -37,7 +39,8 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
-    if (!listener || !node || listener->registered_) return;
+    if (!listener || !node || listener->registered_)
+        return;
     listener->node_ = node;
     listener->fixedPriority_ = 0;
     listener->registered_ = true;
@@ -45,7 +48,8 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
-    if (!listener || listener->registered_) return;
+    if (!listener || listener->registered_)
+        return;
     listener->node_ = nullptr;
     listener->fixedPriority_ = priority == 0 ? 1 : priority;  // 0 is the scene graph's own place
     listener->registered_ = true;
@@ -53,7 +57,8 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
-    if (!listener) return;
+    if (!listener)
+        return;
     RefPtr<EventListener> keep(listener);
     listener->registered_ = false;
     std::erase_if(listeners_, [&](const auto& l) { return l.get() == listener; });
@@ -70,18 +75,23 @@ void EventDispatcher::removeEventListenersForTarget(Node* node) {
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    for (auto& listener : listeners_) listener->registered_ = false;
+    for (auto& listener : listeners_)
+        listener->registered_ = false;
     listeners_.clear();
     activeTouches_.clear();
 }
 
 bool EventDispatcher::canHear(const EventListener* listener) const {
-    if (!listener->registered_ || !listener->enabled_) return false;
+    if (!listener->registered_ || !listener->enabled_)
+        return false;
     const Node* node = listener->node_;
-    if (!node) return true;
-    if (!node->isRunning() || node->isPaused()) return false;
+    if (!node)
+        return true;
+    if (!node->isRunning() || node->isPaused())
+        return false;
     for (const Node* n = node; n; n = n->getParent()) {
-        if (!n->isVisible()) return false;
+        if (!n->isVisible())
+            return false;
     }
     return true;
 }
@@ -89,12 +99,13 @@ bool EventDispatcher::canHear(const EventListener* listener) const {
 std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder() const {
     std::unordered_map<const Node*, int> drawOrder;
     int counter = 0;
-    if (Scene* scene = Director::getInstance()->getRunningScene()) numberInDrawOrder(scene, drawOrder, counter);
+    if (Scene* scene = Director::getInstance()->getRunningScene())
+        numberInDrawOrder(scene, drawOrder, counter);
 
     struct Ranked {
         RefPtr<EventListener> listener;
-        int group;      // 0 fixed negative, 1 scene graph, 2 fixed positive
-        int rank;       // smaller is asked first
+        int group;  // 0 fixed negative, 1 scene graph, 2 fixed positive
+        int rank;   // smaller is asked first
         std::size_t added;
     };
     std::vector<Ranked> ranked;
@@ -102,20 +113,24 @@ std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder() const {
         EventListener* l = listeners_[i].get();
         if (l->node_) {
             auto it = drawOrder.find(l->node_);
-            if (it == drawOrder.end()) continue;  // not drawn: hidden or not in the running scene
+            if (it == drawOrder.end())
+                continue;  // not drawn: hidden or not in the running scene
             ranked.push_back({l, 1, -it->second, i});
         } else {
             ranked.push_back({l, l->fixedPriority_ < 0 ? 0 : 2, l->fixedPriority_, i});
         }
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-        if (a.group != b.group) return a.group < b.group;
-        if (a.rank != b.rank) return a.rank < b.rank;
+        if (a.group != b.group)
+            return a.group < b.group;
+        if (a.rank != b.rank)
+            return a.rank < b.rank;
         return a.added > b.added;  // the later listener of the same node is asked first
     });
     std::vector<RefPtr<EventListener>> ordered;
     ordered.reserve(ranked.size());
-    for (auto& r : ranked) ordered.push_back(std::move(r.listener));
+    for (auto& r : ranked)
+        ordered.push_back(std::move(r.listener));
     return ordered;
 }
 
@@ -125,52 +140,68 @@ void EventDispatcher::dispatchTouchBegan(int id, Vec2 location) {
     active.claimants.clear();
     for (auto& listener : listenersInOrder()) {
         auto* touchListener = dynamic_cast<EventListenerTouchOneByOne*>(listener.get());
-        if (!touchListener || !touchListener->onTouchBegan || !canHear(touchListener)) continue;
+        if (!touchListener || !touchListener->onTouchBegan || !canHear(touchListener))
+            continue;
         auto began = touchListener->onTouchBegan;  // the handler may replace itself
-        if (!began(&active.touch)) continue;
+        if (!began(&active.touch))
+            continue;
         active.claimants.emplace_back(touchListener);
-        if (touchListener->isSwallowTouches()) break;
+        if (touchListener->isSwallowTouches())
+            break;
     }
-    if (active.claimants.empty()) activeTouches_.erase(id);
+    if (active.claimants.empty())
+        activeTouches_.erase(id);
 }
 
 void EventDispatcher::dispatchTouchMoved(int id, Vec2 location) {
     auto it = activeTouches_.find(id);
-    if (it == activeTouches_.end()) return;
+    if (it == activeTouches_.end())
+        return;
     it->second.touch.moveTo(location);
     auto claimants = it->second.claimants;  // a handler may end or remove listeners
     Touch touch = it->second.touch;
     for (auto& listener : claimants) {
-        if (!listener->registered_ || !listener->isEnabled() || !listener->onTouchMoved) continue;
+        if (!listener->registered_ || !listener->isEnabled() || !listener->onTouchMoved)
+            continue;
         auto moved = listener->onTouchMoved;
         moved(&touch);
     }
 }
 
-void EventDispatcher::dispatchTouchEnded(int id, Vec2 location) { finishTouch(id, location, false); }
+void EventDispatcher::dispatchTouchEnded(int id, Vec2 location) {
+    finishTouch(id, location, false);
+}
 
-void EventDispatcher::dispatchTouchCancelled(int id, Vec2 location) { finishTouch(id, location, true); }
+void EventDispatcher::dispatchTouchCancelled(int id, Vec2 location) {
+    finishTouch(id, location, true);
+}
 
 void EventDispatcher::finishTouch(int id, Vec2 location, bool cancelled) {
     auto it = activeTouches_.find(id);
-    if (it == activeTouches_.end()) return;
+    if (it == activeTouches_.end())
+        return;
     Touch touch = it->second.touch;
     touch.moveTo(location);
     auto claimants = std::move(it->second.claimants);
     activeTouches_.erase(it);
     for (auto& listener : claimants) {
-        if (!listener->registered_ || !listener->isEnabled()) continue;
-        auto handler = cancelled && listener->onTouchCancelled ? listener->onTouchCancelled : listener->onTouchEnded;
-        if (handler) handler(&touch);
+        if (!listener->registered_ || !listener->isEnabled())
+            continue;
+        auto handler =
+            cancelled && listener->onTouchCancelled ? listener->onTouchCancelled : listener->onTouchEnded;
+        if (handler)
+            handler(&touch);
     }
 }
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
     for (auto& listener : listenersInOrder()) {
         auto* keyListener = dynamic_cast<EventListenerKeyboard*>(listener.get());
-        if (!keyListener || !canHear(keyListener)) continue;
+        if (!keyListener || !canHear(keyListener))
+            continue;
         auto handler = pressed ? keyListener->onKeyPressed : keyListener->onKeyReleased;
-        if (handler) handler(key);
+        if (handler)
+            handler(key);
     }
 }
 

@@ -16,8 +16,8 @@ Batch& RenderQueue::batchFor(const Texture2D* texture, BlendMode blend, bool gre
     const Rect clip = clipped ? clips_.back() : Rect{};
     if (!batches_.empty()) {
         Batch& last = batches_.back();
-        if (last.texture == texture && last.blend == blend && last.greyed == greyed && last.clipped == clipped &&
-            (!clipped || last.clip == clip)) {
+        if (last.texture == texture && last.blend == blend && last.greyed == greyed &&
+            last.clipped == clipped && (!clipped || last.clip == clip)) {
             return last;
         }
     }
@@ -37,21 +37,28 @@ void RenderQueue::addQuad(const AffineTransform& toWorld, const Rect& local, con
     Batch& batch = batchFor(texture, blend, greyed);
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     // Corners: lower-left, lower-right, upper-left, upper-right; texture v runs downwards.
-    vertices_.push_back({toWorld.apply({local.getMinX(), local.getMinY()}), {uv.getMinX(), uv.getMaxY()}, color});
-    vertices_.push_back({toWorld.apply({local.getMaxX(), local.getMinY()}), {uv.getMaxX(), uv.getMaxY()}, color});
-    vertices_.push_back({toWorld.apply({local.getMinX(), local.getMaxY()}), {uv.getMinX(), uv.getMinY()}, color});
-    vertices_.push_back({toWorld.apply({local.getMaxX(), local.getMaxY()}), {uv.getMaxX(), uv.getMinY()}, color});
-    for (std::uint32_t i : {0u, 1u, 2u, 2u, 1u, 3u}) indices_.push_back(base + i);
+    vertices_.push_back(
+        {toWorld.apply({local.getMinX(), local.getMinY()}), {uv.getMinX(), uv.getMaxY()}, color});
+    vertices_.push_back(
+        {toWorld.apply({local.getMaxX(), local.getMinY()}), {uv.getMaxX(), uv.getMaxY()}, color});
+    vertices_.push_back(
+        {toWorld.apply({local.getMinX(), local.getMaxY()}), {uv.getMinX(), uv.getMinY()}, color});
+    vertices_.push_back(
+        {toWorld.apply({local.getMaxX(), local.getMaxY()}), {uv.getMaxX(), uv.getMinY()}, color});
+    for (std::uint32_t i : {0u, 1u, 2u, 2u, 1u, 3u})
+        indices_.push_back(base + i);
     batch.indexCount += 6;
 }
 
 void RenderQueue::addTriangles(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices,
                                const Texture2D* texture, BlendMode blend, bool greyed) {
-    if (indices.empty()) return;
+    if (indices.empty())
+        return;
     Batch& batch = batchFor(texture, blend, greyed);
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    for (std::uint32_t i : indices) indices_.push_back(base + i);
+    for (std::uint32_t i : indices)
+        indices_.push_back(base + i);
     batch.indexCount += static_cast<std::uint32_t>(indices.size());
 }
 
@@ -69,7 +76,8 @@ void RenderQueue::pushClip(const Rect& worldRect) {
 }
 
 void RenderQueue::popClip() {
-    if (!clips_.empty()) clips_.pop_back();
+    if (!clips_.empty())
+        clips_.pop_back();
 }
 
 }  // namespace engine

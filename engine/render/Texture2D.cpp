@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include <atomic>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -18,7 +20,7 @@ Texture2D* Texture2D::create(int width, int height, std::vector<std::uint8_t> rg
         log("Texture2D::create: %d x %d does not match %zu bytes of pixels", width, height, rgba.size());
         return nullptr;
     }
-    static std::uint64_t nextId = 0;
+    static std::atomic<std::uint64_t> nextId = 0;  // the loader thread creates textures too
     auto* texture = new Texture2D();
     texture->width_ = width;
     texture->height_ = height;
@@ -29,10 +31,13 @@ Texture2D* Texture2D::create(int width, int height, std::vector<std::uint8_t> rg
 }
 
 Texture2D::~Texture2D() {
-    if (releaseObserver()) releaseObserver()(id_);
+    if (releaseObserver())
+        releaseObserver()(id_);
 }
 
-void Texture2D::discardPixels() { std::vector<std::uint8_t>().swap(pixels_); }
+void Texture2D::discardPixels() {
+    std::vector<std::uint8_t>().swap(pixels_);
+}
 
 void Texture2D::setReleaseObserver(std::function<void(std::uint64_t id)> observer) {
     releaseObserver() = std::move(observer);

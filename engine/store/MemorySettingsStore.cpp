@@ -6,9 +6,11 @@ namespace {
 SettingsStore* installed = nullptr;
 
 template <class T>
-T readAs(const std::map<std::string, MemorySettingsStore::Value>& values, const std::string& key, T fallback) {
+T readAs(const std::map<std::string, MemorySettingsStore::Value>& values, const std::string& key,
+         T fallback) {
     auto it = values.find(key);
-    if (it == values.end()) return fallback;
+    if (it == values.end())
+        return fallback;
     const T* value = std::get_if<T>(&it->second);
     return value ? *value : fallback;
 }
@@ -20,7 +22,9 @@ SettingsStore& SettingsStore::get() {
     return installed ? *installed : memory;
 }
 
-void SettingsStore::install(SettingsStore* store) { installed = store; }
+void SettingsStore::install(SettingsStore* store) {
+    installed = store;
+}
 
 int MemorySettingsStore::getIntegerForKey(const std::string& key, int defaultValue) const {
     return readAs<int>(values_, key, defaultValue);
@@ -40,7 +44,8 @@ void MemorySettingsStore::setBoolForKey(const std::string& key, bool value) {
     writeLog_.push_back(key);
 }
 
-std::string MemorySettingsStore::getStringForKey(const std::string& key, const std::string& defaultValue) const {
+std::string MemorySettingsStore::getStringForKey(const std::string& key,
+                                                 const std::string& defaultValue) const {
     return readAs<std::string>(values_, key, defaultValue);
 }
 

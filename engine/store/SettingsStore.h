@@ -20,7 +20,8 @@ public:
     /// Stores a boolean under `key` and saves.
     virtual void setBoolForKey(const std::string& key, bool value) = 0;
     /// The text under `key`, or `defaultValue`.
-    virtual std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const = 0;
+    virtual std::string getStringForKey(const std::string& key,
+                                        const std::string& defaultValue = "") const = 0;
     /// Stores a text under `key` and saves.
     virtual void setStringForKey(const std::string& key, const std::string& value) = 0;
     /// Makes every saved value durable on disk (the app is going to the background or quitting).

@@ -1,21 +1,31 @@
-// The desktop program. The window, input and sound arrive with the SDL host; until then it
-// runs the engine headless for a moment and says so.
+// The desktop program: init, a loop at 60 frames a second, shutdown.
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
-#include "engine/core/Scene.h"
+#include "DemoApplication.h"
+#include "DesktopHost.h"
+#include "DesktopOptions.h"
 
-int main() {
-    using namespace engine;
-    Director* director = Director::getInstance();
-    Scene* scene = Scene::create();
-    LayerColor* backdrop = LayerColor::create({255, 200, 120, 255});
-    scene->addChild(backdrop);
-    backdrop->runAction(Sequence::create(FadeTo::create(1.0f, 128), FadeTo::create(1.0f, 255)));
-    director->runWithScene(scene);
-    for (int frame = 0; frame < 120; ++frame) director->step(1.0f / 60.0f);
-    std::puts("pawpop: the engine ran 120 frames headless; the playable window is not built yet.");
-    director->reset();
-    return 0;
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = DesktopOptions::parse({argv + 1, argv + argc}, &error);
+    if (!options) {
+        std::fprintf(stderr, "pawpop: %s\n\n%s", error.c_str(), DesktopOptions::usage().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(DesktopOptions::usage().c_str(), stdout);
+        return 0;
+    }
+
+    DesktopHost host(*options);
+    if (!host.init())
+        return 1;
+    DemoApplication application;  // the game's own application object takes this place
+    if (!host.launch(application))
+        return host.shutdown() + 1;
+    while (host.isRunning())
+        host.frame();
+    return host.shutdown();
 }

@@ -38,16 +38,33 @@ struct DurationCase {
 
 TEST_F(ActionTimingTest, EachActionEndsOnTheFrameThatCrossesItsDuration) {
     const std::vector<DurationCase> cases = {
-        {"MoveTo 0.3", [] { return MoveTo::create(0.3f, {100, 0}); }, 18},
-        {"MoveBy 1.0", [] { return MoveBy::create(1.0f, {0, 50}); }, 60},
+        {"MoveTo 0.3",
+         [] {
+             return MoveTo::create(0.3f, {100, 0});
+         },
+         18},
+        {"MoveBy 1.0",
+         [] {
+             return MoveBy::create(1.0f, {0, 50});
+         },
+         60},
         {"RotateBy 1.5", [] { return RotateBy::create(1.5f, 90); }, 90},
         {"ScaleTo 0.15", [] { return ScaleTo::create(0.15f, 2); }, 9},
         {"FadeOut 0.5", [] { return FadeOut::create(0.5f); }, 30},
         {"DelayTime 0.4", [] { return DelayTime::create(0.4f); }, 24},
-        {"Bezier 2.0", [] { return BezierBy::create(2.0f, {{10, 10}, {20, 30}, {40, 0}}); }, 120},
+        {"Bezier 2.0",
+         [] {
+             return BezierBy::create(2.0f, {{10, 10}, {20, 30}, {40, 0}});
+         },
+         120},
         {"EaseSineOut 1.0", [] { return EaseSineOut::create(RotateBy::create(1.0f, 10)); }, 60},
-        {"Sequence 0.3 + 0.2", [] { return Sequence::create(DelayTime::create(0.3f), DelayTime::create(0.2f)); }, 30},
-        {"Spawn 0.3 | 0.5", [] { return Spawn::create(FadeOut::create(0.3f), MoveBy::create(0.5f, {1, 1})); }, 30},
+        {"Sequence 0.3 + 0.2",
+         [] { return Sequence::create(DelayTime::create(0.3f), DelayTime::create(0.2f)); }, 30},
+        {"Spawn 0.3 | 0.5",
+         [] {
+             return Spawn::create(FadeOut::create(0.3f), MoveBy::create(0.5f, {1, 1}));
+         },
+         30},
         {"Repeat 3 x 0.25", [] { return Repeat::create(DelayTime::create(0.25f), 3); }, 45},
         {"CallFunc", [] { return CallFunc::create([] {}); }, 1},
     };
@@ -65,9 +82,11 @@ TEST_F(ActionTimingTest, SequenceCallsBackOnTheFrameThatCrossesTheMoveAndCarries
     int frame = 0;
     // 0.3 s in frames of 0.25 s: the move ends 0.2 s into the second frame, and that
     // overshoot is already spent on the following 0.3 s wait.
-    node->runAction(Sequence::create(MoveTo::create(0.3f, {30, 0}), CallFunc::create([&] { calledOnFrame = frame; }),
+    node->runAction(Sequence::create(MoveTo::create(0.3f, {30, 0}),
+                                     CallFunc::create([&] { calledOnFrame = frame; }),
                                      MoveBy::create(0.3f, {0, 30})));
-    for (frame = 1; frame <= 2; ++frame) director->step(0.25f);
+    for (frame = 1; frame <= 2; ++frame)
+        director->step(0.25f);
     EXPECT_EQ(calledOnFrame, 2);
     EXPECT_FLOAT_EQ(node->getPositionX(), 30);
     EXPECT_NEAR(node->getPositionY(), 30 * 0.2f / 0.3f, 1e-3);

@@ -34,7 +34,8 @@ protected:
 
     /// Runs `count` frames of `dt` seconds.
     void stepFrames(int count, float dt = kFrame) {
-        for (int i = 0; i < count; ++i) director->step(dt);
+        for (int i = 0; i < count; ++i)
+            director->step(dt);
     }
 
     Director* director = nullptr;

@@ -31,7 +31,8 @@ TEST_F(LifetimeTest, SequenceEndingInRemoveSelfRemovesTheNodeAndCancelsNothingEl
 
     CountedNode* popping = CountedNode::create();
     scene->addChild(popping);
-    popping->runAction(Sequence::create(DelayTime::create(0.2f), FadeOut::create(0.1f), RemoveSelf::create()));
+    popping->runAction(
+        Sequence::create(DelayTime::create(0.2f), FadeOut::create(0.1f), RemoveSelf::create()));
     stepFrames(18);
     EXPECT_EQ(CountedNode::alive, 0);
     EXPECT_EQ(scene->getChildrenCount(), 1u);
@@ -87,8 +88,8 @@ TEST_F(LifetimeTest, ParentRemovedFromTheChildsOwnActionIsDestroyedAfterTheStep)
     Node* child = Sprite::create();
     scene->addChild(parent);
     parent->addChild(child);
-    child->runAction(Sequence::create(CallFuncN::create([](Node* self) { self->getParent()->removeFromParent(); }),
-                                      RemoveSelf::create()));
+    child->runAction(Sequence::create(
+        CallFuncN::create([](Node* self) { self->getParent()->removeFromParent(); }), RemoveSelf::create()));
     stepFrames(2);
     EXPECT_EQ(CountedNode::alive, 0);
 }

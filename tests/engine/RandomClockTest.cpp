@@ -13,16 +13,19 @@ TEST(RandomTest, MatchesTheDrand48FamilyForTheSameSeed) {
     for (unsigned seed : {0u, 1u, 1766448000u}) {
         Random::seed(seed);
         srand48(seed);
-        for (int i = 0; i < 100; ++i) EXPECT_EQ(Random::next(), lrand48());
+        for (int i = 0; i < 100; ++i)
+            EXPECT_EQ(Random::next(), lrand48());
     }
 }
 
 TEST(RandomTest, SeedingAgainRepeatsTheSequence) {
     Random::seed(42);
     int first[5];
-    for (int& v : first) v = Random::nextInt(6);
+    for (int& v : first)
+        v = Random::nextInt(6);
     Random::seed(42);
-    for (int v : first) EXPECT_EQ(Random::nextInt(6), v);
+    for (int v : first)
+        EXPECT_EQ(Random::nextInt(6), v);
     EXPECT_EQ(Random::nextInt(0), 0);
 }
 

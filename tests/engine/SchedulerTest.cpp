@@ -20,8 +20,14 @@ TEST_F(SchedulerTest, OneShotFiresOnceOnTheFrameThatCrossesItsDelay) {
     Node* node = Node::create();
     scene->addChild(node);
     int firedOn = 0, frame = 0, fires = 0;
-    node->scheduleOnce([&](float) { firedOn = frame; ++fires; }, 0.32f, "check");
-    for (frame = 1; frame <= 60; ++frame) director->step(kFrame);
+    node->scheduleOnce(
+        [&](float) {
+            firedOn = frame;
+            ++fires;
+        },
+        0.32f, "check");
+    for (frame = 1; frame <= 60; ++frame)
+        director->step(kFrame);
     EXPECT_EQ(fires, 1);
     EXPECT_EQ(firedOn, 20);  // 19.2 frames of 1/60 s
     EXPECT_FALSE(node->isScheduled("check"));
@@ -97,11 +103,8 @@ TEST_F(SchedulerTest, CallbackThatSchedulesMoreRunsThemFromTheNextFrame) {
     Node* node = Node::create();
     scene->addChild(node);
     int chained = 0;
-    node->scheduleOnce(
-        [&](float) {
-            node->scheduleOnce([&](float) { ++chained; }, 0, "second");
-        },
-        0, "first");
+    node->scheduleOnce([&](float) { node->scheduleOnce([&](float) { ++chained; }, 0, "second"); }, 0,
+                       "first");
     stepFrames(1);
     EXPECT_EQ(chained, 0);
     stepFrames(1);

@@ -6,12 +6,15 @@ std::vector<std::string> NullAudioPlayer::getPlayedEffects() const {
     static const std::string prefix = "effect:";
     std::vector<std::string> played;
     for (const auto& request : requests_) {
-        if (request.compare(0, prefix.size(), prefix) == 0) played.push_back(request.substr(prefix.size()));
+        if (request.compare(0, prefix.size(), prefix) == 0)
+            played.push_back(request.substr(prefix.size()));
     }
     return played;
 }
 
-void NullAudioPlayer::preloadBackgroundMusic(const std::string& path) { requests_.push_back("preload-music:" + path); }
+void NullAudioPlayer::preloadBackgroundMusic(const std::string& path) {
+    requests_.push_back("preload-music:" + path);
+}
 
 void NullAudioPlayer::playBackgroundMusic(const std::string& path, bool) {
     requests_.push_back("music:" + path);
@@ -33,7 +36,9 @@ void NullAudioPlayer::resumeBackgroundMusic() {
     musicPlaying_ = true;
 }
 
-void NullAudioPlayer::preloadEffect(const std::string& path) { requests_.push_back("preload-effect:" + path); }
+void NullAudioPlayer::preloadEffect(const std::string& path) {
+    requests_.push_back("preload-effect:" + path);
+}
 
 unsigned NullAudioPlayer::playEffect(const std::string& path, bool, float, float, float) {
     requests_.push_back("effect:" + path);

@@ -1,0 +1,218 @@
+#include "DesktopHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <ctime>
+#include <utility>
+
+#include "DesktopPaths.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/bridge/MessageBridge.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/backends/sdl/SdlAudioPlayer.h"
+#include "engine/backends/sdl/SdlImageDecoder.h"
+#include "engine/backends/sdl/SdlRenderBackend.h"
+#include "engine/backends/sdl/SdlScreenshot.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/store/FileSettingsStore.h"
+#include "engine/store/SettingsStore.h"
+
+namespace {
+
+// Headless frames are as large as a typical phone's; a window starts at a size that fits a
+// laptop screen, in the portrait 9:16 shape.
+constexpr int kHeadlessWidth = 720;
+constexpr int kHeadlessHeight = 1280;
+constexpr int kWindowWidth = 450;
+constexpr int kWindowHeight = 800;
+constexpr int kSmallestWindowHeight = 320;
+
+/// The default window size: 450 × 800, shrunk to fit the usable part of a smaller screen.
+void defaultWindowSize(int* width, int* height) {
+    *width = kWindowWidth;
+    *height = kWindowHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return;
+    const int fitting = usable.h * 9 / 10;  // leave room for the title bar
+    if (fitting < kWindowHeight) {
+        *height = std::max(kSmallestWindowHeight, fitting);
+        *width = *height * 9 / 16;
+    }
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(DesktopOptions options) : options_(std::move(options)) {}
+
+DesktopHost::~DesktopHost() {
+    if (sdlStarted_)
+        shutdown();
+}
+
+bool DesktopHost::init() {
+    const Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options_.headless ? 0 : SDL_INIT_VIDEO);
+    if (SDL_Init(systems) != 0) {
+        engine::log("pawpop: cannot start SDL (%s)%s", SDL_GetError(),
+                    options_.headless ? "" : "; without a display, run with --headless");
+        return false;
+    }
+    sdlStarted_ = true;
+
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setAssetRoot(options_.assets.empty() ? desktop_paths::defaultAssetRoot() : options_.assets);
+    files->setWritablePath(options_.profileDir.empty() ? desktop_paths::defaultProfileDir()
+                                                       : options_.profileDir);
+    store_ = engine::FileSettingsStore::open(files->getWritablePath() + engine::FileSettingsStore::kFileName);
+    engine::SettingsStore::install(store_.get());
+    engine::registerSdlImageDecoders();
+    peer_ = std::make_unique<DesktopPeer>(options_.declinePurchases);
+    engine::MessageBridge::get().setPeer(peer_.get());
+    engine::Random::seed(options_.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
+
+    if (options_.headless) {
+        engine::Director::getInstance()->setFrameSize(
+            {static_cast<float>(options_.windowWidth.value_or(kHeadlessWidth)),
+             static_cast<float>(options_.windowHeight.value_or(kHeadlessHeight))});
+        return true;
+    }
+    if (!openWindow())
+        return false;
+    audio_ = std::make_unique<engine::SdlAudioPlayer>();
+    engine::AudioPlayer::install(audio_.get());
+    return true;
+}
+
+bool DesktopHost::openWindow() {
+    int width = 0;
+    int height = 0;
+    defaultWindowSize(&width, &height);
+    width = options_.windowWidth.value_or(width);
+    height = options_.windowHeight.value_or(height);
+    // The drawing surface the game asks for: 8 bits a channel with alpha, depth and stencil.
+    for (auto [attribute, bits] : {std::pair{SDL_GL_RED_SIZE, 8},
+                                   {SDL_GL_GREEN_SIZE, 8},
+                                   {SDL_GL_BLUE_SIZE, 8},
+                                   {SDL_GL_ALPHA_SIZE, 8},
+                                   {SDL_GL_DEPTH_SIZE, 24},
+                                   {SDL_GL_STENCIL_SIZE, 8}}) {
+        SDL_GL_SetAttribute(attribute, bits);
+    }
+    window_ = SDL_CreateWindow("Pawpop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        engine::log("pawpop: cannot open a %d x %d window (%s); try --headless", width, height,
+                    SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, kSmallestWindowHeight * 9 / 16, kSmallestWindowHeight);
+    backend_ = engine::SdlRenderBackend::createForWindow(window_);
+    if (!backend_)
+        return false;
+
+    // Touches arrive in window points; the renderer draws in pixels (more on a high-DPI screen).
+    SDL_GetWindowSize(window_, &width, &height);
+    engine::Director* director = engine::Director::getInstance();
+    director->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    director->setRenderBackend(backend_.get());
+    engine::log("pawpop: %d x %d window, %s renderer", width, height, backend_->getRendererName().c_str());
+    return true;
+}
+
+bool DesktopHost::launch(engine::Application& application) {
+    input_ = std::make_unique<DesktopInput>(*engine::Director::getInstance(), application);
+    if (!application.applicationDidFinishLaunching()) {
+        engine::log("pawpop: the game did not start");
+        return false;
+    }
+    running_ = true;
+    lastFrameTicks_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+double DesktopHost::nextStep() {
+    const double interval = engine::Director::getInstance()->getAnimationInterval();
+    // Counted frames are exact, so a run with --frames gives the same result every time.
+    if (options_.frames)
+        return interval;
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double elapsed =
+        static_cast<double>(now - lastFrameTicks_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastFrameTicks_ = now;
+    return std::min(elapsed, kLongestStep);
+}
+
+void DesktopHost::waitForNextFrame() {
+    // Counted headless runs go as fast as they can; everything else keeps 60 frames a second.
+    if (options_.headless && options_.frames)
+        return;
+    const double interval = engine::Director::getInstance()->getAnimationInterval();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastFrameTicks_) / frequency;
+    if (spent < interval)
+        SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
+}
+
+void DesktopHost::frame() {
+    engine::Director* director = engine::Director::getInstance();
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        input_->handle(event);
+    if (input_->isQuitRequested() || director->hasEnded()) {
+        running_ = false;
+        return;
+    }
+    if (!director->isAnimating()) {
+        // In the background: sleep until something happens, then restart the clock.
+        SDL_WaitEventTimeout(nullptr, 100);
+        lastFrameTicks_ = SDL_GetPerformanceCounter();
+        return;
+    }
+    director->step(static_cast<float>(nextStep()));
+    if (options_.frames && ++framesDone_ >= *options_.frames)
+        running_ = false;
+    if (running_)
+        waitForNextFrame();
+}
+
+int DesktopHost::shutdown() {
+    if (!sdlStarted_)
+        return 0;
+    int exitCode = 0;
+    engine::Director* director = engine::Director::getInstance();
+    if (!options_.screenshot.empty()) {
+        int width = static_cast<int>(director->getFrameSize().width);
+        int height = static_cast<int>(director->getFrameSize().height);
+        if (window_)
+            SDL_GetWindowSizeInPixels(window_, &width, &height);
+        if (engine::saveScreenshot(options_.screenshot, width, height)) {
+            engine::log("pawpop: wrote %s (%d x %d)", options_.screenshot.c_str(), width, height);
+        } else {
+            exitCode = 1;
+        }
+    }
+    engine::SettingsStore::get().flush();
+    engine::SettingsStore::install(nullptr);
+    store_.reset();
+
+    director->setRenderBackend(nullptr);
+    director->reset();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    engine::AudioPlayer::install(nullptr);
+    audio_.reset();
+    input_.reset();
+    engine::MessageBridge::get().setPeer(nullptr);
+    peer_.reset();
+    backend_.reset();
+    if (window_)
+        SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    SDL_Quit();
+    sdlStarted_ = false;
+    return exitCode;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "DesktopInput.h"
+#include "DesktopOptions.h"
+#include "DesktopPeer.h"
+
+struct SDL_Window;
+
+namespace engine {
+class Application;
+class SdlAudioPlayer;
+class SdlRenderBackend;
+class FileSettingsStore;
+}  // namespace engine
+
+/// Runs an application on the desktop: SDL, the window and its renderer (or none when
+/// headless), sound, asset and profile folders, and the frame loop at 60 frames a second.
+class DesktopHost {
+public:
+    /// The longest step after a stall, in seconds: a dragged window does not make the game jump.
+    static constexpr double kLongestStep = 0.1;
+
+    explicit DesktopHost(DesktopOptions options);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    /// Starts SDL, opens the window and sound, sets the folders; false (logged) when it cannot.
+    bool init();
+    /// Launches the application (its first scene); false when it refuses to start.
+    bool launch(engine::Application& application);
+    /// True until the window closes, the game ends or the frame count is reached.
+    bool isRunning() const { return running_; }
+    /// Handles pending events, steps and draws one frame, and waits for the next one.
+    void frame();
+    /// Writes the screenshot, saves the profile and closes everything; the exit code.
+    int shutdown();
+
+private:
+    bool openWindow();
+    double nextStep();
+    void waitForNextFrame();
+
+    DesktopOptions options_;
+    bool sdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<engine::SdlRenderBackend> backend_;
+    std::unique_ptr<engine::SdlAudioPlayer> audio_;
+    std::unique_ptr<DesktopInput> input_;
+    std::unique_ptr<DesktopPeer> peer_;
+    std::unique_ptr<engine::FileSettingsStore> store_;
+    bool running_ = false;
+    int framesDone_ = 0;
+    std::uint64_t lastFrameTicks_ = 0;
+};

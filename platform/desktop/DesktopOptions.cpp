@@ -1,0 +1,122 @@
+#include "DesktopOptions.h"
+
+#include <charconv>
+#include <limits>
+
+namespace {
+
+constexpr int kLargestWindowSide = 16384;
+
+/// A whole number in [low, high], or nothing.
+std::optional<long long> wholeNumber(const std::string& text, long long low, long long high) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, problem] = std::from_chars(text.data(), end, value);
+    if (problem != std::errc() || stop != end || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::string>& arguments,
+                                                    std::string* error) {
+    DesktopOptions options;
+    auto fail = [error](const std::string& message) -> std::optional<DesktopOptions> {
+        if (error)
+            *error = message;
+        return std::nullopt;
+    };
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        std::optional<std::string> inlineValue;
+        if (const auto equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            inlineValue = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        // The value of an option that takes one: after '=' or as the next argument.
+        auto value = [&]() -> std::optional<std::string> {
+            if (inlineValue)
+                return inlineValue;
+            if (i + 1 < arguments.size())
+                return arguments[++i];
+            return std::nullopt;
+        };
+        auto takesNoValue = [&] { return !inlineValue; };
+
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+        } else if (name == "--headless") {
+            if (!takesNoValue())
+                return fail("--headless takes no value");
+            options.headless = true;
+        } else if (name == "--decline-purchases") {
+            if (!takesNoValue())
+                return fail("--decline-purchases takes no value");
+            options.declinePurchases = true;
+        } else if (name == "--frames") {
+            auto text = value();
+            auto count = text ? wholeNumber(*text, 1, std::numeric_limits<int>::max()) : std::nullopt;
+            if (!count)
+                return fail("--frames needs a whole number of frames, 1 or more (got '" + text.value_or("") +
+                            "')");
+            options.frames = static_cast<int>(*count);
+        } else if (name == "--screenshot") {
+            auto file = value();
+            if (!file || file->empty())
+                return fail("--screenshot needs a file name");
+            options.screenshot = *file;
+        } else if (name == "--seed") {
+            auto text = value();
+            auto seed =
+                text ? wholeNumber(*text, 0, std::numeric_limits<std::uint32_t>::max()) : std::nullopt;
+            if (!seed)
+                return fail("--seed needs a whole number from 0 to 4294967295 (got '" + text.value_or("") +
+                            "')");
+            options.seed = static_cast<std::uint32_t>(*seed);
+        } else if (name == "--profile-dir") {
+            auto folder = value();
+            if (!folder || folder->empty())
+                return fail("--profile-dir needs a folder");
+            options.profileDir = *folder;
+        } else if (name == "--assets") {
+            auto folder = value();
+            if (!folder || folder->empty())
+                return fail("--assets needs a folder");
+            options.assets = *folder;
+        } else if (name == "--window") {
+            auto text = value().value_or("");
+            const auto cross = text.find_first_of("xX");
+            auto width = cross == std::string::npos
+                             ? std::nullopt
+                             : wholeNumber(text.substr(0, cross), 16, kLargestWindowSide);
+            auto height = cross == std::string::npos
+                              ? std::nullopt
+                              : wholeNumber(text.substr(cross + 1), 16, kLargestWindowSide);
+            if (!width || !height)
+                return fail(
+                    "--window needs WIDTHxHEIGHT in pixels, 16 to 16384 each, such as 450x800 (got '" + text +
+                    "')");
+            options.windowWidth = static_cast<int>(*width);
+            options.windowHeight = static_cast<int>(*height);
+        } else {
+            return fail("unknown option '" + arguments[i] + "'");
+        }
+    }
+    return options;
+}
+
+std::string DesktopOptions::usage() {
+    return "usage: pawpop [options]\n"
+           "  --headless          run without a window and without sound\n"
+           "  --frames N          stop after N frames, each stepping exactly 1/60 s\n"
+           "  --screenshot FILE   write the last frame as a PNG (works headless too)\n"
+           "  --seed N            seed the random generator with N\n"
+           "  --window WxH        window size in pixels (default: 450x800, smaller on a small screen;\n"
+           "                      headless: 720x1280)\n"
+           "  --assets DIR        folder of the game's assets (default: the build's assets folder)\n"
+           "  --profile-dir DIR   folder of the player's saved data (default: the per-user data folder)\n"
+           "  --decline-purchases the desktop's stand-in shop declines every purchase\n"
+           "  --help              show this text\n";
+}

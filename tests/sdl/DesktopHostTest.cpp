@@ -1,0 +1,98 @@
+// The desktop host end to end, headless: counted frames of exactly 1/60 s, the screenshot
+// of the last frame, the profile folder, and the back key ending the demo.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "DemoApplication.h"
+#include "DesktopHost.h"
+#include "EngineFixture.h"
+#include "TempFolder.h"
+#include "engine/assets/FileUtils.h"
+
+namespace engine::testing {
+namespace {
+
+class DesktopHostTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        director->reset();  // the host launches its own first scene
+        previousRoot = FileUtils::getInstance()->getAssetRoot();
+        previousWritable = FileUtils::getInstance()->getWritablePath();
+        options.headless = true;
+        options.windowWidth = 90;
+        options.windowHeight = 160;
+        options.seed = 7;
+        options.assets = folder.path();
+        options.profileDir = folder.file("profile");
+    }
+    void TearDown() override {
+        FileUtils::getInstance()->setAssetRoot(previousRoot);
+        FileUtils::getInstance()->setWritablePath(previousWritable);
+        EngineFixture::TearDown();
+    }
+
+    TempFolder folder;
+    DesktopOptions options;
+    DemoApplication application;
+    std::string previousRoot;
+    std::string previousWritable;
+};
+
+TEST_F(DesktopHostTest, RunsCountedFramesAndWritesTheLastOneAsPng) {
+    options.frames = 30;
+    options.screenshot = folder.file("last.png");
+    DesktopHost host(options);
+    ASSERT_TRUE(host.init());
+    ASSERT_TRUE(host.launch(application));
+    int frames = 0;
+    while (host.isRunning()) {
+        host.frame();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 30);
+    EXPECT_NEAR(director->getTotalTime(), 0.5, 1e-5);
+    EXPECT_EQ(FileUtils::getInstance()->getWritablePath(), folder.file("profile") + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("profile")));
+    EXPECT_EQ(host.shutdown(), 0);
+
+    SDL_Surface* png = IMG_Load(folder.file("last.png").c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 90);
+    EXPECT_EQ(png->h, 160);
+    SDL_FreeSurface(png);
+}
+
+TEST_F(DesktopHostTest, TheBackKeyEndsTheDemo) {
+    DesktopHost host(options);
+    ASSERT_TRUE(host.init());
+    ASSERT_TRUE(host.launch(application));
+    host.frame();
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&event);
+    }
+    for (int i = 0; i < 3 && host.isRunning(); ++i)
+        host.frame();
+    EXPECT_FALSE(host.isRunning());
+    EXPECT_EQ(host.shutdown(), 0);
+}
+
+TEST_F(DesktopHostTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    options.frames = 1;
+    options.screenshot = folder.file("no-such-folder/last.png");
+    DesktopHost host(options);
+    ASSERT_TRUE(host.init());
+    ASSERT_TRUE(host.launch(application));
+    while (host.isRunning())
+        host.frame();
+    EXPECT_EQ(host.shutdown(), 1);
+}
+
+}  // namespace
+}  // namespace engine::testing

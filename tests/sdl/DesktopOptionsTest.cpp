@@ -1,0 +1,70 @@
+// The desktop program's command line: every option, and a clear message for each mistake.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DesktopOptions.h"
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+TEST(DesktopOptionsTest, ReadsEveryOptionInBothSpellings) {
+    std::string error;
+    const auto options =
+        DesktopOptions::parse({"--headless", "--frames", "120", "--screenshot=shot.png", "--seed",
+                               "4294967295", "--profile-dir", "p", "--window=600X800", "--assets", "a"},
+                              &error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->frames, 120);
+    EXPECT_EQ(options->screenshot, "shot.png");
+    EXPECT_EQ(options->seed, 4294967295u);
+    EXPECT_EQ(options->profileDir, "p");
+    EXPECT_EQ(options->windowWidth, 600);
+    EXPECT_EQ(options->windowHeight, 800);
+    EXPECT_EQ(options->assets, "a");
+    EXPECT_FALSE(options->help);
+
+    const auto none = DesktopOptions::parse({}, &error);
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->headless);
+    EXPECT_FALSE(none->frames);
+    EXPECT_FALSE(none->seed);
+    EXPECT_TRUE(DesktopOptions::parse({"--help"}, &error)->help);
+}
+
+struct BadCase {
+    Arguments arguments;
+    const char* mentioned;  // the message names what is wrong
+};
+
+class DesktopOptionsErrorTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(DesktopOptionsErrorTest, SaysWhatIsWrong) {
+    std::string error;
+    EXPECT_FALSE(DesktopOptions::parse(GetParam().arguments, &error));
+    EXPECT_NE(error.find(GetParam().mentioned), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, DesktopOptionsErrorTest,
+    ::testing::Values(
+        BadCase{{"--fullscreen"}, "unknown option '--fullscreen'"}, BadCase{{"--frames"}, "--frames needs"},
+        BadCase{{"--frames", "0"}, "--frames needs"}, BadCase{{"--frames", "12x"}, "'12x'"},
+        BadCase{{"--seed", "-1"}, "--seed needs"}, BadCase{{"--seed", "4294967296"}, "--seed needs"},
+        BadCase{{"--window", "800"}, "WIDTHxHEIGHT"}, BadCase{{"--window", "0x800"}, "WIDTHxHEIGHT"},
+        BadCase{{"--window=450x"}, "WIDTHxHEIGHT"}, BadCase{{"--screenshot"}, "--screenshot needs"},
+        BadCase{{"--assets="}, "--assets needs"}, BadCase{{"--profile-dir"}, "--profile-dir needs"},
+        BadCase{{"--headless=yes"}, "--headless takes no value"}));
+
+TEST(DesktopOptionsTest, UsageNamesEveryOption) {
+    const std::string usage = DesktopOptions::usage();
+    for (const char* option : {"--headless", "--frames", "--screenshot", "--seed", "--window", "--assets",
+                               "--profile-dir", "--help"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+}
+
+}  // namespace

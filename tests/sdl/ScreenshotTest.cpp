@@ -1,0 +1,218 @@
+// The SDL renderer, off-screen: transforms, opacity, greying, blending, clipping and the
+// radial timer, checked at pixels of the PNG it writes.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "EngineFixture.h"
+#include "TempFolder.h"
+#include "engine/backends/sdl/SdlRenderBackend.h"
+#include "engine/backends/sdl/SdlScreenshot.h"
+#include "engine/core/ProgressTimer.h"
+#include "engine/core/Sprite.h"
+#include "engine/render/RenderQueue.h"
+
+namespace engine::testing {
+namespace {
+
+// 400 × 640 pixels: half a design unit per pixel, so the fit and the y flip both show.
+constexpr int kWidth = 400;
+constexpr int kHeight = 640;
+
+struct Rgb {
+    int r, g, b;
+};
+
+/// The colour of the pixel under a design point of a picture (y up in design units).
+Rgb pixelAt(SDL_Surface* surface, Vec2 design) {
+    const float scale = static_cast<float>(surface->h) / 1280.0f;
+    const int x = static_cast<int>(design.x * scale);
+    const int y = static_cast<int>(static_cast<float>(surface->h) - design.y * scale);
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* pixel = static_cast<const Uint8*>(rgb->pixels) + static_cast<std::ptrdiff_t>(y) * rgb->pitch +
+                        static_cast<std::ptrdiff_t>(x) * 4;
+    Rgb colour{pixel[0], pixel[1], pixel[2]};
+    SDL_FreeSurface(rgb);
+    return colour;
+}
+
+::testing::AssertionResult near(Rgb actual, Rgb expected, int tolerance = 3) {
+    if (std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+        std::abs(actual.b - expected.b) <= tolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "got (" << actual.r << ", " << actual.g << ", " << actual.b << "), wanted (" << expected.r
+           << ", " << expected.g << ", " << expected.b << ")";
+}
+
+Texture2D* solid(int width, int height, Color4B colour) {
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < width * height; ++i)
+        rgba.insert(rgba.end(), {colour.r, colour.g, colour.b, colour.a});
+    return Texture2D::create(width, height, std::move(rgba));
+}
+
+class ScreenshotTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        director->setFrameSize({kWidth, kHeight});
+        backend = SdlRenderBackend::createOffscreen(kWidth, kHeight);
+        ASSERT_NE(backend, nullptr);
+    }
+    void TearDown() override {
+        director->setRenderBackend(nullptr);
+        EngineFixture::TearDown();
+        backend.reset();
+    }
+
+    Sprite* add(Texture2D* texture, Vec2 position) {
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setPosition(position);
+        scene->addChild(sprite);
+        return sprite;
+    }
+
+    std::unique_ptr<SdlRenderBackend> backend;
+};
+
+TEST_F(ScreenshotTest, PngShowsRotationScaleOpacityGreyBlendingAndTheRadialTimer) {
+    Texture2D* white = solid(80, 80, {255, 255, 255, 255});
+    Texture2D* red = solid(80, 80, {255, 0, 0, 255});
+    Texture2D* green = solid(80, 80, {0, 255, 0, 255});
+
+    add(solid(200, 20, {255, 255, 255, 255}), {200, 1000})->setRotation(90);  // a vertical bar
+    add(white, {600, 1000})->setScale(2, 0.25f);                              // 160 × 20
+    add(white, {200, 700})->setOpacity(128);
+    add(red, {400, 700});
+    add(red, {600, 700})->setGreyed(true);
+    add(red, {200, 250});
+    add(green, {200, 250})->setBlendMode(BlendMode::Additive);
+    ProgressTimer* timer = ProgressTimer::create(Sprite::createWithTexture(green));
+    timer->setScale(2);
+    timer->setPosition(500, 300);
+    timer->setPercentage(50);
+    scene->addChild(timer);
+
+    TempFolder folder;
+    ASSERT_TRUE(saveScreenshot(folder.file("frame.png"), kWidth, kHeight));
+    SDL_Surface* png = IMG_Load(folder.file("frame.png").c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, kWidth);
+    EXPECT_EQ(png->h, kHeight);
+
+    const Rgb black{0, 0, 0}, whiteRgb{255, 255, 255}, redRgb{255, 0, 0}, greenRgb{0, 255, 0};
+    struct Probe {
+        const char* what;
+        Vec2 at;
+        Rgb expected;
+    } probes[] = {
+        {"rotated bar, along its new length", {200, 1080}, whiteRgb},
+        {"rotated bar, where its old length was", {280, 1000}, black},
+        {"stretched square, far along x", {670, 1000}, whiteRgb},
+        {"squashed square, where its height was", {600, 1030}, black},
+        {"half-opaque white over black", {200, 700}, {128, 128, 128}},
+        {"red as it is", {400, 700}, redRgb},
+        {"greyed red: its luminance", {600, 700}, {76, 76, 76}},
+        {"additive green over red", {200, 250}, {255, 255, 0}},
+        {"timer at half: upper right shows", {560, 360}, greenRgb},
+        {"timer at half: lower right shows", {560, 240}, greenRgb},
+        {"timer at half: upper left is empty", {440, 360}, black},
+        {"timer at half: lower left is empty", {440, 240}, black},
+        {"background", {780, 1250}, black},
+    };
+    for (const Probe& probe : probes)
+        EXPECT_TRUE(near(pixelAt(png, probe.at), probe.expected)) << probe.what;
+    SDL_FreeSurface(png);
+}
+
+TEST_F(ScreenshotTest, ClippedBatchesDrawOnlyInsideTheirRectangle) {
+    Texture2D* white = solid(4, 4, {255, 255, 255, 255});
+    RenderQueue queue;
+    queue.pushClip({100, 100, 200, 200});
+    queue.pushClip({200, 0, 400, 400});  // nested: (200, 100) … (300, 300)
+    queue.addQuad(AffineTransform::identity(), {0, 0, 800, 1280}, white, {0, 0, 1, 1}, {255, 255, 255, 255},
+                  BlendMode::Normal, false);
+    queue.popClip();
+    queue.popClip();
+    queue.addQuad(AffineTransform::identity(), {600, 600, 100, 100}, nullptr, {}, {0, 0, 255, 255},
+                  BlendMode::Normal, false);
+    backend->render(queue);
+
+    SDL_Surface* frame = backend->getSurface();
+    EXPECT_TRUE(near(pixelAt(frame, {250, 200}), {255, 255, 255}));
+    EXPECT_TRUE(near(pixelAt(frame, {150, 200}), {0, 0, 0}));  // inside the outer clip only
+    EXPECT_TRUE(near(pixelAt(frame, {250, 350}), {0, 0, 0}));
+    EXPECT_TRUE(near(pixelAt(frame, {650, 650}), {0, 0, 255}));  // unclipped plain colour after the clip
+    EXPECT_EQ(backend->getLastDrawCalls(), 2u);
+}
+
+TEST_F(ScreenshotTest, TintedGreyedSpritesStayGrey) {
+    Sprite* sprite = add(solid(80, 80, {255, 255, 255, 255}), {400, 640});
+    sprite->setColor({255, 0, 0});
+    sprite->setGreyed(true);
+    director->setRenderBackend(backend.get());
+    stepFrames(1);
+    EXPECT_TRUE(near(pixelAt(backend->getSurface(), {400, 640}), {76, 76, 76}));
+}
+
+TEST_F(ScreenshotTest, TexturesAreUploadedOnceAndFreedWithTheirTexture) {
+    RefPtr<Texture2D> picture = solid(8, 8, {255, 255, 255, 255});
+    Sprite* plain = add(picture, {100, 100});
+    Sprite* greyed = add(picture, {300, 100});
+    greyed->setGreyed(true);
+    director->setRenderBackend(backend.get());
+    stepFrames(3);
+    EXPECT_EQ(backend->getUploadedTextureCount(), 2u);  // the picture and its greyed copy
+
+    plain->removeFromParent();
+    greyed->removeFromParent();
+    picture.reset();
+    stepFrames(1);  // the sprites and the texture go at the end of the frame
+    EXPECT_EQ(backend->getUploadedTextureCount(), 0u);
+}
+
+TEST_F(ScreenshotTest, AThousandSpritesOfOneSheetAreOneDrawCall) {
+    Texture2D* sheet = solid(128, 128, {255, 255, 255, 255});
+    for (int i = 0; i < 1000; ++i) {
+        Sprite* sprite = Sprite::createWithSpriteFrame(
+            SpriteFrame::create(sheet, {static_cast<float>(i % 4) * 32, 0, 32, 32}));
+        sprite->setPosition(static_cast<float>(i % 25) * 32, static_cast<float>(i / 25 * 32));
+        sprite->setRotation(static_cast<float>(i));
+        scene->addChild(sprite);
+    }
+    director->setRenderBackend(backend.get());
+    stepFrames(1);
+    EXPECT_EQ(backend->getLastDrawCalls(), 1u);
+}
+
+TEST_F(ScreenshotTest, AWindowBackendDrawsButOnlyPicturesAreSaved) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, kWidth, kHeight, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto onScreen = SdlRenderBackend::createForWindow(window);
+        ASSERT_NE(onScreen, nullptr);
+        logLines.clear();  // the dummy driver has no GPU renderer, which is logged
+        add(solid(8, 8, {255, 255, 255, 255}), {100, 100});
+        director->setRenderBackend(onScreen.get());
+        stepFrames(1);
+        director->setRenderBackend(nullptr);
+        EXPECT_EQ(onScreen->getLastDrawCalls(), 1u);
+        EXPECT_FALSE(onScreen->savePng("never.png"));
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+
+    EXPECT_FALSE(saveScreenshot("no-such-folder/frame.png", kWidth, kHeight));
+    ASSERT_EQ(logLines.size(), 2u);
+    EXPECT_NE(logLines[0].find("never.png"), std::string::npos);
+    EXPECT_NE(logLines[1].find("no-such-folder/frame.png"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine::testing
