@@ -96,8 +96,8 @@ protected:
     std::vector<std::string> logLines;
 
 private:
-    // Every bubble picture "bubble048.png" … "bubble122.png" and the board's other frames,
-    // as 79 × 77 pieces of one blank texture.
+    // Every bubble picture "bubble048.png" … "bubble122.png", the board's other frames and
+    // the number glyphs, as 79 × 77 pieces of one blank texture.
     static void registerPictures() {
         auto* texture = engine::Texture2D::create(80, 80, std::vector<std::uint8_t>(80 * 80 * 4, 255));
         auto* cache = engine::SpriteFrameCache::getInstance();
@@ -111,6 +111,11 @@ private:
         }
         for (const char* name : {"bubblelight.png", "bubbleframe.png", "btn_cat_skill1.png", "hammer.png"})
             add(name);
+        for (const char* family : {"white", "yellow", "green"}) {
+            for (int digit = 0; digit <= 9; ++digit)
+                add(family + std::to_string(digit) + ".png");
+            add(std::string(family) + "dot.png");
+        }
     }
 
     static std::string testName() {
