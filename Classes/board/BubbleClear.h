@@ -237,6 +237,7 @@ public:
     virtual void setScorePointer(FunnyNumber* score) { scoreNumber = score; }
     /// The level target tracker (not owned).
     virtual void setGameTask(TaskManager* task) { gameTask = task; }
+    /// The level target tracker.
     TaskManager* getGameTask() const { return gameTask; }
     /// The shooter's bubbles-left display and the game scene's won, lost and out-of-bubbles calls.
     virtual void registerCallBackFunctions(FunnyNumber* remainder, engine::Node* target, Callback win,
@@ -254,11 +255,15 @@ public:
 
     // ---- flags and queries -------------------------------------------------------------
 
+    /// Shots bounce off the top line instead of sticking to row 0.
     virtual void setTopKickBackEnabled(bool enabled) { topKickBackEnabled = enabled; }
+    /// True when shots bounce off the top line (the game scene then draws its own top frame).
     virtual bool getTopKickBackEnabled() const { return topKickBackEnabled; }
     /// True while the board waits for a shot.
     virtual bool getRoundOver() const { return roundOver; }
+    /// The number of bubbles the shooter gets for the level.
     int getTotalBubbles() const { return totalBubbles; }
+    /// A bubble's radius in board units.
     float getBubbleRadius() const { return bubbleRadius; }
     /// A shot passing close breaks the cell's bubble and flies on.
     virtual bool isFrangibleBubble(int row, int col) const;
@@ -275,16 +280,27 @@ public:
     engine::Sprite* getCellSprite(int row, int col) const;
     /// A cell's centre in board coordinates.
     engine::Vec2 getCellPosition(int row, int col) const;
+    /// Rows in use: the lowest row holding a cell, plus one.
     int getRowCount() const { return rowCount; }
+    /// Columns per row.
     int getColumnCount() const { return columnCount; }
+    /// Colours the level draws its random bubbles from.
     int getColourCount() const { return colourCount; }
+    /// The first row on screen.
     int getRowOffset() const { return rowOffset; }
+    /// The level number in the board's level file.
     int getLevel() const { return level; }
+    /// The level file's name under "levels/".
     const std::string& getLevelFileName() const { return levelFileName; }
+    /// The level's colours: slot i holds the code that level character "3" + i becomes.
     const std::array<char, CellCode::kColourCount>& getPalette() const { return palette; }
+    /// The line, in the game scene, that the board scrolls its lowest row to.
     engine::Vec2 getCentrePoint() const { return centrePoint; }
+    /// The top edge of the play area in the game scene.
     engine::Vec2 getTopLine() const { return topLine; }
+    /// The cell of the last spider built.
     int getSpiderRow() const { return spiderRow; }
+    /// The cell of the last spider built.
     int getSpiderCol() const { return spiderCol; }
     /// The cell the last docking shot chose (−1, −1 when it found none).
     int getDockRow() const { return dockRow; }

@@ -232,7 +232,10 @@ void BubbleClear::update(float) {
     for (b2Body* body = physicsWorld->GetBodyList(); body; body = body->GetNext()) {
         if (body->GetType() != b2_dynamicBody)
             continue;
-        auto* sprite = reinterpret_cast<engine::Sprite*>(body->GetUserData().pointer);
+        // Box2D keeps user data as an integer; ours is always the bubble's sprite, or none
+        // once the bubble has landed.
+        auto* sprite = reinterpret_cast<engine::Sprite*>(
+            body->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
         if (!sprite)
             continue;
         const b2Vec2 metres = body->GetPosition();

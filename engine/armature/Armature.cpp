@@ -1,5 +1,7 @@
 #include "engine/armature/Armature.h"
 
+#include <algorithm>
+
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/core/Log.h"
 
@@ -46,6 +48,38 @@ Bone* Armature::getBone(const std::string& name) const {
 void Armature::update(float dt) {
     RefPtr<Armature> keepAlive(this);  // a callback may remove the armature
     animation_->update(dt);
+}
+
+Rect Armature::getBoundingBox() const {
+    bool any = false;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    const AffineTransform toParent = getNodeToParentTransform();
+    for (const Bone* bone : bones_) {
+        const Sprite* display = bone->getDisplay();
+        if (!display || !display->getSpriteFrame() || !display->isVisible())
+            continue;
+        // The display's box in the armature's space: up through its bones to this node.
+        AffineTransform toArmature = display->getNodeToParentTransform();
+        for (const Node* n = display->getParent(); n && n != this; n = n->getParent())
+            toArmature = n->getNodeToParentTransform() * toArmature;
+        const Size size = display->getContentSize();
+        const Rect box = (toParent * toArmature).applyToRect({0, 0, size.width, size.height});
+        if (!any) {
+            minX = box.getMinX();
+            minY = box.getMinY();
+            maxX = box.getMaxX();
+            maxY = box.getMaxY();
+            any = true;
+            continue;
+        }
+        minX = std::min(minX, box.getMinX());
+        minY = std::min(minY, box.getMinY());
+        maxX = std::max(maxX, box.getMaxX());
+        maxY = std::max(maxY, box.getMaxY());
+    }
+    if (!any)
+        return Node::getBoundingBox();
+    return {minX, minY, maxX - minX, maxY - minY};
 }
 
 }  // namespace engine

@@ -31,6 +31,9 @@ public:
     const ArmatureData& getArmatureData() const { return *data_; }
 
     void update(float dt) override;
+    /// What the bones show now, in the parent's space: an armature has no content box of
+    /// its own, so hit tests (a button drawn as an armature) use its pictures.
+    Rect getBoundingBox() const override;
 
     Armature();
     ~Armature() override;

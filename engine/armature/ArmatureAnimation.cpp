@@ -141,12 +141,15 @@ void ArmatureAnimation::update(float dt) {
     }
     double from = frame_;
     double to = frame_ + static_cast<double>(dt) * data_->frameRate;
+    // The first step of a movement also sends the events at its first frame.
+    bool includeFrom = atSegmentStart_;
+    atSegmentStart_ = false;
 
     if (!movement_->loop) {
         const bool finished = to >= duration;
         frame_ = finished ? duration : to;
         poseBones(frame_);
-        if (!sendEvents(from, frame_, finished, generation) || !finished)
+        if (!sendEvents(from, frame_, finished || includeFrom, generation) || !finished)
             return;
         playing_ = false;
         notify(MovementEventType::Complete, generation);
@@ -160,14 +163,15 @@ void ArmatureAnimation::update(float dt) {
     if (frame_ > duration - kFrameEpsilon) frame_ = 0;
     poseBones(frame_);
     while (to >= duration) {
-        if (!sendEvents(from, duration, false, generation))
+        if (!sendEvents(from, duration, includeFrom, generation))
             return;
         if (!notify(MovementEventType::LoopComplete, generation) || !playing_)
             return;
         from = 0;
         to -= duration;
+        includeFrom = true;  // each loop sends its frame-0 events again
     }
-    sendEvents(from, to, false, generation);
+    sendEvents(from, to, includeFrom, generation);
 }
 
 }  // namespace engine

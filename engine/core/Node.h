@@ -138,7 +138,7 @@ public:
     /// As convertToWorldSpace, but for a point relative to the anchor point.
     Vec2 convertToWorldSpaceAR(Vec2 nodePoint) const;
     /// The content box in the parent's space (the bounding box of its transformed corners).
-    Rect getBoundingBox() const;
+    virtual Rect getBoundingBox() const;
 
     // ---- life cycle ------------------------------------------------------------------
 

@@ -92,6 +92,20 @@ TEST_F(ArmatureTest, BonesAreSpritesOfTheSheetNestedUnderTheirParents) {
     EXPECT_EQ(cat->getAnimation()->getMovementCount(), 2);
 }
 
+TEST_F(ArmatureTest, BoundingBoxCoversWhatTheBonesShowInTheParentsSpace) {
+    Armature* cat = loadCat();
+    ASSERT_NE(cat, nullptr);
+    cat->setPosition(100, 200);
+    cat->setScale(2);
+    // Body: 32 × 32 centred on the origin; tail: 16 × 16 centred at (−20, 5) of the body.
+    const Rect box = cat->getBoundingBox();
+    EXPECT_FLOAT_EQ(box.getMinX(), 100 + 2 * (-20 - 8));
+    EXPECT_FLOAT_EQ(box.getMaxX(), 100 + 2 * 16);
+    EXPECT_FLOAT_EQ(box.getMinY(), 200 - 2 * 16);
+    EXPECT_FLOAT_EQ(box.getMaxY(), 200 + 2 * 16);
+    EXPECT_TRUE(box.containsPoint({90, 210}));
+}
+
 TEST_F(ArmatureTest, FrameEventsArriveInOrderWithTheirNamesAndRepeatEachLoop) {
     Armature* cat = loadCat();
     ASSERT_NE(cat, nullptr);
@@ -113,6 +127,27 @@ TEST_F(ArmatureTest, FrameEventsArriveInOrderWithTheirNamesAndRepeatEachLoop) {
     EXPECT_EQ(movements[1].first, MovementEventType::LoopComplete);
     EXPECT_EQ(movements[2].first, MovementEventType::LoopComplete);
     EXPECT_TRUE(cat->getAnimation()->isPlaying());
+}
+
+TEST_F(ArmatureTest, EventAtFrameZeroFiresAtTheStartAndAtEveryLoop) {
+    formats::ArmatureDesc desc = catDesc();
+    desc.movements[0].events = {{0, "Small"}, {30, "Big"}};
+    writeCat();
+    writeAsset("animations/cat/cat.ExportJson", formats::writeArmature(desc));
+    ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo(
+        "animations/cat/cat0.png", "animations/cat/cat0.plist", "animations/cat/cat.ExportJson"));
+    Armature* cat = Armature::create("cat");
+    ASSERT_NE(cat, nullptr);
+    scene->addChild(cat);
+    std::vector<std::string> events;
+    cat->getAnimation()->setFrameEventCallback([&](const std::string& name) { events.push_back(name); });
+    cat->getAnimation()->playWithIndex(0);
+    stepFrames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"Small"}));
+    stepFrames(60);  // past the wrap: the loop starts again with its frame-0 event
+    EXPECT_EQ(events, (std::vector<std::string>{"Small", "Big", "Small"}));
+    stepFrames(60);
+    EXPECT_EQ(events, (std::vector<std::string>{"Small", "Big", "Small", "Big", "Small"}));
 }
 
 TEST_F(ArmatureTest, LoopingMovementInterpolatesAndWrapsRound) {

@@ -8,7 +8,6 @@
 
 #include "GameFixture.h"
 #include "board/BubbleClear.h"
-#include "engine/armature/ArmatureDataManager.h"
 
 namespace game::testing {
 
@@ -150,11 +149,6 @@ class BoardFixture : public GameFixture {
 protected:
     using PlayBoard = RecordingBoard<BubbleClear>;
 
-    void TearDown() override {
-        GameFixture::TearDown();
-        engine::ArmatureDataManager::getInstance()->removeAll();
-    }
-
     /// A base board (level 1 of "bubbleclear.xml", `columns` wide) of these row texts, in
     /// the scene and placed: scaled to the screen's width, its lowest row on the middle line.
     PlayBoard* playBoard(const std::vector<std::string>& levelRows, int columns = 11) {
@@ -175,14 +169,12 @@ protected:
         return board->convertToWorldSpace(board->getCellPosition(row, col));
     }
 
-    /// Loads a skeletal animation of `name` with two empty movements, so the board can show it.
+    /// Loads a skeletal animation of `name` with two short movements and no bones, so the
+    /// board can show it and play either movement.
     static void loadAnimation(const std::string& name) {
-        const std::string movement =
-            R"({"name": "m", "duration": 30, "loop": false, "tracks": [], "events": []})";
-        engine::ArmatureDataManager::getInstance()->addArmatureData(
-            name + ".ExportJson", R"({"name": ")" + name +
-                                      R"(", "frameRate": 60, "bones": [], "movements": [)" + movement + "," +
-                                      movement + "]}");
+        formats::ArmatureDesc desc{.name = name, .frameRate = 60};
+        desc.movements = {{.name = "play", .duration = 30}, {.name = "fall", .duration = 30}};
+        addArmature(desc);
     }
 
     /// A physics world with the game's gravity that `board` drops its bubbles into.

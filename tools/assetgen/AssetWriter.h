@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/Picture.h"
+#include "tools/assetgen/SheetPacker.h"
+
+namespace assetgen {
+
+/// Writes the bytes to `path` (creating its folders) unless the file already holds exactly
+/// these bytes, so unchanged outputs keep their dates. Writes through a temporary file and a
+/// rename. False, with one log line, on failure.
+bool writeIfChanged(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+/// The picture as PNG bytes (cairo's encoder; no dates or other varying fields).
+std::vector<std::uint8_t> encodePng(const Picture& picture);
+/// The picture as baseline JPEG bytes at the given quality (alpha is dropped onto white).
+std::vector<std::uint8_t> encodeJpeg(const Picture& picture, int quality = 90);
+
+/// Writes a whole picture to OUTDIR/NAME, as JPEG or PNG by the name's extension.
+bool writePicture(const std::string& outDir, const std::string& name, const Picture& picture);
+
+/// Writes a packed sheet as the game loads it: the texture container "pictures/NAME.pvr.ccz"
+/// (encrypted with the build's texture key) and its frame list "pictures/NAME.plist".
+bool writeSheet(const std::string& outDir, const std::string& name, const PackedSheet& sheet);
+
+}  // namespace assetgen

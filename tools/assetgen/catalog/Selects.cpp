@@ -1,0 +1,40 @@
+// The "selects" sheet: the level map's buttons, stars, markers and decorations.
+#include "tools/assetgen/Palette.h"
+#include "tools/assetgen/art/CatArt.h"
+#include "tools/assetgen/art/MapArt.h"
+#include "tools/assetgen/art/UiArt.h"
+#include "tools/assetgen/catalog/RecipeKit.h"
+
+namespace assetgen {
+
+std::vector<Recipe> selectsSheet() {
+    using namespace art;
+    std::vector<Recipe> r;
+    for (int mode = 1; mode <= 4; ++mode) {
+        for (int open = 0; open <= 1; ++open) {
+            std::string name = "mapbtn" + std::to_string(mode) + std::to_string(open) + ".png";
+            r.push_back(
+                drawn(name, 112, 104, [mode, open](cairo_t* cr) { levelButton(cr, mode, open == 1); }));
+        }
+    }
+    r.push_back(drawn("map_star.png", 44, 44, [](cairo_t* cr) { bigStar(cr, 22, 22, 19, true); }));
+    r.push_back(drawn("map_star_gray.png", 44, 44, [](cairo_t* cr) { bigStar(cr, 22, 22, 19, false); }));
+    for (int cat = 1; cat <= 3; ++cat) {
+        r.push_back(drawn(nameOf("cat_tag%d.png", cat), 96, 110, [cat](cairo_t* cr) { catMarker(cr, cat); }));
+    }
+    r.push_back(drawn("back_to_main.png", 110, 110,
+                      [](cairo_t* cr) { iconButton(cr, 110, Icon::Home, palette::kBlue); }));
+    r.push_back(drawn("btn_map_shop.png", 124, 134,
+                      [](cairo_t* cr) { iconButton(cr, 124, Icon::Shop, palette::kGreen, "Shop"); }));
+    r.push_back(drawn("btn_map_spin.png", 124, 134,
+                      [](cairo_t* cr) { iconButton(cr, 124, Icon::Spin, palette::kPurple, "Spin"); }));
+    r.push_back(drawn("btn_map_daily.png", 124, 134,
+                      [](cairo_t* cr) { iconButton(cr, 124, Icon::Gift, palette::kOrange, "Daily"); }));
+    r.push_back(drawn("mapcloud.png", 280, 140, [](cairo_t* cr) { cloud(cr, 280, 140); }));
+    r.push_back(drawn("map_path.png", 28, 20, pathStone));
+    r.push_back(drawn("map_tree.png", 90, 120, mapTree));
+    r.push_back(drawn("map_bush.png", 90, 60, mapBush));
+    return r;
+}
+
+}  // namespace assetgen

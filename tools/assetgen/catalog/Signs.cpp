@@ -1,0 +1,106 @@
+// The "signs" sheet: the level's HUD, the target panel and banner, the out-of-bubbles offer,
+// and the reward pictures of the daily reward and the lucky spin.
+#include "tools/assetgen/Palette.h"
+#include "tools/assetgen/art/CatArt.h"
+#include "tools/assetgen/art/CreatureArt.h"
+#include "tools/assetgen/art/EffectArt.h"
+#include "tools/assetgen/art/RewardArt.h"
+#include "tools/assetgen/art/Shapes.h"
+#include "tools/assetgen/art/UiArt.h"
+#include "tools/assetgen/catalog/RecipeKit.h"
+
+namespace assetgen {
+
+std::vector<Recipe> signsSheet() {
+    using namespace art;
+    std::vector<Recipe> r;
+    for (int kind = 1; kind <= 8; ++kind) {
+        r.push_back(
+            drawn(nameOf("task_tag%d.png", kind), 80, 80, [kind](cairo_t* cr) { targetIcon(cr, kind); }));
+    }
+    // The target panel: a plate holding "current / target" and a framed icon beside it.
+    r.push_back(drawn("task_bg.png", 164, 67, [](cairo_t* cr) { hudPlate(cr, 164, 67); }));
+    r.push_back(drawn("task_frame.png", 86, 89, [](cairo_t* cr) {
+        candyPanel(cr, 3, 3, 80, 80, 20, palette::kCream, palette::kFrame, 5);
+    }));
+    r.push_back(drawn("tag_level.png", 130, 40,
+                      [](cairo_t* cr) { textLabel(cr, 130, 40, "Level", captionText(28)); }));
+    r.push_back(drawn("highscore.png", 130, 40,
+                      [](cairo_t* cr) { textLabel(cr, 130, 40, "Score", captionText(28)); }));
+    r.push_back(
+        drawn("btnpause.png", 80, 80, [](cairo_t* cr) { iconButton(cr, 80, Icon::Pause, palette::kBlue); }));
+
+    // The sliding banner of the target and of the out-of-bubbles offer.
+    r.push_back(drawn("slider_frame_bg.png", 960, 250, [](cairo_t* cr) {
+        candyPanel(cr, 4, 30, 952, 200, 40, hex(0x7a5cf0), palette::kInk, 5);
+        roundedRectPath(cr, 24, 50, 912, 160, 28);
+        setSource(cr, hex(0x4a34a8), 0.45);
+        cairo_fill(cr);
+        // Bubbles tucked along the lower edge, and a few twinkles.
+        for (int i = 0; i < 6; ++i) {
+            const double x = 70 + i * 164, r = 14 + (i % 3) * 4;
+            glossyBall(cr, x, 226 - r * 0.3, r, palette::kBubbleColours[static_cast<std::size_t>(i)]);
+            ballShine(cr, x, 226 - r * 0.3, r);
+        }
+        for (int i = 0; i < 5; ++i) {
+            sparkle(cr, 150 + i * 170, 70 + (i % 2) * 110, 16, palette::kWhite, 0.8);
+        }
+    }));
+    r.push_back(drawn("slider_tag.png", 190, 180, [](cairo_t* cr) {
+        radialGlow(cr, 95, 95, 90, hex(0xfff3b0), 0.6);
+        catHead(cr, 1, 95, 100, 150);
+    }));
+    r.push_back(drawn("font_target.png", 260, 70,
+                      [](cairo_t* cr) { textLabel(cr, 260, 70, "Target", titleText(52)); }));
+    r.push_back(drawn("font_outofbubbles.png", 440, 80,
+                      [](cairo_t* cr) { textLabel(cr, 440, 80, "Out of bubbles!", titleText(50)); }));
+    r.push_back(drawn("buy_bubbles.png", 280, 110, [](cairo_t* cr) {
+        textButton(cr, 280, 110, "", palette::kGreen);
+        peaIcon(cr, 150, 50, 40);
+        drawLabel(cr, "+5", 222, 50, buttonText(40, palette::kGreen));
+    }));
+    r.push_back(
+        drawn("btn_close.png", 84, 84, [](cairo_t* cr) { iconButton(cr, 84, Icon::Close, palette::kRed); }));
+    r.push_back(drawn("peas_btn.png", 60, 60, [](cairo_t* cr) { peaIcon(cr, 30, 32, 52); }));
+    r.push_back(drawn("pop_disable2.png", 130, 130, catSlotLocked));
+    r.push_back(drawn("pop_disable3.png", 130, 130, catSlotLocked));
+
+    // Daily reward: the collected day cards and the button's "OK".
+    r.push_back(
+        drawn("daily_reward_got1.png", 150, 180, [](cairo_t* cr) { dayCard(cr, 150, 180, true, false); }));
+    r.push_back(
+        drawn("daily_reward_got2.png", 320, 180, [](cairo_t* cr) { dayCard(cr, 320, 180, true, true); }));
+    r.push_back(drawn("font_ok.png", 140, 64,
+                      [](cairo_t* cr) { textLabel(cr, 140, 64, "OK", buttonText(50, palette::kGreen)); }));
+
+    // Lucky spin: the eight prizes, the rays behind a won prize and the price label.
+    struct PrizeFrame {
+        const char* name;
+        Prize prize;
+        const char* count;
+    };
+    const PrizeFrame prizes[] = {
+        {"spin_reward_10.png", Prize::Peas, "+10"},
+        {"spin_reward_hammer5.png", Prize::Hammer, "\u00d75"},
+        {"spin_reward_bomb1.png", Prize::Bomb, "\u00d71"},
+        {"spin_reward_aiming5.png", Prize::Aiming, "\u00d75"},
+        {"spin_reward_bomb2.png", Prize::Bomb, "\u00d72"},
+        {"spin_reward_hammer3.png", Prize::Hammer, "\u00d73"},
+        {"spin_reward_50.png", Prize::Peas, "+50"},
+        {"spin_reward_dye3.png", Prize::Paint, "\u00d73"},
+    };
+    for (const PrizeFrame& p : prizes) {
+        r.push_back(drawn(p.name, 150, 150, [p](cairo_t* cr) { prizePicture(cr, 150, p.prize, p.count); }));
+    }
+    r.push_back(drawn("spin_bglight.png", 512, 512, [](cairo_t* cr) { rewardRays(cr, 512); }));
+    r.push_back(drawn("font_spin_costs.png", 240, 64, [](cairo_t* cr) {
+        peaIcon(cr, 84, 32, 44);
+        drawLabel(cr, "Spin", 170, 32, buttonText(40, palette::kOrange));
+    }));
+    r.push_back(drawn("font_spin_free.png", 240, 64, [](cairo_t* cr) {
+        textLabel(cr, 240, 64, "Free spin", buttonText(40, palette::kOrange));
+    }));
+    return r;
+}
+
+}  // namespace assetgen
