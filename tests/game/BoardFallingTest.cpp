@@ -35,10 +35,12 @@ protected:
         return reinterpret_cast<engine::Sprite*>(body->GetUserData().pointer);
     }
 
-    /// A target panel whose counter stands at `current` of `target` (a save-any-animal target).
-    TaskManager* targetAt(int current, int target) {
-        writeAsset("targetinfo.xml", "<targets><target chapter=\"1\" kind=\"1\" count=\"" +
-                                         std::to_string(target) + "\" star=\"100\" animal=\"4\"/></targets>");
+    /// The target panel of chapter 1 with a target of `kind` (as the target file numbers
+    /// them) that counts to `target`, its counter standing at `current`.
+    TaskManager* targetAt(int current, int target, int kind = 1) {
+        writeAsset("targetinfo.xml", "<targets><target chapter=\"1\" kind=\"" + std::to_string(kind) +
+                                         "\" count=\"" + std::to_string(target) +
+                                         "\" star=\"100\" animal=\"4\"/></targets>");
         TaskManager* task = TaskManager::create(1);
         scene->addChild(task);
         task->getCurShow()->setNumber(current);
@@ -293,6 +295,34 @@ TEST_F(BoardFallingTest, TargetAndShooterDecideWhatFollowsEachCheck) {
         } else {
             EXPECT_EQ(*board->getFallNum(), 0);
         }
+        board->removeFromParent();
+        world.reset();
+    }
+}
+
+TEST_F(BoardFallingTest, InAGetFishLevelEveryTopRowCellThatEmptiesAsksForAFish) {
+    constexpr int kGetFish = 6;
+    for (const bool fishLevel : {true, false}) {
+        SCOPED_TRACE(fishLevel ? "a get-fish level" : "another level");
+        PlayBoard* board = playBoard({"03300000000", "03000000000"});
+        attachWorld(board);
+        board->setGameTask(targetAt(0, 5, fishLevel ? kGetFish : 1));
+
+        // A pop in the top row asks once its own delay has passed; one below asks for none.
+        board->createClearAction(0, 1, 0.2f, 20);
+        board->createClearAction(1, 1, 0.2f, 20);
+        stepSeconds(0.15f);
+        EXPECT_TRUE(board->callsOf("replaceByFish").empty());
+        stepSeconds(0.1f);
+        // A top-row bubble that falls asks 0.1 s after its body is made.
+        board->fallAllBubble();
+        stepSeconds(0.05f);
+        EXPECT_EQ(board->callsOf("replaceByFish").size(), fishLevel ? 1u : 0u);
+        stepSeconds(0.1f);
+        std::vector<int> asked;  // the carriers' tags: the cells' indices
+        for (const BoardCall& call : board->callsOf("replaceByFish"))
+            asked.push_back(call.row);
+        EXPECT_EQ(asked, (fishLevel ? std::vector<int>{1, 2} : std::vector<int>{}));
         board->removeFromParent();
         world.reset();
     }
