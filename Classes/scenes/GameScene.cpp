@@ -1,0 +1,111 @@
+// The game scene's creation, in the order its design gives, and what it shows.
+#include "scenes/GameScene.h"
+
+#include <string>
+
+#include "board/BubbleClear.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/Random.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "scenes/TaskSlidingTag.h"
+#include "utility/AudioMgr.h"
+#include "utility/GameItems.h"
+
+using namespace scene_layout;
+
+engine::Scene* GameScene::createScene(int mode, int levelInMode, int chapter) {
+    engine::Scene* scene = engine::Scene::create();
+    GameScene* level = create(mode, levelInMode, chapter);
+    if (!scene || !level)
+        return nullptr;
+    scene->addChild(level);
+    return scene;
+}
+
+GameScene* GameScene::create(int mode, int levelInMode, int chapter) {
+    return engine::createAndInit<GameScene>(mode, levelInMode, chapter);
+}
+
+GameScene::~GameScene() {
+    // The board keeps the world's address for its falling sprites; the world goes first.
+    if (board)
+        board->setPhysicsWorld(nullptr);
+}
+
+bool GameScene::init(int kind, int level, int chapterNumber) {
+    if (!Layer::init())
+        return false;
+    scheduleUpdate();
+    engine::Random::seed(static_cast<std::uint32_t>(engine::Clock::get().now()));
+
+    engine::Director* director = engine::Director::getInstance();
+    visibleSize = director->getVisibleSize();
+    visibleOrigin = director->getVisibleOrigin();
+    mode = kind;
+    levelInMode = level;
+    chapter = chapterNumber;
+    uiScale = visibleSize.height / engine::Director::kDesignHeight;
+    aimLength = kAimLength * uiScale;
+
+    launchPoint = {visibleSize.width / 2, kLaunchHeightShare * visibleSize.height};
+    leftEdge = visibleSize.width / 2 - kPlayFieldWidth * uiScale / 2;
+    rightEdge = visibleSize.width / 2 + kPlayFieldWidth * uiScale / 2;
+
+    initLayout();
+    initCat();
+    initGameZone();
+    initAimingLine();
+    initBubbles();
+    addEdges();
+    addCanBodys();
+
+    runTaskBanner();
+    listenForTouches();
+    sendEntryActions();
+    return true;
+}
+
+void GameScene::runTaskBanner() {
+    taskBanner = TaskSlidingTag::create(chapter);
+    if (!taskBanner)
+        return;
+    const float middleX = visibleSize.width / 2;
+    taskBanner->setPosition(middleX, kBannerStartYShare * visibleSize.height);
+    addChild(taskBanner, kBannerZ);
+    taskBanner->runAction(engine::EaseElasticOut::create(
+        engine::MoveTo::create(kBannerMoveSeconds, {middleX, visibleSize.height / 2})));
+    AudioMgr::playPullSlingSound();
+    taskBanner->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kBannerMoveSeconds),
+                                 engine::EaseElasticIn::create(engine::MoveTo::create(
+                                     kBannerMoveSeconds, {middleX, kBannerEndYShare * visibleSize.height})),
+                                 engine::RemoveSelf::create()));
+}
+
+void GameScene::listenForTouches() {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
+    listener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
+    listener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
+    listener->onTouchCancelled = [this](engine::Touch*) {
+        hideAimingLine();
+        touchDown = false;
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  this);
+}
+
+void GameScene::sendEntryActions() {
+    addAdEvent(kStartLevelAction, std::to_string(chapter));
+    for (int code : kEntryAdActions)
+        addAdEvent(code);
+}
+
+GameItems* GameScene::getItemButton(int index) const {
+    if (index < 1 || index > static_cast<int>(itemButtons.size()))
+        return nullptr;
+    return itemButtons[static_cast<std::size_t>(index - 1)];
+}

@@ -1,0 +1,102 @@
+// The aiming line: 32 dots that crawl outward along the aiming direction, fold off the side
+// walls and stop at the first bubble they touch.
+#include <algorithm>
+#include <cmath>
+
+#include "board/BubbleClear.h"
+#include "board/CellCode.h"
+#include "engine/actions/Actions.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/core/Random.h"
+#include "scenes/GameScene.h"
+#include "shooter/Cats.h"
+#include "utility/AimingPoint.h"
+
+using namespace scene_layout;
+
+void GameScene::initAimingLine() {
+    aimLength = kAimLength * uiScale;
+    aimVisible = false;
+    aimColour = kStartAimColour;
+    for (std::size_t i = 0; i < aimDots.size(); ++i) {
+        AimingPoint* dot = AimingPoint::createWithSpriteFrameName(CellCode::frameName(aimColour));
+        if (!dot)
+            dot = AimingPoint::create();  // the picture is missing (logged); the line still works
+        dot->setDistance(kAimDotSpacing * static_cast<float>(i));
+        // Unseen until the line is first shown, so nothing stands at the scene's corner.
+        dot->setOpacity(0);
+        addChild(dot, kAimDotZ);
+        aimDots[i] = dot;
+    }
+}
+
+void GameScene::setAimDotsColour(char code) {
+    engine::SpriteFrame* frame =
+        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(CellCode::frameName(code));
+    if (!frame)
+        return;
+    for (AimingPoint* dot : aimDots)
+        dot->setSpriteFrame(frame);
+}
+
+void GameScene::showAimingLine() {
+    if (!cat || !cat->getShowAimingFlag())
+        return;
+    char code = cat->getPreparedBubbleColor();
+    if (aimColour != code) {
+        // Items and skills have no colour of their own; the line shows a random one.
+        if (!CellCode::isColour(code))
+            code =
+                static_cast<char>(CellCode::kFirstColour + engine::Random::nextInt(CellCode::kColourCount));
+        aimColour = code;
+        setAimDotsColour(code);
+    }
+    for (AimingPoint* dot : aimDots) {
+        dot->stopAllActions();
+        dot->runAction(engine::FadeIn::create(kAimFadeInSeconds));
+    }
+    aimVisible = true;
+}
+
+void GameScene::hideAimingLine() {
+    if (!aimVisible)
+        return;
+    for (AimingPoint* dot : aimDots) {
+        dot->stopAllActions();
+        dot->runAction(engine::FadeOut::create(kAimFadeOutSeconds));
+    }
+    aimVisible = false;
+}
+
+void GameScene::updateAimingLine() {
+    if (!cat || !board)
+        return;
+    float limit = aimLength;
+    const engine::Vec2 start = convertToNodeSpace(cat->getPreparedBubbleWorldVec());
+    const float angle = cat->getAimingDirection() / 180 * kPi;
+    const engine::Vec2 direction{std::cos(angle), std::sin(angle)};
+    const float radius = boardScale * kBubbleRadius;
+    const float lo = leftEdge + radius;
+    const float hi = rightEdge - radius;
+
+    for (AimingPoint* dot : aimDots) {
+        float distance = dot->getDistance() + kAimDotCrawl;
+        if (distance >= kAimPathLength)
+            distance = 0;
+        dot->setDistance(distance);
+        float x = start.x + distance * direction.x;
+        float y = start.y + distance * direction.y;
+        // Fold the path off the walls as often as it crosses them (a zig-zag at shallow angles).
+        while (hi > lo && (x < lo || x > hi))
+            x = x < lo ? lo + (lo - x) : hi - (x - hi);
+        // The test may turn the point as it would turn a shot's direction at the top edge.
+        if (board->touchedBubble(convertToWorldSpace({x, y}), x, y, true) && distance < limit)
+            limit = distance;
+        dot->setPosition(x, y);
+    }
+    for (AimingPoint* dot : aimDots) {
+        const float distance = dot->getDistance();
+        dot->setScale(std::max(kAimDotScale - distance * kAimDotShrink, kAimDotMinScale));
+        dot->setVisible(distance < limit);
+    }
+}

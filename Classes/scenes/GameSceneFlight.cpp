@@ -1,0 +1,219 @@
+// The game scene's clock: the start of play, the launch and flight of a shot, and the rest
+// of the per-frame step (physics, skill charge, peas display, aiming line).
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "board/BubbleClear.h"
+#include "board/CellCode.h"
+#include "engine/actions/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/core/Director.h"
+#include "engine/store/SettingsStore.h"
+#include "scenes/GameScene.h"
+#include "shooter/Cats.h"
+#include "shooter/ShooterConstants.h"
+#include "utility/FunnyNumber.h"
+#include "utility/ProfileKeys.h"
+#include "utility/SkillButton.h"
+
+using namespace scene_layout;
+
+// ---- the start of play ---------------------------------------------------------------
+
+void GameScene::catMove(float) {
+    const engine::Vec2 rise{0, kBucketLayerDropShare * visibleSize.height};
+    if (cat)
+        cat->runAction(engine::MoveTo::create(kCatMoveSeconds, launchPoint));
+    bucketBackLayer->runAction(engine::MoveBy::create(kCatMoveSeconds, rise));
+    bucketFrontLayer->runAction(engine::MoveBy::create(kCatMoveSeconds, rise));
+    scheduleOnce([this](float dt) { catReady(dt); }, kCatReadyDelay, "catReady");
+}
+
+void GameScene::catReady(float) {
+    if (!cat || !board)
+        return;
+    // Two draws in a fixed order: the first colour is the one shot first.
+    const char first = board->getColorVal();
+    const char second = board->getColorVal();
+    const float delay = cat->catReady(first, second, board->getTotalBubbles());
+    scheduleOnce([this](float dt) { setGameStartStatus(dt); }, delay, "setGameStartStatus");
+}
+
+void GameScene::setGameStartStatus(float) {
+    gameStarted = true;
+}
+
+// ---- the launch ------------------------------------------------------------------------
+
+engine::Sprite* GameScene::createShotSprite(char code) const {
+    if (code < CellCode::kEmpty) {
+        // A cat's skill flies as its animation on an empty sprite.
+        engine::Sprite* shot = engine::Sprite::create();
+        // The pink cat's skill code flies as the same ball that waits in its paws.
+        const char* name = code == CellCode::kPinkSkill ? kPurpleSkillAnimation : kPinkSkillAnimation;
+        if (engine::Armature* animation = engine::Armature::create(name)) {
+            animation->getAnimation()->playWithIndex(0);
+            shot->addChild(animation);
+        }
+        return shot;
+    }
+    const std::string frame =
+        code == CellCode::kHammerItem ? std::string(shooter::kHammerFrame) : CellCode::frameName(code);
+    engine::Sprite* shot = engine::Sprite::createWithSpriteFrameName(frame);
+    if (!shot)
+        shot = engine::Sprite::create();  // logged by the engine; the shot still flies
+    shot->setAnchorPoint(kShotAnchor);
+    if (code != CellCode::kBombItem) {
+        if (engine::Sprite* shine = engine::Sprite::createWithSpriteFrameName(kShotShine)) {
+            shine->setAnchorPoint(kShotAnchor);
+            const engine::Size size = shot->getContentSize();
+            shine->setPosition(size.width / 2, size.height / 2);
+            shot->addChild(shine, kShotShineZ);
+        }
+    }
+    return shot;
+}
+
+void GameScene::shootBubble(engine::Touch*) {
+    if (!cat || !board)
+        return;
+    const char code = cat->shootBubble(board->getColorVal());
+    if (code == 0)
+        return;
+    flyingBubble = createShotSprite(code);
+    flyingBubble->setScale(boardScale);
+    flyingBubble->setTag(code);
+    flyingBubble->setPosition(launchPoint);
+    addChild(flyingBubble, kFlyingBubbleZ);
+
+    flightPace = cat->getPaceRatio();
+    const float angle = cat->getAimingDirection() / 180 * kPi;
+    flightDirX = std::cos(angle);
+    flightDirY = std::sin(angle);
+    cat->playShootSound();
+}
+
+// ---- the per-frame step ----------------------------------------------------------------
+
+void GameScene::update(float dt) {
+    const auto physicsStart = std::chrono::steady_clock::now();
+    zone->step(dt);  // the bodies that landed during the step are destroyed with it
+    const std::chrono::duration<double> physics = std::chrono::steady_clock::now() - physicsStart;
+    engine::Director::getInstance()->addPhysicsTime(physics.count());
+
+    flyShot(dt);
+    chargeSkill();
+    peasNumber->setNumber(
+        engine::SettingsStore::get().getIntegerForKey(profile::kCurrentPeas, profile::kCurrentPeasDefault));
+    if (aimVisible)
+        updateAimingLine();
+}
+
+void GameScene::flyShot(float dt) {
+    lastFlightSteps = 0;
+    lastLongestStep = 0;
+    // At 60 frames a second and pace 1.0 the shot flies 55 units a frame, in sub-steps short
+    // enough that it can never pass through a bubble between two tests.
+    float remaining = flightPace * kFlightUnitsPerFrame * dt * kFramesPerSecond;
+    const float maxStep = shotRadius * kMaxStepRadii;
+    while (flyingBubble) {
+        float step = remaining;
+        if (remaining > maxStep) {
+            step = maxStep;
+            remaining -= maxStep;
+        } else {
+            remaining = -1;
+        }
+        ++lastFlightSteps;
+        lastLongestStep = std::max(lastLongestStep, step);
+        engine::Vec2 position = flyingBubble->getPosition() + engine::Vec2{flightDirX, flightDirY} * step;
+        if (bubbleTouched(position))
+            break;
+        if (cat && position.y < cat->getPositionY()) {
+            dropLooseShot(position);
+            break;
+        }
+        if (remaining <= 0)
+            break;
+    }
+}
+
+bool GameScene::bubbleTouched(engine::Vec2& position) {
+    const float lo = leftEdge + shotRadius;
+    const float hi = rightEdge - shotRadius;
+    if (position.x < lo) {
+        position.x = lo + (lo - position.x);
+        flightDirX = -flightDirX;
+    } else if (position.x > hi) {
+        position.x = hi - (position.x - hi);
+        flightDirX = -flightDirX;
+    }
+    flyingBubble->setPosition(position);
+    const engine::Vec2 worldPoint = convertToWorldSpace(position);
+    if (!board || !board->touchedBubble(worldPoint, flightDirX, flightDirY, false))
+        return false;
+
+    const auto code = static_cast<char>(flyingBubble->getTag());
+    engine::Sprite* shot = flyingBubble;
+    flyingBubble = nullptr;
+    shot->setSpriteFrame(kHitFlash);
+    shot->setScale(kHitFlashScale);
+    shot->runAction(engine::Sequence::create(engine::FadeOut::create(kHitFlashFadeSeconds),
+                                             engine::RemoveSelf::create()));
+    board->dockBubble(worldPoint, code, flightPace);
+    return true;
+}
+
+void GameScene::dropLooseShot(engine::Vec2 position) {
+    const auto code = static_cast<char>(flyingBubble->getTag());
+    flyingBubble->removeFromParent();
+    flyingBubble = nullptr;
+    if (!board)
+        return;
+    // The board counts what it drops; a loose shot is one more bubble on its way to a bucket,
+    // and the landing counts it down like any other.
+    if (board->initBubbles(code, convertToWorldSpace(position)))
+        ++*board->getFallNum();
+    // No docking follows, so nothing else would notice that the last bubble has gone.
+    if (cat && cat->getRemainderCount() <= 0)
+        board->specialWinOrLose();
+}
+
+// ---- the skill charge ------------------------------------------------------------------
+
+void GameScene::chargeSkill() {
+    if (!gameStarted || !cat || !skillButton)
+        return;
+    const int score = scoreNumber->getNumber();
+    if (score <= lastScore)
+        return;
+    const float charge = std::min(
+        skillButton->getPercentage() + static_cast<float>(score - lastScore) / kPointsPerCharge, kFullCharge);
+    skillButton->setPercentageDuration(charge, 1);
+    lastScore = score;
+    glowSkillButton(charge);
+}
+
+void GameScene::glowSkillButton(float charge) {
+    skillButton->removeChildByTag(kSkillGlowTag);
+    engine::Sprite* glow = engine::Sprite::createWithSpriteFrameName(kSkillGlow);
+    if (!glow)
+        return;
+    const engine::Size size = skillButton->getContentSize();
+    glow->setPosition(size.width / 2, size.height / 2);
+    skillButton->addChild(glow, kSkillGlowZ, kSkillGlowTag);
+    if (charge > kChargeReady) {
+        glow->setScale(kReadyGlowScale);
+        glow->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::FadeOut::create(kReadyGlowFadeSeconds), engine::FadeIn::create(kReadyGlowFadeSeconds))));
+    } else {
+        glow->setScale(kGainGlowScale);
+        glow->setOpacity(0);
+        glow->runAction(engine::Sequence::create(engine::FadeIn::create(kGainGlowFadeInSeconds),
+                                                 engine::FadeOut::create(kGainGlowFadeOutSeconds),
+                                                 engine::RemoveSelf::create()));
+    }
+}
