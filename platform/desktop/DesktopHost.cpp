@@ -7,14 +7,15 @@
 #include <utility>
 
 #include "DesktopPaths.h"
+#include "engine/assets/AsyncLoader.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
-#include "engine/bridge/MessageBridge.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/backends/sdl/SdlAudioPlayer.h"
 #include "engine/backends/sdl/SdlImageDecoder.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/backends/sdl/SdlScreenshot.h"
+#include "engine/bridge/MessageBridge.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -173,6 +174,10 @@ void DesktopHost::frame() {
         lastFrameTicks_ = SDL_GetPerformanceCounter();
         return;
     }
+    // Counted frames are repeatable: each one first lets the background loads asked for
+    // before it finish, so their completions arrive on this frame however fast the machine is.
+    if (options_.frames)
+        engine::AsyncLoader::getInstance()->waitUntilIdle();
     director->step(static_cast<float>(nextStep()));
     if (options_.frames && ++framesDone_ >= *options_.frames)
         running_ = false;
@@ -200,6 +205,8 @@ int DesktopHost::shutdown() {
     engine::SettingsStore::install(nullptr);
     store_.reset();
 
+    // No load may finish after this: its completion would reach a game that is gone.
+    engine::AsyncLoader::getInstance()->shutdown();
     director->setRenderBackend(nullptr);
     director->reset();
     engine::TextureCache::getInstance()->removeAllTextures();

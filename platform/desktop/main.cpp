@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "DemoApplication.h"
+#include "AppDelegate.h"
 #include "DesktopHost.h"
 #include "DesktopOptions.h"
 
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     DesktopHost host(*options);
     if (!host.init())
         return 1;
-    DemoApplication application;  // the game's own application object takes this place
+    AppDelegate application;
     if (!host.launch(application))
         return host.shutdown() + 1;
     while (host.isRunning())

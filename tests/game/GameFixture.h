@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/backends/null/NullAudioPlayer.h"
@@ -20,14 +21,22 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/store/MemorySettingsStore.h"
+#include "tools/formats/ArmatureWriter.h"
 #include "utility/AudioMgr.h"
 
 namespace game::testing {
 
+/// Expects a point within `tolerance` (a tenth of a unit unless given).
+inline void expectNear(engine::Vec2 actual, engine::Vec2 expected, float tolerance = 0.1f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+}
+
 /// A headless game world for one test: a running scene on a 720 × 1280 screen stepped by
 /// hand, an in-memory profile, a silent audio player that records requests, a fake clock,
-/// a seeded random generator, the log captured, the bubble pictures registered as blank
-/// frames, and a fresh asset folder that tests write level files into.
+/// a seeded random generator, the log captured, the game's pictures registered as blank
+/// frames, and a fresh asset folder that tests write level files into. Skeletal animations
+/// are added by the tests that need them (addArmature, addShooterArmatures).
 class GameFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -59,6 +68,7 @@ protected:
 
     void TearDown() override {
         director->reset();
+        engine::ArmatureDataManager::getInstance()->removeAll();
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         engine::FileUtils::getInstance()->setAssetRoot(previousAssetRoot);
         std::error_code ignored;
@@ -88,6 +98,53 @@ protected:
     /// Forgets the lines logged so far.
     void clearLog() { logLines.clear(); }
 
+    /// The log lines that mention `text`.
+    std::size_t linesMentioning(const std::string& text) const {
+        std::size_t count = 0;
+        for (const std::string& line : logLines)
+            count += line.find(text) != std::string::npos;
+        return count;
+    }
+
+    /// Loads a skeletal animation made from `desc`; the frames its bones show must be
+    /// registered (every picture this fixture registers may be used).
+    static void addArmature(const formats::ArmatureDesc& desc) {
+        ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureData(
+            desc.name + ".ExportJson", formats::writeArmature(desc)));
+    }
+
+    /// Small stand-ins for the animations of the shooter and of shots in flight, at 60
+    /// frames a second:
+    /// - "cat_pink": movement 0 "idle", 120 frames looping, "Small" at frame 10 and "Big"
+    ///   at frame 70; movement 1 "throw", 18 frames once;
+    /// - "exchange_bubble": the swap button, a 60 × 60 picture centred on the node,
+    ///   movement 0 looping;
+    /// - "cat_purple_skill", "cat_pink_skill": a skill ball, movement 0 looping.
+    static void addShooterArmatures() {
+        auto ball = [](const std::string& name, const std::string& frame) {
+            formats::ArmatureDesc desc{.name = name, .frameRate = 60};
+            desc.bones = {{.name = "ball", .frame = frame}};
+            desc.movements = {{.name = "idle",
+                               .duration = 60,
+                               .loop = true,
+                               .tracks = {{.bone = "ball", .keys = {{.frame = 0}, {.frame = 60}}}}}};
+            return desc;
+        };
+        formats::ArmatureDesc cat = ball("cat_pink", "cat_pink_body.png");
+        cat.movements[0].duration = 120;
+        cat.movements[0].tracks[0].keys[1].frame = 120;
+        cat.movements[0].events = {{10, "Small"}, {70, "Big"}};
+        cat.movements.push_back(
+            {.name = "throw",
+             .duration = 18,
+             .loop = false,
+             .tracks = {{.bone = "ball", .keys = {{.frame = 0}, {.frame = 18, .y = 10.0f}}}}});
+        addArmature(cat);
+        addArmature(ball("exchange_bubble", "exchange_arrows.png"));
+        addArmature(ball("cat_purple_skill", "skill_ball.png"));
+        addArmature(ball("cat_pink_skill", "skill_ball.png"));
+    }
+
     engine::Director* director = nullptr;
     engine::Scene* scene = nullptr;
     engine::MemorySettingsStore store;
@@ -96,8 +153,9 @@ protected:
     std::vector<std::string> logLines;
 
 private:
-    // Every bubble picture "bubble048.png" … "bubble122.png" and the board's other frames,
-    // as 79 × 77 pieces of one blank texture.
+    // Every bubble picture "bubble048.png" … "bubble122.png" and the board's, shooter's and
+    // buttons' other frames as 79 × 77 pieces of one blank texture; the digits of the number
+    // displays as 20 × 30 pieces; the swap button's picture as a 60 × 60 piece.
     static void registerPictures() {
         auto* texture = engine::Texture2D::create(80, 80, std::vector<std::uint8_t>(80 * 80 * 4, 255));
         auto* cache = engine::SpriteFrameCache::getInstance();
@@ -109,8 +167,18 @@ private:
             std::snprintf(name, sizeof name, "bubble%03d.png", value);
             add(name);
         }
-        for (const char* name : {"bubblelight.png", "bubbleframe.png", "btn_cat_skill1.png", "hammer.png"})
+        for (const char* name :
+             {"bubblelight.png", "bubbleframe.png", "btn_cat_skill1.png", "btn_cat_skill1g.png", "hammer.png",
+              "aiming_line.png", "muzhuang.png", "buylife_light.png", "peas_btn.png", "whiteplus.png",
+              "cat_pink_body.png", "skill_ball.png"})
             add(name);
+        for (const char* prefix : {"white", "yellow", "green"}) {
+            for (int digit = 0; digit <= 9; ++digit) {
+                cache->addSpriteFrame(engine::SpriteFrame::create(texture, {0, 0, 20, 30}),
+                                      prefix + std::to_string(digit) + ".png");
+            }
+        }
+        cache->addSpriteFrame(engine::SpriteFrame::create(texture, {0, 0, 60, 60}), "exchange_arrows.png");
     }
 
     static std::string testName() {

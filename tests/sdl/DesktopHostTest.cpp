@@ -1,19 +1,43 @@
 // The desktop host end to end, headless: counted frames of exactly 1/60 s, the screenshot
-// of the last frame, the profile folder, and the back key ending the demo.
+// of the last frame, the profile folder, the back key reaching the game, and the game itself
+// getting from its loading screen to the title.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "DemoApplication.h"
+#include "AppDelegate.h"
 #include "DesktopHost.h"
 #include "EngineFixture.h"
 #include "TempFolder.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/core/Application.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "scenes/StartScene.h"
 
 namespace engine::testing {
 namespace {
+
+/// A game of one empty scene that ends when the back key is released, as the title's exit
+/// flow will: enough to see the key travel from SDL to a listener.
+class BackKeyApplication : public Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        Scene* scene = Scene::create();
+        auto* keys = EventListenerKeyboard::create();
+        keys->onKeyReleased = [](KeyCode key) {
+            if (key == KeyCode::Back)
+                Director::getInstance()->end();
+        };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, scene);
+        Director::getInstance()->runWithScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
 
 class DesktopHostTest : public EngineFixture {
 protected:
@@ -37,7 +61,7 @@ protected:
 
     TempFolder folder;
     DesktopOptions options;
-    DemoApplication application;
+    AppDelegate application;
     std::string previousRoot;
     std::string previousWritable;
 };
@@ -66,10 +90,11 @@ TEST_F(DesktopHostTest, RunsCountedFramesAndWritesTheLastOneAsPng) {
     SDL_FreeSurface(png);
 }
 
-TEST_F(DesktopHostTest, TheBackKeyEndsTheDemo) {
+TEST_F(DesktopHostTest, TheBackKeyReachesTheGame) {
+    BackKeyApplication backKeyGame;
     DesktopHost host(options);
     ASSERT_TRUE(host.init());
-    ASSERT_TRUE(host.launch(application));
+    ASSERT_TRUE(host.launch(backKeyGame));
     host.frame();
     for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
         SDL_Event event{};
@@ -80,6 +105,21 @@ TEST_F(DesktopHostTest, TheBackKeyEndsTheDemo) {
     for (int i = 0; i < 3 && host.isRunning(); ++i)
         host.frame();
     EXPECT_FALSE(host.isRunning());
+    EXPECT_EQ(host.shutdown(), 0);
+}
+
+TEST_F(DesktopHostTest, TheGameGetsFromItsLoadingScreenToTheTitleWithoutAnyArt) {
+    options.frames = 120;  // what scripts/play --headless --frames 120 runs
+    DesktopHost host(options);
+    ASSERT_TRUE(host.init());
+    ASSERT_TRUE(host.launch(application));
+    while (host.isRunning())
+        host.frame();
+    ASSERT_EQ(director->getSceneCount(), 2u);  // the loading scene stays under the title
+    Scene* title = director->getRunningScene();
+    ASSERT_NE(title, nullptr);
+    ASSERT_EQ(title->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<StartScene*>(title->getChildren()[0]), nullptr);
     EXPECT_EQ(host.shutdown(), 0);
 }
 

@@ -1,0 +1,39 @@
+#include "AppDelegate.h"
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/store/SettingsStore.h"
+#include "scenes/LoadingScene.h"
+
+namespace {
+
+constexpr double kFrameInterval = 1.0 / 60.0;
+
+}  // namespace
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    // The drawing surface is the host's, and the 800 × 1280 fixed-height fit is the director's
+    // own rule, so what is left to choose here is the frame rate and the first scene.
+    engine::Director* director = engine::Director::getInstance();
+    director->setAnimationInterval(kFrameInterval);
+    engine::Scene* loading = LoadingScene::createScene();
+    if (!loading) {
+        engine::log("AppDelegate: the loading scene could not be made");
+        return false;
+    }
+    director->runWithScene(loading);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    engine::AudioPlayer::get().pauseBackgroundMusic();
+    // A phone may end a backgrounded app without warning: what is written must be on disk.
+    engine::SettingsStore::get().flush();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    engine::AudioPlayer::get().resumeBackgroundMusic();
+}

@@ -1,0 +1,160 @@
+#include "scenes/LoadingScene.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/assets/TextureContainer.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Sprite.h"
+#include "pawpop/TextureKey.h"
+#include "scenes/LoadingContent.h"
+#include "scenes/StartScene.h"
+#include "utility/AudioMgr.h"
+#include "utility/Profile.h"
+
+using namespace loading_content;
+
+engine::Scene* LoadingScene::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    LoadingScene* layer = create();
+    if (!scene || !layer)
+        return nullptr;
+    scene->addChild(layer);
+    return scene;
+}
+
+LoadingScene* LoadingScene::create() {
+    return engine::createAndInit<LoadingScene>();
+}
+
+bool LoadingScene::init() {
+    if (!Layer::init())
+        return false;
+    // The sheets are encrypted with the build's key; the packer used the same one.
+    engine::TextureContainer::registerDecoder();
+    engine::TextureContainer::setEncryptionKey(pawpop::kTextureKey[0], pawpop::kTextureKey[1],
+                                               pawpop::kTextureKey[2], pawpop::kTextureKey[3]);
+    addCover();
+    addLoadingAnimation();
+
+    loadStep = 0;
+    runAction(engine::Sequence::create(engine::DelayTime::create(kStartDelay),
+                                       engine::CallFunc::create([this] { loadAll(); })));
+
+    addAdEvent(HIDE_ADMOB_BM);
+    addAdEvent(HIDE_ADMOB_BP);
+    addAdEvent(SHOW_ADMOB_B);
+    return true;
+}
+
+void LoadingScene::addCover() {
+    engine::Sprite* cover = engine::Sprite::create(kCoverPicture);
+    if (!cover)
+        return;  // the texture cache logged the file
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    cover->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+    cover->setScale(visible.width / kCoverDrawnWidth, visible.height / kCoverDrawnHeight);
+    addChild(cover);
+}
+
+void LoadingScene::addLoadingAnimation() {
+    const ArmatureFiles files = armatureFiles(kLoadingArmature);
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(files.texture, files.frameList,
+                                                                    files.data);
+    engine::Armature* armature = engine::Armature::create(kLoadingArmature);
+    if (!armature)
+        return;  // the loaders logged what is missing
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    armature->setScale(visible.height / engine::Director::kDesignHeight);
+    armature->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+    addChild(armature);
+    armature->getAnimation()->playWithIndex(kLoadingMovement);
+}
+
+// ---- the texture chain -------------------------------------------------------------------
+
+void LoadingScene::registerSheet(std::size_t index, engine::Texture2D* texture) {
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheets[index].frameList, texture);
+}
+
+void LoadingScene::requestSheet(std::size_t index, SheetLink next) {
+    // The completion keeps this layer alive: a load may still finish after the scene was torn
+    // down (the host quitting mid-load), and then it must not touch a freed layer nor go on.
+    engine::RefPtr<LoadingScene> self(this);
+    auto arrived = [self, next](engine::Texture2D* texture) {
+        if (self->isRunning())
+            (self.get()->*next)(texture);
+    };
+    engine::TextureCache::getInstance()->addImageAsync(kSheets[index].texture, arrived);
+}
+
+void LoadingScene::loadAll() {
+    requestSheet(0, &LoadingScene::loadLayoutPics);
+}
+
+void LoadingScene::loadLayoutPics(engine::Texture2D* texture) {
+    registerSheet(0, texture);
+    requestSheet(1, &LoadingScene::loadGamePics);
+}
+
+void LoadingScene::loadGamePics(engine::Texture2D* texture) {
+    registerSheet(1, texture);
+    requestSheet(2, &LoadingScene::loadMapPics);
+}
+
+void LoadingScene::loadMapPics(engine::Texture2D* texture) {
+    registerSheet(2, texture);
+    requestSheet(3, &LoadingScene::loadSignsPics);
+}
+
+void LoadingScene::loadSignsPics(engine::Texture2D* texture) {
+    registerSheet(3, texture);
+    requestSheet(4, &LoadingScene::loadOthersPics);
+}
+
+void LoadingScene::loadOthersPics(engine::Texture2D* texture) {
+    registerSheet(4, texture);
+    requestSheet(5, &LoadingScene::loadNumPics);
+}
+
+void LoadingScene::loadNumPics(engine::Texture2D* texture) {
+    registerSheet(5, texture);
+    dataInitialize();
+    loadArmatureAni(0);
+}
+
+void LoadingScene::dataInitialize() {
+    Profile::initializeFirstRun();
+}
+
+// ---- the animation chain -----------------------------------------------------------------
+
+void LoadingScene::loadArmatureAni(float /*percent*/) {
+    if (loadStep >= static_cast<int>(kArmatures.size())) {
+        AudioMgr::preloadAudios();
+        pushTitle();
+        return;
+    }
+    const ArmatureFiles files = armatureFiles(kArmatures[static_cast<std::size_t>(loadStep)]);
+    engine::RefPtr<LoadingScene> self(this);  // as for the sheets
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfoAsync(
+        files.texture, files.frameList, files.data, [self](float percent) {
+            if (self->isRunning())
+                self->loadArmatureAni(percent);
+        });
+    ++loadStep;
+}
+
+void LoadingScene::pushTitle() {
+    engine::Scene* title = StartScene::createScene();
+    if (!title) {
+        engine::log("LoadingScene: the title scene could not be made; the loading screen stays");
+        return;
+    }
+    engine::Director::getInstance()->pushScene(title);
+}

@@ -1,0 +1,88 @@
+#include "shooter/CatPink.h"
+
+#include "board/CellCode.h"
+#include "engine/actions/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/input/Touch.h"
+#include "shooter/ShooterConstants.h"
+#include "utility/AudioMgr.h"
+
+namespace {
+
+constexpr const char* kIdleKey = "playNormalAnimation";
+constexpr engine::Vec2 kPropAnchor{0.5f, 1.0f};
+
+}  // namespace
+
+CatPink* CatPink::create() {
+    return engine::createAndInit<CatPink>();
+}
+
+void CatPink::initCatAnimation() {
+    // A missing animation is logged by the engine; the cat then plays without a body.
+    catArmature = engine::Armature::create(shooter::kPinkBodyAnimation);
+    if (!catArmature)
+        return;
+    catArmature->setPosition(preparedPos);
+    addChild(catArmature);
+    catArmature->getAnimation()->setFrameEventCallback(
+        [this](const std::string& eventName) { onFrameEvent(eventName); });
+    catArmature->getAnimation()->playWithIndex(shooter::kIdleMovement);
+}
+
+void CatPink::initOthers() {
+    paceRatio = shooter::kPinkPaceRatio;
+    propSprite = engine::Sprite::createWithSpriteFrameName(shooter::kPinkPropFrame);
+    if (!propSprite)
+        return;
+    propSprite->setAnchorPoint(kPropAnchor);
+    propSprite->setPosition(reservedPos);
+    addChild(propSprite);
+}
+
+void CatPink::shootEffect() {
+    if (!catArmature)
+        return;
+    catArmature->getAnimation()->playWithIndex(shooter::kShootMovement);
+    scheduleOnce([this](float dt) { playNormalAnimation(dt); }, shooter::kPinkShootAnimationTime, kIdleKey);
+}
+
+void CatPink::playNormalAnimation(float) {
+    if (catArmature)
+        catArmature->getAnimation()->playWithIndex(shooter::kIdleMovement);
+}
+
+void CatPink::onFrameEvent(const std::string& eventName) {
+    float scale = 0;
+    if (eventName == shooter::kBreathInEvent)
+        scale = shooter::kBreathInScale;
+    else if (eventName == shooter::kBreathOutEvent)
+        scale = shooter::kBreathOutScale;
+    else
+        return;
+    if (!preparedBubble)
+        return;
+    preparedBubble->stopActionByTag(shooter::kBreathingActionTag);
+    engine::Action* breath = engine::ScaleTo::create(shooter::kBreathTime, scale);
+    breath->setTag(shooter::kBreathingActionTag);
+    preparedBubble->runAction(breath);
+}
+
+bool CatPink::useCatSkill() {
+    if (!loadSkillBubble(CellCode::kPinkSkill, shooter::kPinkSkillBubbleAnimation))
+        return false;
+    AudioMgr::energySound();
+    return true;
+}
+
+bool CatPink::touchToShoot(engine::Touch* touch, bool busy) {
+    if (!Cats::touchToShoot(touch, busy) || busy)
+        return false;
+    // A point above the launch point always lies within the upper half turn, the only
+    // directions the cat throws in.
+    return touchInShooterSpace(touch).y > 0;
+}
+
+void CatPink::playShootSound() {
+    AudioMgr::playThrowBubbleSound();
+}

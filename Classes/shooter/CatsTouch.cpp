@@ -1,0 +1,54 @@
+// The shooter's touch rules: aiming, the swap button, and whether a release fires.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/armature/Armature.h"
+#include "engine/input/Touch.h"
+#include "shooter/Cats.h"
+#include "shooter/ShooterConstants.h"
+
+namespace {
+
+bool onButton(const engine::Armature* button, engine::Vec2 point) {
+    return button && button->getBoundingBox().containsPoint(point);
+}
+
+}  // namespace
+
+engine::Vec2 Cats::touchInShooterSpace(const engine::Touch* touch) const {
+    return convertToNodeSpace(touch->getLocation()) - preparedPos;
+}
+
+float Cats::calculateAimingAngle(engine::Touch* touch) {
+    const engine::Vec2 point = touchInShooterSpace(touch);
+    if (point.y < 0) {
+        showAimingFlag = false;
+        return aimingDirection;
+    }
+    showAimingFlag = true;
+    const float degrees = std::atan2(point.y, point.x) * shooter::kDegreesPerRadian;
+    aimingDirection = std::clamp(degrees, shooter::kMinAimingDirection, shooter::kMaxAimingDirection);
+    return aimingDirection;
+}
+
+bool Cats::onTouchBegan(engine::Touch* touch) {
+    if (remainderCount < 1)
+        return false;
+    if (onButton(exchangeArmature, convertToNodeSpace(touch->getLocation())))
+        exchangeTouched = true;
+    else
+        calculateAimingAngle(touch);
+    return true;
+}
+
+void Cats::onTouchMoved(engine::Touch* touch) {
+    calculateAimingAngle(touch);
+}
+
+bool Cats::touchToShoot(engine::Touch* touch, bool) {
+    if (exchangeTouched && onButton(exchangeArmature, convertToNodeSpace(touch->getLocation())))
+        exchangeBubble();
+    exchangeTouched = false;
+    // After a swap the shooter is not ready, so a tap on the swap button never also shoots.
+    return bubbleReady;
+}

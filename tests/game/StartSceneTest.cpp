@@ -1,0 +1,83 @@
+// The stand-in title: its background, the title layout and the sparkles when the asset tree
+// has them (and no complaint when it does not), and a tap that is only logged.
+#include "GameFixture.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/particles/ParticleSystem.h"
+#include "scenes/StartScene.h"
+#include "tools/formats/LayoutWriter.h"
+#include "tools/formats/ParticleWriter.h"
+
+namespace game::testing {
+namespace {
+
+class StartSceneTest : public GameFixture {
+protected:
+    /// Shows a new title and returns its layer.
+    StartScene* showTitle() {
+        director->pushScene(StartScene::createScene());
+        director->step(0);
+        auto* title = dynamic_cast<StartScene*>(director->getRunningScene()->getChildren().at(0));
+        EXPECT_NE(title, nullptr);
+        return title;
+    }
+
+    template <class T>
+    static T* childOfKind(engine::Node* parent) {
+        for (engine::Node* child : parent->getChildren()) {
+            if (auto* found = dynamic_cast<T*>(child))
+                return found;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(StartSceneTest, ShowsTheTitleLayoutAndSparklesWhenTheAssetTreeHasThem) {
+    formats::LayoutDesc layout;
+    layout.root.name = "title";
+    layout.root.children = {{.name = "startmenu_start_9", .x = 400, .y = 300}};
+    layout.tracks = {{"startmenu_start_9",
+                      formats::TimelineProperty::Scale,
+                      {{.frame = 0, .value = 1.0f}, {.frame = 45, .value = 1.2f}}}};
+    writeAsset("csb/MainScene.csb", formats::writeLayout(layout));
+    writeAsset("plist/bombfire_1.plist", formats::writeParticles(engine::ParticleConfig{}));
+
+    StartScene* title = showTitle();
+    engine::Node* root = title->getChildByName("title");
+    ASSERT_NE(root, nullptr);
+    EXPECT_FLOAT_EQ(root->getAnchorPoint().x, 0.5f);
+    EXPECT_FLOAT_EQ(root->getPositionX(), 360);  // the middle of a 720 × 1280 screen
+    EXPECT_FLOAT_EQ(root->getPositionY(), 640);
+    // The layout's own animation plays its 45 frames and starts again.
+    engine::Node* button = root->getChildByName("startmenu_start_9");
+    ASSERT_NE(button, nullptr);
+    stepFrames(22);
+    EXPECT_NEAR(button->getScale(), 1.1f, 0.01f);
+    stepFrames(45);
+    EXPECT_NEAR(button->getScale(), 1.1f, 0.01f);
+
+    engine::ParticleSystem* sparkles = childOfKind<engine::ParticleSystem>(title);
+    ASSERT_NE(sparkles, nullptr);
+    EXPECT_GT(sparkles->getParticleCount(), 0u);
+}
+
+TEST_F(StartSceneTest, WithoutTitleFilesItShowsItsBackgroundAndComplainsOfNothing) {
+    StartScene* title = showTitle();
+    EXPECT_NE(childOfKind<engine::LayerColor>(title), nullptr);
+    EXPECT_EQ(childOfKind<engine::ParticleSystem>(title), nullptr);
+    EXPECT_EQ(title->getChildrenCount(), 1u);
+    EXPECT_TRUE(logLines.empty()) << logLines.front();
+}
+
+TEST_F(StartSceneTest, ATapIsOnlyLogged) {
+    showTitle();
+    clearLog();
+    engine::EventDispatcher* input = director->getEventDispatcher();
+    input->dispatchTouchBegan(0, {100, 200});
+    input->dispatchTouchEnded(0, {100, 200});
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_EQ(logLines[0], "StartScene: tap at (100, 200); the title has no buttons yet");
+    EXPECT_EQ(director->getSceneCount(), 2u);  // the fixture's scene and the title, nothing pushed
+}
+
+}  // namespace
+}  // namespace game::testing
