@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "engine/armature/ArmatureDataManager.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/input/EventDispatcher.h"
 #include "scenes/MapScene.h"
-#include "tools/formats/ArmatureWriter.h"
 #include "tools/formats/LayoutWriter.h"
 
 namespace popups::testing {
@@ -39,8 +37,8 @@ public:
 };
 
 /// The game fixture with the three popup layouts written to the asset folder, their
-/// pictures registered as blank frames of known sizes, the level-end armature loaded, and a
-/// recording platform peer.
+/// pictures registered as blank frames of known sizes, a stand-in level-end armature, both
+/// switches on, and a recording platform peer.
 ///
 /// Every layout is 800 × 1280, so on the fixture's 720-wide screen its root starts 40 units
 /// left of the screen. "pop_frame" is 640 × 800 at the layout's centre, so its own space
@@ -60,8 +58,7 @@ protected:
         writeAsset("csb/successlayer.csb", formats::writeLayout(successLayout()));
         writeAsset("csb/failurelayer.csb", formats::writeLayout(failureLayout()));
         writeAsset("csb/pauselayer.csb", formats::writeLayout(pauseLayout()));
-        ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureData(
-            "success_failure.ExportJson", formats::writeArmature(bannerArmature())));
+        addArmature(bannerArmature());
         engine::MessageBridge::get().setPeer(&peer);
         store.setBoolForKey("SoundOn", true);
         store.setBoolForKey("MusicOn", true);
@@ -69,7 +66,6 @@ protected:
 
     void TearDown() override {
         engine::MessageBridge::get().setPeer(nullptr);
-        engine::ArmatureDataManager::getInstance()->removeAll();
         GameFixture::TearDown();
     }
 
@@ -215,8 +211,6 @@ private:
             add(button, 110, 100);
         for (const char* button : {"btn_resume.png", "btn_quit.png"})
             add(button, 320, 100);
-        for (int digit = 0; digit <= 9; ++digit)
-            add("white" + std::to_string(digit) + ".png", 30, 40);
     }
 
     int nextTouchId = 1;
