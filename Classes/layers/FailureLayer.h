@@ -28,6 +28,7 @@ public:
     /// Releases the pressed button.
     void onTouchEnded(engine::Touch* touch);
 
+    /// The chapter lost.
     int getChapter() const { return chapter; }
     /// The layout's "pop_frame", which holds the buttons and the cat.
     engine::Node* getPopFrame() const { return popFrame; }

@@ -40,7 +40,9 @@ public:
     /// Releases the pressed button.
     void onTouchEnded(engine::Touch* touch);
 
+    /// The sound switch as the popup shows it.
     bool isSoundOn() const { return soundOn; }
+    /// The music switch as the popup shows it.
     bool isMusicOn() const { return musicOn; }
 
     /// The layout the popup shows, with its timeline.

@@ -20,7 +20,7 @@ void PopupButtons::setPressOrder(std::vector<engine::Node*> buttons) {
     pressOrder = std::move(buttons);
 }
 
-void PopupButtons::setReleaseOrder(std::vector<Action> buttons) {
+void PopupButtons::setReleaseOrder(std::vector<ButtonAction> buttons) {
     releaseOrder = std::move(buttons);
 }
 

@@ -19,7 +19,7 @@ class Touch;
 class PopupButtons {
 public:
     /// A button and what releasing on it does.
-    using Action = std::pair<engine::Node*, std::function<void()>>;
+    using ButtonAction = std::pair<engine::Node*, std::function<void()>>;
     /// What a release did.
     enum class Release {
         None,       ///< no button was pressed (or the buttons are disabled)
@@ -33,9 +33,10 @@ public:
     /// The buttons a touch may press, in the order they are tried (missing ones are skipped).
     void setPressOrder(std::vector<engine::Node*> buttons);
     /// The buttons a release is checked against, in order, with their actions.
-    void setReleaseOrder(std::vector<Action> buttons);
+    void setReleaseOrder(std::vector<ButtonAction> buttons);
     /// Off: presses do nothing and releases only restore (the popup is on its way out).
     void setEnabled(bool on) { enabled = on; }
+    /// False once the popup's way out was chosen.
     bool isEnabled() const { return enabled; }
 
     /// A touch began at a world point: shrinks and clicks the first button under it.
@@ -62,5 +63,5 @@ private:
     float releaseThreshold;
     bool enabled = true;
     std::vector<engine::Node*> pressOrder;  // nodes of the popup's layout; the scene graph owns them
-    std::vector<Action> releaseOrder;
+    std::vector<ButtonAction> releaseOrder;
 };

@@ -37,8 +37,11 @@ public:
     /// Releases the pressed button; a press let go elsewhere brings the music back.
     void onTouchEnded(engine::Touch* touch);
 
+    /// The chapter won.
     int getChapter() const { return chapter; }
+    /// The stars won, 1 … 3.
     int getStars() const { return stars; }
+    /// The level's final score.
     int getScore() const { return score; }
     /// The peas bonus display.
     FunnyNumber* getBonusNumber() const { return bonusNumber; }
