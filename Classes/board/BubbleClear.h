@@ -16,15 +16,17 @@ class TaskManager;
 
 /// The bubble board of a level: a node of the game scene whose children are the bubble
 /// sprites of a hexagonal grid. It owns the grid of cell codes, the cells' sprites and
-/// positions, loads its level from a level file, hands the shooter its colours and places
-/// and scrolls itself. The board kinds derive from it and replace what they do differently.
+/// positions, loads its level from a level file, hands the shooter its colours, takes the
+/// docking shot, clears groups, drops what no longer hangs from the top, and places and
+/// scrolls itself. The board kinds derive from it and replace what they do differently.
 class BubbleClear : public engine::Sprite {
 public:
     /// Grid capacity.
     static constexpr int kMaxRows = 100;
     static constexpr int kMaxColumns = 15;
-    /// Rows of the mark window that the match and connection searches use.
-    static constexpr int kClearMarkRows = 30;
+    /// Rows of the mark window of the match and connection searches. The window starts at
+    /// `rowOffset` and reaches the grid's last row, so every row a search visits has a mark.
+    static constexpr int kClearMarkRows = kMaxRows;
     /// Header start values when the level file does not give them.
     static constexpr int kStartTotalBubbles = 100;
     static constexpr int kStartColumnCount = 12;
@@ -102,9 +104,6 @@ public:
     virtual void initSpider(int row, int col, char code);
     /// The centre the spin board turns around.
     virtual void initSpinCenters(int row, int col, char code);
-    /// Gives a loose bubble sprite its falling body in the physics world.
-    virtual void createBodyForFallBubble(engine::Sprite* sprite);
-
     // ---- colours -----------------------------------------------------------------------
 
     /// The colour for the shooter's next bubble: one of the visible board's colour bubbles
@@ -125,8 +124,110 @@ public:
     virtual void refreshRowOffset();
     /// The bump of a docking shot: up then down when `upFirst`, else down then up.
     virtual void gamezoneElastic(bool upFirst);
-    /// Moves the fallen bubbles' sprites with their bodies.
+
+    // ---- a shot: collision and docking -------------------------------------------------
+
+    /// Whether the flying bubble at `worldPoint` docks now. It breaks the frangible bubbles
+    /// it passes and may turn vy at the top edge; `testOnly` (the aiming line) breaks nothing
+    /// and records nothing.
+    virtual bool touchedBubble(engine::Vec2 worldPoint, float& vx, float& vy, bool testOnly);
+    /// Settles a shot of `code` that touched the board at `worldPoint`, starts its effects and
+    /// schedules the connection check after them; returns how long the effects take.
+    virtual float dockBubble(engine::Vec2 worldPoint, char code, float pace);
+    /// Chooses the nearest free cell within two radii of `point` in `startRow` or the row
+    /// below (ties: the upper row, then the left cell); false when there is none.
+    virtual bool findDockIndex(int startRow, engine::Vec2 point);
+    /// Shakes the bubbles around the chosen cell, places the shot there and clears its group
+    /// of three or more; returns the longest animation.
+    virtual float dockBubbleMatch3(int shakeReach, char code, engine::Vec2 point);
+    /// An alternative rule that no flow calls: clears each touched cell of the shot's code
+    /// that starts a group of two, and shakes around the touched cell nearest the shot.
+    virtual float dockBubbleMatch2(int shakeReach, char code, engine::Vec2 point);
+    /// Lets the six neighbours of the docking cell react; returns the longest reaction.
+    virtual float bubbleTouchInstantEffect();
+    /// A hook for the board kinds as a colour shot docks; the base board does nothing.
+    virtual float bubbleTouchEffect(engine::Vec2 worldPoint, float pace);
+
+    // ---- matching and clearing ---------------------------------------------------------
+
+    /// Pushes the bubbles within `shakeReach` cells of (row, col) out and back; returns 0.3.
+    virtual float shakeBubbles(int row, int col, int shakeReach);
+    /// Marks the group of the last shot's colour at (row, col); true when it holds at least
+    /// `threshold` bubbles.
+    virtual bool matchBubbles(int row, int col, int threshold);
+    /// One step of the group search.
+    virtual void matchBubbleOneByOne(int row, int col, char code);
+    /// Clears the marks of both searches.
+    virtual void resetClearStatus();
+    /// Pops every bubble of the marked group outwards from `centre` and thaws the ice cakes
+    /// next to it; returns the longest delay.
+    virtual float clearBubbles(engine::Vec2 centre);
+    /// Empties one cell at once and pops its bubble after `delay`, worth `score`.
+    virtual void createClearAction(int row, int col, float delay, int score);
+    /// The pop of a cleared bubble: its points, the burst, the sound.
+    virtual void bubbleClearEffect(engine::Node* node);
+    /// Floating points at a board point, added to the level score.
+    virtual void createShowScore(engine::Vec2 point, int score);
+    /// After a shot on a board with wood gears: turns every gear still hanging, checks the
+    /// connection again and ends the round.
+    virtual void afterBubbleDockOverOrClear(float dt);
+
+    // ---- the connection check and falling ----------------------------------------------
+
+    /// Drops what no longer hangs from the anchor, checks the level, then schedules the gear
+    /// turn or the scroll.
+    virtual void checkBubbleConnection(float dt);
+    /// Marks every cell connected to the board's anchor (the top visible row on this board).
+    virtual void markDisconnectedBubble();
+    /// One step of the connection search.
+    virtual void checkConnectionOneByOne(int row, int col);
+    /// Makes one cut-off cell leave the board, `order` places after the first.
+    virtual void filterFallBubble(int row, int col, int order);
+    /// Gives a bubble sprite that left the grid its falling body in the physics world.
+    virtual void createBodyForFallBubble(engine::Sprite* sprite);
+    /// The fall of a dropped creature's node.
+    virtual void fallMonster(engine::Node* node);
+    /// Drops every bubble of the visible board, connected or not.
+    virtual void fallAllBubble();
+    /// True when a wood gear hangs among the connected bubbles.
+    virtual bool checkNeedAdjust();
+    /// After each connection check: the whole board falls once the target is met; an empty
+    /// shooter with the target unmet asks for more bubbles.
+    virtual void specialWinOrLose();
+    /// Whether bubbles that matter are left; the base board always answers true.
+    virtual bool hasRemainderBubbles();
+    /// Breaks the cell named by the node's tag (a carrier's callback).
+    virtual void delayToBreakBubble(engine::Node* node);
+    /// Moves the fallen bubbles' sprites with their bodies and shrinks the bodies with them.
     void update(float dt) override;
+
+    // ---- the special bubbles' part in a shot -------------------------------------------
+    // Hooks the special bubbles fill in; the flow of a shot already calls each where it belongs.
+
+    /// The bomb item's blast around `point` (board coordinates); returns 0.
+    virtual float specialClear1(engine::Vec2 point);
+    /// The pink cat's skill shot, a square blast around `point`; returns 0.
+    virtual float specialClear2(engine::Vec2 point);
+    /// The purple cat's skill shot, which changes nothing on the board; returns 0.
+    virtual float specialClear3(engine::Vec2 point);
+    /// The hammer item, which clears the row of the chosen docking cell; returns 0.
+    virtual float specialClear4(engine::Vec2 point);
+    /// The reaction of one cell to a shot docking next to it; returns its length.
+    virtual float bubbleTransform(int row, int col);
+    /// Breaks a frangible bubble and releases what it holds.
+    virtual void breakBubble(int row, int col);
+    /// Thaws an ice cake next to a cleared group into a bubble of the shot's colour.
+    virtual void iceCakeToBubble(int row, int col, float delay);
+    /// Recolours a neighbour of a cleared colourful bubble to the shot's colour.
+    virtual void changeBubbleColorByClearColorful(int row, int col, float delay);
+    /// The burst of a cleared colourful bubble at its carrier node, which it removes.
+    virtual void playColorfulAnimation(engine::Node* node);
+    /// Puts a new fish into the top-row cell named by the carrier's tag.
+    virtual void replaceByFish(engine::Node* node);
+    /// Cuts a large monster loose: frees its cells, keeping its node in (row, col).
+    virtual void dropMonster(int row, int col, int kind);
+    /// Turns the ring of six cells around a wood gear.
+    virtual void woodGearRotate(int row, int col, float seconds);
 
     // ---- collaborators -----------------------------------------------------------------
 
@@ -201,6 +302,11 @@ public:
     int getSpiderRow() const { return spiderRow; }
     /// The cell of the last spider built.
     int getSpiderCol() const { return spiderCol; }
+    /// The cell the last docking shot chose (−1, −1 when it found none).
+    int getDockRow() const { return dockRow; }
+    int getDockCol() const { return dockCol; }
+    /// The size of the group the last match found.
+    int getMatchCount() const { return matchCount; }
 
 protected:
     /// True for a cell inside the grid's rows and the level's columns.
@@ -228,6 +334,20 @@ protected:
     engine::Sprite* addCellPicture(int row, int col, int frameValue);
     /// An empty node at a cell's centre, added to the board as the cell's node.
     engine::Sprite* addCellNode(int row, int col, char code);
+    /// The number that names a cell in tags and lists.
+    int cellIndex(int row, int col) const { return row * columnCount + col; }
+    /// The height of a row's centre line in board coordinates, for any row number.
+    float rowCentreY(int row) const;
+    /// The search mark of a cell in rows `rowOffset` … 99.
+    char& clearMarkAt(int row, int col) { return clearMark[row - rowOffset][col]; }
+    char clearMarkAt(int row, int col) const { return clearMark[row - rowOffset][col]; }
+    /// A skeletal animation added to the board at `point` that plays its first movement and
+    /// removes itself after `seconds`; nullptr (logged) when the animation is not loaded.
+    engine::Node* playBoardAnimation(const std::string& name, engine::Vec2 point, int zOrder, float seconds);
+    /// An empty node of the board at `point` with `tag` that calls `then` with itself after
+    /// `delay` and then removes itself.
+    engine::Node* addCarrierNode(engine::Vec2 point, int tag, float delay,
+                                 std::function<void(engine::Node*)> then);
 
     // The data model. Arrays are the grid's full capacity; a level uses the first
     // `rowCount` rows and `columnCount` columns.
@@ -278,6 +398,13 @@ protected:
     std::shared_ptr<int> fallNum;
 
 private:
+    /// The burst of a shot that found no free cell near `point`.
+    void burstShot(engine::Vec2 point);
+    /// True for a cell in the rows a search visits (`rowOffset` … `rowCount` − 1) and the level's columns.
+    bool isSearchCell(int row, int col) const;
+    /// True when the level target counts fish, which refill the top row.
+    bool refillsTopRowWithFish() const;
+
     /// Applies one level character to an empty cell.
     void applyLevelCharacter(int row, int col, char character);
     /// True when every cell is inside the grid and empty.

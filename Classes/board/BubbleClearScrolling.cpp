@@ -1,7 +1,5 @@
 // Where the board stands in the game scene: its placement, the scroll after each shot,
-// the rows on screen, the docking bump, and fallen bubbles following their bodies.
-#include <box2d/box2d.h>
-
+// the rows on screen and the docking bump.
 #include <algorithm>
 
 #include "board/BubbleClear.h"
@@ -103,27 +101,5 @@ void BubbleClear::gamezoneElastic(bool upFirst) {
         runAction(engine::Sequence::create(up, down));
     } else {
         runAction(engine::Sequence::create(down, up));
-    }
-}
-
-void BubbleClear::update(float) {
-    if (!physicsWorld)
-        return;
-    for (b2Body* body = physicsWorld->GetBodyList(); body; body = body->GetNext()) {
-        if (body->GetType() != b2_dynamicBody)
-            continue;
-        // Box2D keeps user data as an integer; ours is always the bubble's sprite.
-        auto* sprite = reinterpret_cast<engine::Sprite*>(
-            body->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
-        if (!sprite)
-            continue;
-        const b2Vec2 metres = body->GetPosition();
-        sprite->setPosition(sceneToBoard({metres.x * kPhysicsScale, metres.y * kPhysicsScale}));
-        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            if (fixture->GetType() == b2Shape::e_circle) {
-                fixture->GetShape()->m_radius =
-                    bubbleRadius * getScale() / kPhysicsScale * sprite->getScale();
-            }
-        }
     }
 }

@@ -1,10 +1,6 @@
 // The board's cell pictures: bubbles with their shine or glass, and the special cells
 // a level file places (light bubbles, rockets, creatures, the spider and the spin centre).
-#include <box2d/box2d.h>
-
 #include "board/BubbleClear.h"
-#include "engine/actions/Actions.h"
-#include "engine/core/Random.h"
 
 namespace {
 
@@ -34,17 +30,6 @@ constexpr const char* kHammerFrame = "hammer.png";
 
 // A loose bubble's tag: a cell index below the grid, so it never names a board cell.
 constexpr int kLooseBubbleRowTag = 100;
-
-// Falling bodies.
-constexpr int kGrowInActionTag = 105;
-constexpr int kFallingPointsTag = 100;
-constexpr float kFallingShrinkScale = 0.6f;
-constexpr float kFallingShrinkSeconds = 2.0f;
-constexpr float kFallDensity = 5.0f;
-constexpr float kFallRestitution = 0.1f;
-constexpr std::uint16_t kFallCategory = 0x0002;
-constexpr std::uint16_t kFallMask = 0x03FC;
-constexpr float kImpulseStep = 0.05f;
 
 float rocketAngle(char code) {
     switch (code) {
@@ -294,39 +279,4 @@ engine::Sprite* BubbleClear::initBubbles(char code, engine::Vec2 worldPoint) {
     sprite->setTag(columnCount * kLooseBubbleRowTag + 1);
     createBodyForFallBubble(sprite);
     return sprite;
-}
-
-void BubbleClear::createBodyForFallBubble(engine::Sprite* sprite) {
-    if (!sprite || !physicsWorld)
-        return;
-    sprite->stopActionByTag(kGrowInActionTag);
-    sprite->setScale(1);
-
-    const engine::Vec2 world = sprite->getParent()->convertToWorldSpace(sprite->getPosition());
-    b2BodyDef bodyDef;
-    bodyDef.type = b2_dynamicBody;
-    bodyDef.allowSleep = false;
-    bodyDef.position.Set(world.x / kPhysicsScale, world.y / kPhysicsScale);
-    bodyDef.userData.pointer = reinterpret_cast<std::uintptr_t>(sprite);
-    b2Body* body = physicsWorld->CreateBody(&bodyDef);
-
-    b2CircleShape circle;
-    circle.m_radius = bubbleRadius * getScale() / kPhysicsScale;
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.density = kFallDensity;
-    fixture.friction = 0;
-    fixture.restitution = kFallRestitution;
-    fixture.filter.categoryBits = kFallCategory;
-    fixture.filter.maskBits = kFallMask;
-    body->CreateFixture(&fixture);
-
-    sprite->runAction(engine::ScaleTo::create(kFallingShrinkSeconds, kFallingShrinkScale));
-    sprite->setTag(kFallingPointsTag);
-
-    const int sideways = engine::Random::next() % 5;
-    const int upwards = 1 + engine::Random::next() % 2;
-    const b2Vec2 impulse((2.5f - static_cast<float>(sideways)) * kImpulseStep,
-                         kImpulseStep * static_cast<float>(upwards));
-    body->ApplyLinearImpulseToCenter(impulse, true);
 }

@@ -98,7 +98,10 @@ void Director::switchSceneIfNeeded() {
 void Director::step(float dt) {
     auto start = std::chrono::steady_clock::now();
     pendingPhysics_ = 0;
-    MainThreadQueue::getInstance()->runPending();  // loads finished on the loader thread
+    // Loads that finished on the loader thread arrive as if just before this frame.
+    MainThreadQueue::getInstance()->runPending();
+    // From here on, what the frame's actions schedule starts counting with the next frame.
+    scheduler_->beginFrame();
     actionManager_->update(dt);
     scheduler_->update(dt);
     switchSceneIfNeeded();

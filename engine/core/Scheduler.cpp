@@ -21,7 +21,7 @@ void Scheduler::scheduleUpdate(Node* target, int priority) {
             return;
         }
     }
-    updates_.push_back({target, priority, nextUpdateOrder_++, true});
+    updates_.push_back({target, priority, nextUpdateOrder_++, frame_, true});
     updatesUnsorted_ = true;
 }
 
@@ -44,6 +44,7 @@ void Scheduler::schedule(ScheduleCallback callback, Node* target, float interval
     timer->interval = std::max(0.0f, interval);
     timer->delay = std::max(0.0f, delay);
     timer->repeat = repeat;
+    timer->createdInFrame = frame_;
     timers_.push_back(std::move(timer));
 }
 
@@ -83,7 +84,7 @@ void Scheduler::update(float dt) {
     // Per-node updates. Indices, not iterators: an update may schedule more.
     const std::size_t updateCount = updates_.size();
     for (std::size_t i = 0; i < updateCount; ++i) {
-        if (!updates_[i].alive || !isActive(updates_[i].target))
+        if (!updates_[i].alive || updates_[i].createdInFrame == frame_ || !isActive(updates_[i].target))
             continue;
         RefPtr<Node> keepAlive(updates_[i].target);
         keepAlive->update(dt);
@@ -93,7 +94,7 @@ void Scheduler::update(float dt) {
     const std::size_t timerCount = timers_.size();
     for (std::size_t i = 0; i < timerCount; ++i) {
         Timer* timer = timers_[i].get();
-        if (!timer->alive || !isActive(timer->target))
+        if (!timer->alive || timer->createdInFrame == frame_ || !isActive(timer->target))
             continue;
         timer->elapsed += dt;
         const double due =

@@ -33,6 +33,9 @@ public:
     /// True while the callback of `target` with this key is pending.
     bool isScheduled(const std::string& key, const Node* target) const;
 
+    /// Marks the start of a frame: what is scheduled from now until the next frame (by the
+    /// frame's actions, say) starts counting with the next frame, not this one.
+    void beginFrame() { ++frame_; }
     /// Advances every update and callback by `dt` seconds.
     void update(float dt);
 
@@ -46,12 +49,14 @@ private:
         double elapsed = 0;
         unsigned repeat = 0;  // further calls after the first
         unsigned timesCalled = 0;
+        std::uint64_t createdInFrame = 0;
         bool alive = true;
     };
     struct UpdateEntry {
         Node* target = nullptr;
         int priority = 0;
         std::uint64_t order = 0;
+        std::uint64_t createdInFrame = 0;
         bool alive = true;
     };
 
@@ -63,6 +68,7 @@ private:
     std::uint64_t nextUpdateOrder_ = 0;
     bool updatesUnsorted_ = false;
     bool needsPurge_ = false;
+    std::uint64_t frame_ = 0;  // 0 until the first frame begins
 };
 
 }  // namespace engine

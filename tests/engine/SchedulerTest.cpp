@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/actions/Actions.h"
 #include "engine/core/Node.h"
 
 namespace engine::testing {
@@ -97,6 +98,20 @@ TEST_F(SchedulerTest, UpdatesRunInPriorityOrder) {
     make('a', -1);
     stepFrames(1);
     EXPECT_EQ(order, "abc");
+}
+
+TEST_F(SchedulerTest, OneShotScheduledByAnActionCountsFromTheNextFrame) {
+    // A sequence calls back at 0.3 s and schedules a 0.1 s step: it must fire at 0.4 s
+    // (frame 24), not a frame early because the frame that ran the action counted too.
+    Node* node = Node::create();
+    scene->addChild(node);
+    int firedOn = 0, frame = 0;
+    node->runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([&] {
+                                         node->scheduleOnce([&](float) { firedOn = frame; }, 0.1f, "ready");
+                                     })));
+    for (frame = 1; frame <= 30; ++frame)
+        director->step(kFrame);
+    EXPECT_EQ(firedOn, 24);
 }
 
 TEST_F(SchedulerTest, CallbackThatSchedulesMoreRunsThemFromTheNextFrame) {

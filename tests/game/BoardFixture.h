@@ -1,5 +1,8 @@
 #pragma once
 
+#include <box2d/box2d.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,9 +33,169 @@ public:
     }
 };
 
+/// One call of a hook or step that a RecordingBoard saw, with the game time it came at.
+struct BoardCall {
+    std::string what;
+    int row = -1;
+    int col = -1;
+    float delay = 0;
+    double at = 0;
+};
+
+/// A board that records the calls of the special bubbles' hooks and of the steps that end
+/// a shot, and opens its search marks and shot state to tests.
+template <class Kind>
+class RecordingBoard : public ProbeBoard<Kind> {
+public:
+    static RecordingBoard* create(int level) { return engine::createAndInit<RecordingBoard>(level); }
+
+    /// The calls of one name, in order.
+    std::vector<BoardCall> callsOf(const std::string& what) const {
+        std::vector<BoardCall> found;
+        for (const BoardCall& call : calls) {
+            if (call.what == what)
+                found.push_back(call);
+        }
+        return found;
+    }
+    /// The cells of the calls of one name, in order.
+    std::vector<CellIndex> cellsOf(const std::string& what) const {
+        std::vector<CellIndex> cells;
+        for (const BoardCall& call : callsOf(what))
+            cells.push_back({call.row, call.col});
+        return cells;
+    }
+
+    /// The mark the last search left on a cell (rows from `rowOffset`).
+    char mark(int row, int col) const { return this->clearMarkAt(row, col); }
+    bool isDockBusy() const { return this->dockBusy; }
+    engine::Vec2 getShotVelocity() const { return this->shotVelocity; }
+    const std::vector<int>& getTouchedCells() const { return this->touchedCells; }
+    /// Puts a bubble of `code` into an empty cell, as the level reader would.
+    void place(int row, int col, char code) { this->initBubbles(row, col, code); }
+    /// Lets the board think the shot that docked was of `code` (for calling steps directly).
+    void setLastShotCode(char code) { this->lastShotCode = code; }
+
+    float bubbleTransform(int row, int col) override {
+        record("bubbleTransform", row, col);
+        return transformDelay;
+    }
+    void breakBubble(int row, int col) override {
+        record("breakBubble", row, col);
+        if (breakEmptiesCell)
+            this->emptyCell(row, col);
+    }
+    void iceCakeToBubble(int row, int col, float delay) override {
+        record("iceCakeToBubble", row, col, delay);
+    }
+    void changeBubbleColorByClearColorful(int row, int col, float delay) override {
+        record("changeBubbleColorByClearColorful", row, col, delay);
+    }
+    void playColorfulAnimation(engine::Node* node) override {
+        record("playColorfulAnimation", node->getTag(), -1);
+        Kind::playColorfulAnimation(node);
+    }
+    void replaceByFish(engine::Node* node) override { record("replaceByFish", node->getTag(), -1); }
+    void dropMonster(int row, int col, int kind) override {
+        record("dropMonster", row, col, static_cast<float>(kind));
+        Kind::dropMonster(row, col, kind);
+    }
+    void woodGearRotate(int row, int col, float seconds) override {
+        record("woodGearRotate", row, col, seconds);
+    }
+    float specialClear1(engine::Vec2) override { return recordShot("specialClear1"); }
+    float specialClear2(engine::Vec2) override { return recordShot("specialClear2"); }
+    float specialClear3(engine::Vec2) override { return recordShot("specialClear3"); }
+    float specialClear4(engine::Vec2) override { return recordShot("specialClear4"); }
+    void checkBubbleConnection(float dt) override {
+        record("checkBubbleConnection");
+        Kind::checkBubbleConnection(dt);
+    }
+    void afterBubbleDockOverOrClear(float dt) override {
+        record("afterBubbleDockOverOrClear");
+        Kind::afterBubbleDockOverOrClear(dt);
+    }
+    void relocatePosition(float dt) override {
+        record("relocatePosition");
+        Kind::relocatePosition(dt);
+    }
+    void fallAllBubble() override {
+        record("fallAllBubble");
+        Kind::fallAllBubble();
+    }
+    bool outofbubbles() override {
+        record("outofbubbles");
+        return Kind::outofbubbles();
+    }
+
+    std::vector<BoardCall> calls;
+    /// What bubbleTransform reports.
+    float transformDelay = 0;
+    /// breakBubble empties the cell, as breaking does.
+    bool breakEmptiesCell = false;
+
+private:
+    void record(const std::string& what, int row = -1, int col = -1, float delay = 0) {
+        calls.push_back({what, row, col, delay, engine::Director::getInstance()->getTotalTime()});
+    }
+    float recordShot(const std::string& what) {
+        record(what, this->dockRow, this->dockCol);
+        return 0;
+    }
+};
+
 /// Builds level files for board tests.
 class BoardFixture : public GameFixture {
 protected:
+    using PlayBoard = RecordingBoard<BubbleClear>;
+
+    /// A base board (level 1 of "bubbleclear.xml", `columns` wide) of these row texts, in
+    /// the scene and placed: scaled to the screen's width, its lowest row on the middle line.
+    PlayBoard* playBoard(const std::vector<std::string>& levelRows, int columns = 11) {
+        writeLevels("bubbleclear.xml", level({"1", "50", std::to_string(columns)}, levelRows));
+        PlayBoard* board = PlayBoard::create(1);
+        scene->addChild(board);
+        board->locatePosition();
+        return board;
+    }
+
+    /// The colour a slot character ("3" … "8") of the level stands for on this board.
+    static char colourOf(const BubbleClear* board, char slot) {
+        return board->getPalette()[static_cast<std::size_t>(slot - '3')];
+    }
+
+    /// The centre of a cell in world coordinates.
+    static engine::Vec2 inWorld(const BubbleClear* board, int row, int col) {
+        return board->convertToWorldSpace(board->getCellPosition(row, col));
+    }
+
+    /// Loads a skeletal animation of `name` with two short movements and no bones, so the
+    /// board can show it and play either movement.
+    static void loadAnimation(const std::string& name) {
+        formats::ArmatureDesc desc{.name = name, .frameRate = 60};
+        desc.movements = {{.name = "play", .duration = 30}, {.name = "fall", .duration = 30}};
+        addArmature(desc);
+    }
+
+    /// A physics world with the game's gravity that `board` drops its bubbles into.
+    b2World* attachWorld(BubbleClear* board) {
+        world = std::make_unique<b2World>(b2Vec2(0, -2.8f));
+        board->setPhysicsWorld(world.get());
+        return world.get();
+    }
+
+    /// The dynamic bodies of the world, in the order they were created.
+    std::vector<b2Body*> fallingBodies() const {
+        std::vector<b2Body*> bodies;
+        for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+            if (body->GetType() == b2_dynamicBody)
+                bodies.insert(bodies.begin(), body);  // the world lists its newest body first
+        }
+        return bodies;
+    }
+
+    std::unique_ptr<b2World> world;
+
     /// One level element: its attribute values in order (named a, b, c… since names are
     /// not read) and its row texts.
     static std::string level(const std::vector<std::string>& attributes,

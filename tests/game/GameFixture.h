@@ -154,8 +154,8 @@ protected:
 
 private:
     // Every bubble picture "bubble048.png" … "bubble122.png" and the board's, shooter's and
-    // buttons' other frames as 79 × 77 pieces of one blank texture; the digits of the number
-    // displays as 20 × 30 pieces; the swap button's picture as a 60 × 60 piece.
+    // buttons' other frames as 79 × 77 pieces of one blank texture; the digits and separators
+    // of the number displays as 20 × 30 pieces; the swap button's picture as a 60 × 60 piece.
     static void registerPictures() {
         auto* texture = engine::Texture2D::create(80, 80, std::vector<std::uint8_t>(80 * 80 * 4, 255));
         auto* cache = engine::SpriteFrameCache::getInstance();
@@ -177,6 +177,8 @@ private:
                 cache->addSpriteFrame(engine::SpriteFrame::create(texture, {0, 0, 20, 30}),
                                       prefix + std::to_string(digit) + ".png");
             }
+            cache->addSpriteFrame(engine::SpriteFrame::create(texture, {0, 0, 20, 30}),
+                                  std::string(prefix) + "dot.png");
         }
         cache->addSpriteFrame(engine::SpriteFrame::create(texture, {0, 0, 60, 60}), "exchange_arrows.png");
     }

@@ -1,0 +1,222 @@
+// A shot meets the board: the collision test of the flying bubble, the choice of the free
+// cell it settles in (or its burst), and the start of what follows.
+#include <algorithm>
+#include <limits>
+
+#include "board/BoardRules.h"
+#include "board/BubbleClear.h"
+#include "engine/actions/Actions.h"
+#include "engine/armature/Armature.h"
+#include "utility/AudioMgr.h"
+
+float BubbleClear::rowCentreY(int row) const {
+    return cellPosition[0][0].y - BoardGeometry::rowPitch(bubbleRadius) * static_cast<float>(row);
+}
+
+bool BubbleClear::touchedBubble(engine::Vec2 worldPoint, float& vx, float& vy, bool testOnly) {
+    const engine::Vec2 p = convertToNodeSpace(worldPoint);
+    const engine::Vec2 topLeft = cellPosition[0][0];
+    if (topKickBackEnabled) {
+        // Only a shot still rising turns: one already on its way down stays on it.
+        if (worldPoint.y > topLine.y && vy > 0)
+            vy = -vy;
+        if (p.y > topLeft.y || p.x < topLeft.x || p.x > cellPosition[0][columnCount - 1].x)
+            return false;
+        if (!testOnly && worldPoint.y < BoardRules::kKickBackDockHeightFraction * visibleSize.height)
+            return true;  // it came back down: docked where it is, where it will burst
+    } else if (p.y >= topLeft.y) {
+        return true;  // the ceiling line
+    }
+    if (!testOnly) {
+        shotVelocity = {vx, vy};
+        touchedCells.clear();
+    }
+
+    const float pitch = BoardGeometry::rowPitch(bubbleRadius);
+    const float reach = BoardRules::kTouchReachRadii * bubbleRadius;
+    const int nearRow = static_cast<int>((topLeft.y - p.y) / pitch - 1);
+    int first = std::max(nearRow, 0);
+    if (rowCentreY(first) - p.y > reach)
+        ++first;
+    int last = std::min(nearRow + BoardRules::kTouchExtraRows, rowCount - 1);
+    if (last >= 0 && p.y - rowCentreY(last) > reach)
+        --last;
+
+    bool touched = false;
+    for (int row = first; row <= last; ++row) {
+        for (int col = 0; col < columnCount; ++col) {
+            const engine::Vec2 centre = cellPosition[row][col];
+            if (centre.x - p.x > reach)
+                break;
+            if (p.x - centre.x > reach || CellCode::isVacant(cellCode[row][col]))
+                continue;
+            const float distance = p.distance(centre);
+            if (distance < reach && isFrangibleBubble(row, col)) {
+                if (!testOnly)
+                    breakBubble(row, col);  // the shot flies on
+            } else if (distance < BoardRules::kStickRadii * bubbleRadius && isMagneticBubble(row, col)) {
+                if (!testOnly)
+                    touchedCells.push_back(cellIndex(row, col));
+                touched = true;
+            }
+        }
+    }
+    return touched;
+}
+
+float BubbleClear::dockBubble(engine::Vec2 worldPoint, char code, float pace) {
+    engine::Vec2 p = convertToNodeSpace(worldPoint);
+    roundOver = false;
+    dockBusy = true;
+    lastShotCode = code;
+    const float ceiling = cellPosition[0][0].y;
+    p.y = std::min(p.y, ceiling);
+    const int startRow = static_cast<int>((ceiling - p.y) / BoardGeometry::rowPitch(bubbleRadius));
+    gamezoneElastic(shotVelocity.y > 0);
+
+    // The item shots' own animations are not waited for.
+    float delay = 0;
+    switch (code) {
+        case CellCode::kBombItem:
+            specialClear1(p);
+            break;
+        case CellCode::kPinkSkill:
+            specialClear2(p);
+            break;
+        case CellCode::kPurpleSkill:
+            specialClear3(p);
+            break;
+        case CellCode::kHammerItem:
+            findDockIndex(startRow, p);
+            specialClear4(p);
+            break;
+        default: {
+            const bool found = findDockIndex(startRow, p);
+            bubbleTouchEffect(worldPoint, pace);
+            // The slack keeps a pace of 1.2 at three rings despite its float rounding.
+            const int shakeReach =
+                static_cast<int>(pace / BoardRules::kPacePerShakeCell + BoardRules::kWholeRadiusSlack);
+            if (found) {
+                delay = dockBubbleMatch3(shakeReach, code, p);
+            } else {
+                burstShot(p);
+            }
+            delay = std::max(delay, bubbleTouchInstantEffect());
+            break;
+        }
+    }
+    scheduleOnce([this](float dt) { checkBubbleConnection(dt); }, delay + BoardRules::kConnectionCheckPause,
+                 BoardRules::kConnectionCheckKey);
+    AudioMgr::playBubbleDockSound();
+    touchedCells.clear();
+    return delay;
+}
+
+void BubbleClear::burstShot(engine::Vec2 point) {
+    playBoardAnimation(BoardRules::kBurstAnimation, point, 0, BoardRules::kBurstSeconds);
+    AudioMgr::playBubbleClearSound();
+}
+
+bool BubbleClear::findDockIndex(int startRow, engine::Vec2 point) {
+    dockRow = dockCol = -1;
+    const float reach = BoardRules::kDockRadii * bubbleRadius;
+    float best = BoardRules::kDockSearchStartRadii * bubbleRadius;
+    const int endRow = std::min(startRow + 2, kMaxRows);
+    for (int row = std::max(startRow, 0); row < endRow; ++row) {
+        for (int col = 0; col < columnCount; ++col) {
+            const engine::Vec2 centre = cellPosition[row][col];
+            if (point.x - centre.x > reach)
+                continue;
+            if (centre.x - point.x > reach)
+                break;
+            if (cellCode[row][col] != CellCode::kEmpty)
+                continue;
+            const float distance = point.distance(centre);
+            if (distance <= reach && distance < best) {
+                dockRow = row;
+                dockCol = col;
+                best = distance;
+            }
+        }
+    }
+    return dockRow >= 0;
+}
+
+float BubbleClear::dockBubbleMatch3(int shakeReach, char code, engine::Vec2 point) {
+    float delay = shakeBubbles(dockRow, dockCol, shakeReach);
+    initBubbles(dockRow, dockCol, code);
+    const engine::Vec2 centre = cellPosition[dockRow][dockCol];
+    if (engine::Sprite* sprite = cellSprite[dockRow][dockCol]) {
+        sprite->setPosition(point);
+        sprite->setOpacity(0);
+        sprite->runAction(
+            engine::Spawn::create(engine::FadeIn::create(BoardRules::kDockSlideSeconds),
+                                  engine::MoveTo::create(BoardRules::kDockSlideSeconds, centre)));
+    }
+    rowCount = std::max(rowCount, dockRow + 1);
+    if (matchBubbles(dockRow, dockCol, BoardRules::kMatchThreshold))
+        delay = std::max(delay, clearBubbles(centre));
+    return delay;
+}
+
+float BubbleClear::dockBubbleMatch2(int shakeReach, char code, engine::Vec2 point) {
+    lastShotCode = code;
+    float delay = 0;
+    int nearest = -1;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (int index : touchedCells) {
+        const float distance = point.distance(cellPosition[index / columnCount][index % columnCount]);
+        if (distance < nearestDistance) {
+            nearest = index;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest >= 0)
+        delay = shakeBubbles(nearest / columnCount, nearest % columnCount, shakeReach);
+    for (int index : touchedCells) {
+        const int row = index / columnCount;
+        const int col = index % columnCount;
+        if (cellCode[row][col] == code && matchBubbles(row, col, 2))
+            delay = std::max(delay, clearBubbles(cellPosition[row][col]));
+    }
+    return delay;
+}
+
+float BubbleClear::bubbleTouchInstantEffect() {
+    if (dockRow < 0 || dockCol < 0)
+        return 0;
+    float delay = 0;
+    for (CellIndex neighbour : BoardGeometry::neighbours(dockRow, dockCol)) {
+        if (isInGrid(neighbour.row, neighbour.col))
+            delay = std::max(delay, bubbleTransform(neighbour.row, neighbour.col));
+    }
+    return delay;
+}
+
+float BubbleClear::bubbleTouchEffect(engine::Vec2, float) {
+    return 0;
+}
+
+engine::Node* BubbleClear::playBoardAnimation(const std::string& name, engine::Vec2 point, int zOrder,
+                                              float seconds) {
+    engine::Armature* animation = engine::Armature::create(name);
+    if (!animation)
+        return nullptr;
+    animation->setPosition(point);
+    addChild(animation, zOrder);
+    animation->getAnimation()->playWithIndex(0);
+    animation->runAction(
+        engine::Sequence::create(engine::DelayTime::create(seconds), engine::RemoveSelf::create()));
+    return animation;
+}
+
+engine::Node* BubbleClear::addCarrierNode(engine::Vec2 point, int tag, float delay,
+                                          std::function<void(engine::Node*)> then) {
+    engine::Node* carrier = engine::Node::create();
+    carrier->setPosition(point);
+    addChild(carrier, 0, tag);
+    carrier->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                                engine::CallFuncN::create(std::move(then)),
+                                                engine::RemoveSelf::create()));
+    return carrier;
+}

@@ -1,0 +1,249 @@
+// The end of a shot: the search for what still hangs from the top, the fall of the rest
+// through the physics world, the level checks, and fallen bubbles following their bodies.
+#include <box2d/box2d.h>
+
+#include "board/BoardRules.h"
+#include "board/BubbleClear.h"
+#include "engine/actions/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "scenes/TaskManager.h"
+#include "utility/AudioMgr.h"
+#include "utility/FunnyNumber.h"
+
+namespace {
+
+constexpr const char* kGearTurnKey = "afterBubbleDockOverOrClear";
+constexpr const char* kScrollKey = "relocatePosition";
+
+/// The kind (3, 4 or 7) of a large monster's code, or 0.
+int largeMonsterKind(char code) {
+    switch (code) {
+        case CellCode::kMonster3:
+            return 3;
+        case CellCode::kMonster4:
+            return 4;
+        case CellCode::kMonster7:
+            return 7;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+void BubbleClear::checkBubbleConnection(float) {
+    resetClearStatus();
+    refreshRowOffset();
+    markDisconnectedBubble();
+    int order = 0;
+    for (int row = rowOffset; row < rowCount; ++row) {
+        for (int col = 0; col < columnCount; ++col) {
+            if (clearMarkAt(row, col) == BoardRules::kMarkUnvisited &&
+                !CellCode::isVacant(cellCode[row][col]))
+                filterFallBubble(row, col, order++);
+        }
+    }
+    *getFallNum() += order;
+    specialWinOrLose();
+    if (dockBusy && checkNeedAdjust()) {
+        scheduleOnce([this](float dt) { afterBubbleDockOverOrClear(dt); }, BoardRules::kAfterCheckPause,
+                     kGearTurnKey);
+    } else {
+        scheduleOnce([this](float dt) { relocatePosition(dt); }, BoardRules::kAfterCheckPause, kScrollKey);
+    }
+}
+
+// Every bubble of the top visible row hangs from the ceiling; rows above the screen are
+// never visited, so they never fall.
+void BubbleClear::markDisconnectedBubble() {
+    for (int col = 0; col < columnCount; ++col)
+        checkConnectionOneByOne(rowOffset, col);
+}
+
+void BubbleClear::checkConnectionOneByOne(int row, int col) {
+    if (!isSearchCell(row, col) || clearMarkAt(row, col) != BoardRules::kMarkUnvisited)
+        return;
+    if (CellCode::isVacant(cellCode[row][col])) {
+        clearMarkAt(row, col) = BoardRules::kMarkVisited;
+        return;
+    }
+    clearMarkAt(row, col) = BoardRules::kMarkInGroup;
+    for (CellIndex next : BoardGeometry::neighbours(row, col))
+        checkConnectionOneByOne(next.row, next.col);
+}
+
+void BubbleClear::filterFallBubble(int row, int col, int order) {
+    const float delay = static_cast<float>(order) * BoardRules::kFallSpacingSeconds;
+    const char code = cellCode[row][col];
+    engine::Sprite* sprite = cellSprite[row][col];
+    switch (code) {
+        case CellCode::kClock:
+        case CellCode::kFish:
+        case CellCode::kPeas:
+            // Hollow bubbles break and release what they hold; they stay in the grid until then.
+            addCarrierNode(cellPosition[row][col], cellIndex(row, col), delay,
+                           [this](engine::Node* carrier) { delayToBreakBubble(carrier); });
+            return;
+        case CellCode::kMonster1:
+            breakBubble(row, col);
+            return;
+        default:
+            break;
+    }
+    if (const int kind = largeMonsterKind(code)) {
+        dropMonster(row, col, kind);
+        if (sprite) {
+            sprite->setTag(kind);
+            sprite->runAction(engine::Sequence::create(
+                engine::DelayTime::create(delay),
+                engine::CallFuncN::create([this](engine::Node* node) { fallMonster(node); })));
+        }
+        cellSprite[row][col] = nullptr;
+        return;
+    }
+    // Everything else drops as a bubble, a spider or spin centre cut loose included.
+    if (sprite) {
+        sprite->setTag(cellIndex(row, col));
+        sprite->runAction(engine::Sequence::create(
+            engine::DelayTime::create(delay),
+            engine::CallFunc::create([this, sprite] { createBodyForFallBubble(sprite); })));
+    }
+    cellSprite[row][col] = nullptr;
+    cellCode[row][col] = CellCode::kEmpty;
+}
+
+void BubbleClear::delayToBreakBubble(engine::Node* node) {
+    breakBubble(node->getTag() / columnCount, node->getTag() % columnCount);
+}
+
+void BubbleClear::createBodyForFallBubble(engine::Sprite* sprite) {
+    if (!sprite)
+        return;
+    if (!physicsWorld) {
+        engine::log("BubbleClear: no physics world to drop a bubble into; it is removed");
+        sprite->removeFromParent();
+        return;
+    }
+    const int row = sprite->getTag() / columnCount;
+    const int col = sprite->getTag() % columnCount;
+    sprite->stopActionByTag(BoardRules::kGrowInActionTag);
+    sprite->setScale(1);
+
+    const engine::Vec2 world = sprite->getParent()->convertToWorldSpace(sprite->getPosition());
+    b2BodyDef bodyDef;
+    bodyDef.type = b2_dynamicBody;
+    bodyDef.allowSleep = false;
+    bodyDef.position.Set(world.x / kPhysicsScale, world.y / kPhysicsScale);
+    bodyDef.userData.pointer = reinterpret_cast<std::uintptr_t>(sprite);
+    b2Body* body = physicsWorld->CreateBody(&bodyDef);
+
+    b2CircleShape circle;
+    circle.m_radius = bubbleRadius * getScale() / kPhysicsScale;
+    b2FixtureDef fixture;
+    fixture.shape = &circle;
+    fixture.density = BoardRules::kFallDensity;
+    fixture.friction = BoardRules::kFallFriction;
+    fixture.restitution = BoardRules::kFallRestitution;
+    fixture.filter.categoryBits = BoardRules::kFallCategory;
+    fixture.filter.maskBits = BoardRules::kFallMask;
+    body->CreateFixture(&fixture);
+
+    sprite->runAction(
+        engine::ScaleTo::create(BoardRules::kFallingShrinkSeconds, BoardRules::kFallingShrinkScale));
+    sprite->setTag(BoardRules::kFallingPoints);
+
+    const int sideways = engine::Random::nextInt(BoardRules::kImpulseSidewaysCases);
+    const int upwards = 1 + engine::Random::nextInt(BoardRules::kImpulseUpwardsCases);
+    const b2Vec2 impulse(
+        (BoardRules::kImpulseSidewaysCentre - static_cast<float>(sideways)) * BoardRules::kImpulseStep,
+        BoardRules::kImpulseStep * static_cast<float>(upwards));
+    body->ApplyLinearImpulseToCenter(impulse, true);
+
+    if (refillsTopRowWithFish() && row == 0 && isInGrid(row, col)) {
+        addCarrierNode(cellPosition[row][col], cellIndex(row, col), BoardRules::kFishRefillSeconds,
+                       [this](engine::Node* carrier) { replaceByFish(carrier); });
+    }
+}
+
+void BubbleClear::fallMonster(engine::Node* node) {
+    if (engine::Node* figure = node->getChildByTag(BoardRules::kCreatureAnimationTag)) {
+        if (auto* animation = dynamic_cast<engine::Armature*>(figure))
+            animation->getAnimation()->playWithIndex(BoardRules::kCreatureFallMovement);
+        figure->runAction(engine::Sequence::create(
+            engine::ScaleTo::create(BoardRules::kCreatureGrowSeconds, BoardRules::kCreatureGrowScale),
+            engine::FadeOut::create(BoardRules::kCreatureFadeSeconds)));
+    }
+    if (engine::Node* frame = node->getChildByTag(BoardRules::kCreatureFrameTag))
+        frame->runAction(engine::FadeOut::create(BoardRules::kCreatureFrameFadeSeconds));
+    AudioMgr::animalSound();
+    node->runAction(engine::Sequence::create(engine::DelayTime::create(BoardRules::kCreatureRemoveSeconds),
+                                             engine::RemoveSelf::create()));
+}
+
+void BubbleClear::fallAllBubble() {
+    resetClearStatus();
+    refreshRowOffset();
+    markDisconnectedBubble();
+    int order = 0;
+    for (int row = rowOffset; row < rowCount; ++row) {
+        for (int col = 0; col < columnCount; ++col) {
+            if (!CellCode::isVacant(cellCode[row][col]))
+                filterFallBubble(row, col, order++);
+        }
+    }
+    *getFallNum() += order;
+}
+
+bool BubbleClear::checkNeedAdjust() {
+    for (int row = rowOffset; row < rowCount; ++row) {
+        for (int col = 0; col < columnCount; ++col) {
+            if (clearMarkAt(row, col) == BoardRules::kMarkInGroup &&
+                cellCode[row][col] == CellCode::kWoodGear)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Without the shooter's counter there is nothing to check; a target without counters
+// never counts as met.
+void BubbleClear::specialWinOrLose() {
+    if (!remainderNumber)
+        return;
+    const int left = remainderNumber->getNumber();
+    const FunnyNumber* current = gameTask ? gameTask->getCurShow() : nullptr;
+    const FunnyNumber* target = gameTask ? gameTask->getTarShow() : nullptr;
+    const bool targetMet = current && target && current->getNumber() >= target->getNumber();
+    if (left >= 0 && targetMet)
+        fallAllBubble();
+    if (left <= 0 && !targetMet)
+        outofbubbles();
+}
+
+bool BubbleClear::hasRemainderBubbles() {
+    return true;
+}
+
+void BubbleClear::update(float) {
+    if (!physicsWorld)
+        return;
+    for (b2Body* body = physicsWorld->GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() != b2_dynamicBody)
+            continue;
+        // Box2D keeps user data as an integer; ours is always the bubble's sprite, or none
+        // once the bubble has landed.
+        auto* sprite = reinterpret_cast<engine::Sprite*>(
+            body->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+        if (!sprite)
+            continue;
+        const b2Vec2 metres = body->GetPosition();
+        sprite->setPosition(sceneToBoard({metres.x * kPhysicsScale, metres.y * kPhysicsScale}));
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            if (fixture->GetType() == b2Shape::e_circle)
+                fixture->GetShape()->m_radius =
+                    bubbleRadius * getScale() / kPhysicsScale * sprite->getScale();
+        }
+    }
+}

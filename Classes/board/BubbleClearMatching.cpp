@@ -1,0 +1,173 @@
+// After a colour shot has docked: the shake around it, the group it joined, the pops that
+// spread outwards with their points, and the wood-gear turn that closes such a shot.
+#include <algorithm>
+#include <vector>
+
+#include "board/BoardRules.h"
+#include "board/BubbleClear.h"
+#include "engine/actions/Actions.h"
+#include "scenes/TaskManager.h"
+#include "utility/AudioMgr.h"
+#include "utility/FunnyNumber.h"
+
+bool BubbleClear::isSearchCell(int row, int col) const {
+    return row >= rowOffset && row < rowCount && col >= 0 && col < columnCount;
+}
+
+bool BubbleClear::refillsTopRowWithFish() const {
+    return gameTask && gameTask->getTaskType() == TaskType::GetFish;
+}
+
+float BubbleClear::shakeBubbles(int row, int col, int shakeReach) {
+    const engine::Vec2 centre = cellPosition[row][col];
+    const float diameter = 2 * bubbleRadius;
+    const float reach = diameter * static_cast<float>(shakeReach);
+    // A large monster's node stands in several cells; it shakes once.
+    std::vector<engine::Sprite*> shaken;
+    for (int r = std::max(row - shakeReach, 0); r <= std::min(row + shakeReach, rowCount - 1); ++r) {
+        for (int c = std::max(col - shakeReach, 0); c <= std::min(col + shakeReach, columnCount - 1); ++c) {
+            engine::Sprite* sprite = cellSprite[r][c];
+            if (CellCode::isVacant(cellCode[r][c]) || !sprite ||
+                std::find(shaken.begin(), shaken.end(), sprite) != shaken.end())
+                continue;
+            const engine::Vec2 away = sprite->getPosition() - centre;
+            const float distance = away.length();
+            if (distance > reach || distance == 0)
+                continue;
+            shaken.push_back(sprite);
+            const float push =
+                (static_cast<float>(shakeReach) - distance / diameter) * BoardRules::kShakePerRing +
+                BoardRules::kShakeBase;
+            const engine::Vec2 move = away.getNormalized() * (bubbleRadius * push);
+            engine::Action* shake =
+                engine::Sequence::create(engine::MoveBy::create(BoardRules::kShakeStepSeconds, move),
+                                         engine::MoveBy::create(BoardRules::kShakeStepSeconds, -move));
+            sprite->runAction(shake)->setTag(BoardRules::kShakeActionTag);
+        }
+    }
+    return 2 * BoardRules::kShakeStepSeconds;
+}
+
+bool BubbleClear::matchBubbles(int row, int col, int threshold) {
+    refreshRowOffset();
+    matchCount = 0;
+    resetClearStatus();
+    matchBubbleOneByOne(row, col, lastShotCode);
+    return matchCount >= threshold;
+}
+
+void BubbleClear::matchBubbleOneByOne(int row, int col, char code) {
+    if (!isSearchCell(row, col) || clearMarkAt(row, col) != BoardRules::kMarkUnvisited)
+        return;
+    const char found = cellCode[row][col];
+    if (found == code || found == CellCode::kColourful) {
+        clearMarkAt(row, col) = BoardRules::kMarkInGroup;
+        ++matchCount;
+        for (CellIndex next : BoardGeometry::neighbours(row, col))
+            matchBubbleOneByOne(next.row, next.col, code);
+    } else if (found == CellCode::kIceCake || found == CellCode::kCrackedIceCake) {
+        clearMarkAt(row, col) = BoardRules::kMarkIceCake;
+    } else {
+        clearMarkAt(row, col) = BoardRules::kMarkVisited;
+    }
+}
+
+// The whole window, whatever the column count: a search never meets an old mark.
+void BubbleClear::resetClearStatus() {
+    for (auto& row : clearMark)
+        row.fill(BoardRules::kMarkUnvisited);
+}
+
+float BubbleClear::clearBubbles(engine::Vec2 centre) {
+    const float diameter = 2 * bubbleRadius;
+    float longest = 0;
+    auto delayAt = [&](int row, int col) {
+        return cellPosition[row][col].distance(centre) / diameter * BoardRules::kClearSecondsPerDiameter;
+    };
+    for (int row = rowOffset; row < rowCount; ++row) {
+        for (int col = 0; col < columnCount; ++col) {
+            if (clearMarkAt(row, col) != BoardRules::kMarkInGroup)
+                continue;
+            const float radii = cellPosition[row][col].distance(centre) / bubbleRadius;
+            const int score =
+                BoardRules::kPointsPerRadius * static_cast<int>(radii * (1 + BoardRules::kWholeRadiusSlack));
+            const float delay = delayAt(row, col);
+            createClearAction(row, col, delay, score);
+            longest = std::max(longest, delay);
+        }
+    }
+    for (int row = rowOffset; row < rowCount; ++row) {
+        for (int col = 0; col < columnCount; ++col) {
+            if (clearMarkAt(row, col) != BoardRules::kMarkIceCake)
+                continue;
+            const float delay = delayAt(row, col);
+            iceCakeToBubble(row, col, delay);
+            longest = std::max(longest, delay);
+        }
+    }
+    return longest;
+}
+
+void BubbleClear::createClearAction(int row, int col, float delay, int score) {
+    if (row < 0 || row >= rowCount || !isInGrid(row, col) || CellCode::isVacant(cellCode[row][col]))
+        return;
+    const char code = cellCode[row][col];
+    if (code == CellCode::kColourful) {
+        for (CellIndex next : BoardGeometry::neighbours(row, col))
+            changeBubbleColorByClearColorful(next.row, next.col, delay);
+        addCarrierNode(cellPosition[row][col], lastShotCode - CellCode::kFirstColour, delay,
+                       [this](engine::Node* carrier) { playColorfulAnimation(carrier); });
+    }
+    if (code != CellCode::kMonster3 && code != CellCode::kMonster4 && code != CellCode::kMonster7) {
+        // The grid is empty here from now on; the bubble shows until its pop.
+        if (engine::Sprite* sprite = cellSprite[row][col]) {
+            sprite->setTag(score);
+            sprite->runAction(engine::Sequence::create(
+                engine::DelayTime::create(delay),
+                engine::CallFuncN::create([this](engine::Node* node) { bubbleClearEffect(node); })));
+        }
+        cellSprite[row][col] = nullptr;
+        cellCode[row][col] = CellCode::kEmpty;
+    }
+    if (refillsTopRowWithFish() && row == 0) {
+        addCarrierNode(cellPosition[row][col], cellIndex(row, col), delay,
+                       [this](engine::Node* carrier) { replaceByFish(carrier); });
+    }
+}
+
+void BubbleClear::bubbleClearEffect(engine::Node* node) {
+    createShowScore(node->getPosition(), node->getTag());
+    playBoardAnimation(BoardRules::kBurstAnimation, node->getPosition(), 0, BoardRules::kBurstSeconds);
+    node->removeFromParent();
+    AudioMgr::playBubbleClearSound();
+}
+
+void BubbleClear::createShowScore(engine::Vec2 point, int score) {
+    if (engine::Node* parent = getParent()) {
+        if (FunnyNumber* points = FunnyNumber::create(NumberType::Yellow, false, 0.0f, 0)) {
+            points->setPosition(getVecInParent(point));
+            points->setNumber(score, false);
+            points->setScale(BoardRules::kScorePopupScale);
+            parent->addChild(points);
+            points->runAction(engine::Sequence::create(
+                engine::DelayTime::create(BoardRules::kScorePopupWaitSeconds),
+                engine::FadeOut::create(BoardRules::kScorePopupFadeSeconds), engine::RemoveSelf::create()));
+        }
+    }
+    if (scoreNumber)
+        scoreNumber->setNumberDuration(scoreNumber->getNumber() + score, BoardRules::kScoreCountFrames);
+}
+
+void BubbleClear::afterBubbleDockOverOrClear(float) {
+    dockBusy = false;
+    for (int row = rowOffset; row < rowCount; ++row) {
+        for (int col = 0; col < columnCount; ++col) {
+            if (clearMarkAt(row, col) == BoardRules::kMarkInGroup &&
+                cellCode[row][col] == CellCode::kWoodGear)
+                woodGearRotate(row, col, BoardRules::kGearTurnSeconds);
+        }
+    }
+    scheduleOnce([this](float dt) { checkBubbleConnection(dt); }, BoardRules::kGearRecheckSeconds,
+                 BoardRules::kConnectionCheckKey);
+    roundOver = true;
+}
