@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "scenes/LoadingScene.h"
+#include "utility/AudioMgr.h"
 
 namespace {
 
@@ -35,5 +36,6 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
-    engine::AudioPlayer::get().resumeBackgroundMusic();
+    // A tune the player switched off stays off.
+    AudioMgr::resumeBgMusic();
 }

@@ -116,6 +116,16 @@ void AudioMgr::stopBgMusic() {
     engine::AudioPlayer::get().stopBackgroundMusic();
 }
 
+void AudioMgr::pauseBgMusic() {
+    readMusicSwitch();
+    engine::AudioPlayer::get().pauseBackgroundMusic();
+}
+
+void AudioMgr::resumeBgMusic() {
+    if (readMusicSwitch())
+        engine::AudioPlayer::get().resumeBackgroundMusic();
+}
+
 void AudioMgr::playBubbleBreakSound() {
     playEffect(kThroughSound);
 }

@@ -28,6 +28,11 @@ public:
     static void playGameSceneMusic(int n);
     /// Stops the tune (it stays loaded). Stops whatever the switch says.
     static void stopBgMusic();
+    /// Pauses the tune where it is (a popup covers the level). Pauses whatever the switch says.
+    static void pauseBgMusic();
+    /// Resumes a paused tune, only while the music switch is on: a tune the player paused by
+    /// switching music off stays silent.
+    static void resumeBgMusic();
 
     /// A frangible bubble breaks; also map and bonus taps.
     static void playBubbleBreakSound();

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "BuiltTree.h"
 #include "tools/assetgen/AssetWriter.h"
@@ -46,7 +48,8 @@ std::vector<std::string> filesUnder(const std::string& dir) {
 
 TEST(Determinism, TwoRunsOfTheSameGroupsGiveTheSameBytes) {
     ScratchDir first("first"), second("second");
-    const std::string groups = " --only numbers covers others";
+    // A sheet, whole pictures, layouts, animations, particles and sounds.
+    const std::string groups = " --only numbers covers others csb-level csb-map creatures particles effects";
     ASSERT_EQ(runAssetgen(first.str() + groups), 0);
     ASSERT_EQ(runAssetgen(second.str() + groups), 0);
     const auto files = filesUnder(first.str());
@@ -69,6 +72,30 @@ TEST(Determinism, AFreshRunOfTheWholeTreeMatchesTheBuiltTree) {
         EXPECT_EQ(*built, content::readBytes(fresh.str() + "/" + file))
             << file << " differs from a fresh run";
     }
+    // And the built tree holds nothing a fresh run would not make, besides the files copied
+    // from assets/ and the build's stamps: a stale file there is a sign of a lost recipe.
+    const std::set<std::string> made(files.begin(), files.end());
+    for (const std::string& file : filesUnder(content::kAssetDir)) {
+        const bool authored = file.starts_with("levels/") || file == "targetinfo.xml";
+        EXPECT_TRUE(made.count(file) == 1 || authored || file.starts_with(".stamps/"))
+            << file << " is in the built tree but no recipe makes it (delete the tree and build again)";
+    }
+}
+
+// The build's record that a group is up to date lives inside the tree, so deleting the tree
+// makes the next build write all of it again.
+TEST(BuildSteps, EveryGroupIsStampedInsideTheTree) {
+    const std::string list = fs::temp_directory_path() / ("pawpop_groups_" + std::to_string(getpid()));
+    ASSERT_EQ(std::system((content::kAssetgen + " --list > " + list).c_str()), 0);
+    std::ifstream in(list);
+    int groups = 0;
+    for (std::string line; std::getline(in, line);) {
+        const std::string group = line.substr(0, line.find(' '));
+        ++groups;
+        EXPECT_TRUE(fs::exists(content::kAssetDir + "/.stamps/" + group)) << "group " << group;
+    }
+    fs::remove(list);
+    EXPECT_GT(groups, 0);
 }
 
 TEST(Generator, AnUnknownGroupIsRefusedAndWritesNothing) {

@@ -3,6 +3,7 @@
 #include "AppDelegate.h"
 #include "GameFixture.h"
 #include "scenes/LoadingScene.h"
+#include "utility/ProfileKeys.h"
 
 namespace game::testing {
 namespace {
@@ -50,6 +51,7 @@ TEST_F(AppDelegateTest, LaunchRunsTheLoadingSceneAtSixtyFramesASecond) {
 }
 
 TEST_F(AppDelegateTest, LeavingStopsFramesThenMusicAndSavesComingBackRestartsFramesThenMusic) {
+    store.setBoolForKey(profile::kMusicOn, true);
     ASSERT_TRUE(application.applicationDidFinishLaunching());
     director->step(0);
 
@@ -63,6 +65,16 @@ TEST_F(AppDelegateTest, LeavingStopsFramesThenMusicAndSavesComingBackRestartsFra
     EXPECT_EQ(lifeCycleAudio.calls,
               (std::vector<std::string>{"pause, frames stopped", "resume, frames running"}));
     EXPECT_EQ(store.getFlushCount(), 1);
+}
+
+TEST_F(AppDelegateTest, ComingBackLeavesSwitchedOffMusicSilent) {
+    store.setBoolForKey(profile::kMusicOn, false);
+    ASSERT_TRUE(application.applicationDidFinishLaunching());
+    director->step(0);
+    application.applicationDidEnterBackground();
+    application.applicationWillEnterForeground();
+    EXPECT_TRUE(director->isAnimating());
+    EXPECT_EQ(lifeCycleAudio.calls, std::vector<std::string>{"pause, frames stopped"});
 }
 
 }  // namespace

@@ -162,6 +162,25 @@ TEST_F(AudioMgrTest, MusicLoopsOneTunePerBackgroundAndStopsWhateverTheSwitch) {
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
 }
 
+// A popup pauses the tune whatever the switch says, and brings it back only while music is
+// on: a player who switched music off must not hear the level's tune again on leaving.
+TEST_F(AudioMgrTest, PausedTuneResumesOnlyWhileMusicIsOn) {
+    store.setBoolForKey("MusicOn", true);
+    AudioMgr::playGameSceneMusic(1);
+    store.setBoolForKey("MusicOn", false);
+    audio.clear();
+    AudioMgr::pauseBgMusic();
+    AudioMgr::resumeBgMusic();
+    EXPECT_EQ(audio.getRequests(), std::vector<std::string>{"pause-music"});
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    EXPECT_FALSE(AudioMgr::m_musicOn);
+
+    store.setBoolForKey("MusicOn", true);
+    AudioMgr::resumeBgMusic();
+    EXPECT_EQ(audio.getRequests(), (std::vector<std::string>{"pause-music", "resume-music"}));
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+}
+
 TEST_F(AudioMgrTest, PreloadsTunesAndEffectsInOrder) {
     AudioMgr::preloadAudios();
     std::vector<std::string> expected = {

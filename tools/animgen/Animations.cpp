@@ -15,11 +15,20 @@
 namespace animgen {
 namespace {
 
+struct ArmatureFamily {
+    const char* name;
+    std::vector<ArmatureRecipe> (*recipes)();
+};
+const ArmatureFamily kArmatureFamilies[] = {
+    {"cats", catRecipes},        {"shooter", shooterRecipes}, {"creatures", creatureRecipes},
+    {"bursts", burstRecipes},    {"lights", lightRecipes},    {"banners", bannerRecipes},
+    {"loading", loadingRecipes},
+};
+
 std::vector<ArmatureRecipe> allArmatures() {
     std::vector<ArmatureRecipe> all;
-    for (auto family : {catRecipes, shooterRecipes, creatureRecipes, burstRecipes, lightRecipes,
-                        bannerRecipes, loadingRecipes}) {
-        std::vector<ArmatureRecipe> recipes = family();
+    for (const ArmatureFamily& family : kArmatureFamilies) {
+        std::vector<ArmatureRecipe> recipes = family.recipes();
         all.insert(all.end(), recipes.begin(), recipes.end());
     }
     return all;
@@ -87,13 +96,26 @@ std::vector<std::string> animationNames() {
     return names;
 }
 
+std::vector<AnimationFamily> animationFamilies() {
+    std::vector<AnimationFamily> families;
+    for (const ArmatureFamily& family : kArmatureFamilies) {
+        AnimationFamily& f = families.emplace_back(AnimationFamily{family.name, {}});
+        for (const ArmatureRecipe& recipe : family.recipes())
+            f.members.push_back(recipe.name);
+    }
+    AnimationFamily& particles = families.emplace_back(AnimationFamily{"particles", {}});
+    for (const ParticleRecipe& recipe : particleRecipes())
+        particles.members.push_back(recipe.name);
+    return families;
+}
+
 bool generateAnimations(const std::string& outDir, const std::vector<std::string>& only) {
     const std::vector<std::string> known = animationNames();
     bool ok = true;
     for (const std::string& name : only) {
         if (std::find(known.begin(), known.end(), name) == known.end()) {
             std::fprintf(stderr,
-                         "animgen: no animation or particle effect is named \"%s\"; run animgen --list\n",
+                         "animgen: no animation or particle effect is named \"%s\"; run assetgen --list\n",
                          name.c_str());
             ok = false;
         }

@@ -14,4 +14,12 @@ bool generateAnimations(const std::string& outDir, const std::vector<std::string
 /// The names of every armature and particle effect the generator makes, armatures first.
 std::vector<std::string> animationNames();
 
+/// A family of recipes that share one recipe file, built together as one asset group.
+struct AnimationFamily {
+    std::string name;                  ///< "cats", "bursts", …, "particles"
+    std::vector<std::string> members;  ///< the armatures or particle effects it makes
+};
+/// Every family, in the order of animationNames().
+std::vector<AnimationFamily> animationFamilies();
+
 }  // namespace animgen

@@ -76,6 +76,7 @@ void successFailure(Rig& rig) {
     won.track("armR", {K(0).rot(-140).ease(Tween::SineInOut), K(15).rot(-165).ease(Tween::SineInOut),
                        K(30).rot(-140).ease(Tween::SineInOut), K(45).rot(-165).ease(Tween::SineInOut),
                        K(60).rot(-140)});
+    won.track("head", {K(0).show("head")});
     won.track("eyes", {K(0).show("eyes_happy")});
     won.track("mouth", {K(0).alpha(255)});
     won.track("tail",
@@ -99,12 +100,12 @@ void successFailure(Rig& rig) {
     lost.track("body", {K(0).y(kHips - 4).scale(1.02, 0.96).ease(Tween::SineInOut),
                         K(60).y(kHips - 4).scale(1.05, 0.93).ease(Tween::SineInOut),
                         K(120).y(kHips - 4).scale(1.02, 0.96)});
-    lost.track("head",
-               {K(0).y(66).rot(-8).ease(Tween::SineInOut), K(30).rot(-4).ease(Tween::SineInOut),
-                K(60).rot(-8).ease(Tween::SineInOut), K(90).rot(-4).ease(Tween::SineInOut), K(120).rot(-8)});
+    lost.track("head", {K(0).show("head_sad").y(66).rot(-8).ease(Tween::SineInOut),
+                        K(30).rot(-4).ease(Tween::SineInOut), K(60).rot(-8).ease(Tween::SineInOut),
+                        K(90).rot(-4).ease(Tween::SineInOut), K(120).rot(-8)});
     lost.track("armL", {K(0).rot(-8)});
     lost.track("armR", {K(0).rot(8)});
-    lost.track("eyes", {K(0).show("eyes_sad").y(36)});
+    lost.track("eyes", {K(0).show("eyes_sad")});
     lost.track("tail", {K(0).rot(60)});
     lost.track("glow", {K(0).alpha(0)});
     lost.track("cloud", {K(0).alpha(230).x(60).ease(Tween::SineInOut), K(60).x(76).ease(Tween::SineInOut),

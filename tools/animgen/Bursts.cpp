@@ -156,7 +156,7 @@ void bubbleBreak(Rig& rig) {
 void colorful(Rig& rig) {
     static const char* const kSlots[6] = {"vermilion", "yellow", "green", "sky", "magenta", "blue"};
     for (int c = 0; c < 6; ++c) {
-        const Rgb colour = palette::kBubble[static_cast<std::size_t>(c)];
+        const Rgb colour = palette::kBubbleColours[static_cast<std::size_t>(c)];
         const std::string slot = std::to_string(c);
         addGlow(rig, "glow" + slot, 40, lighter(colour, 0.3));
         addRing(rig, "ring" + slot, 30, 7, colour);

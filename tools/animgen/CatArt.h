@@ -2,35 +2,39 @@
 
 #include "tools/animgen/Paint.h"
 #include "tools/animgen/Rig.h"
+#include "tools/assetgen/art/CatArt.h"
 
 // The pictures of a cat, shared by the three shooter cats, the level-end banners and the
 // loading screen. Every cat has the same parts, so one rig shape fits them all; the coats,
 // ears and accessories make each cat read as a different character.
 namespace animgen {
 
-/// What sets one cat apart.
+/// Which of the three cats (1 pink, 2 cerulean, 3 purple; the sheets' numbering) and which
+/// accessory moves on a bone of its own.
 struct CatLook {
-    enum class Ears { Round, Pointed };
-    enum class Extra { Bow, Scarf, Hat };
-    Rgb coat;
-    Ears ears = Ears::Round;
+    enum class Extra { Bow, Goggles, Hat };
+    int cat = 1;
     Extra extra = Extra::Bow;
-    bool stripes = false;
-    /// Where the pupils look: −1 left … 1 right.
-    double gaze = 0;
 };
 
-/// The pink cat: round ears, a red bow. The cerulean cat: pointed ears, stripes, an orange
-/// scarf. The purple cat: round ears, a captain's hat.
+/// Where the head's parts sit above its bone (the neck), in the head's own units.
+inline constexpr float kEyesY = 46;
+inline constexpr float kMouthY = 27;
+inline constexpr float kBowBoneX = 29, kBowBoneY = 77;
+inline constexpr float kHatBoneY = 71;
+
+/// The pink cat with its bow, the cerulean cat with goggles and scarf, the purple cat with its
+/// captain's hat: drawn with the sheets' cat parts (art/CatArt), so they look the same here
+/// as on the map and in the popups.
 CatLook pinkCat();
 CatLook ceruleanCat();
 CatLook purpleCat();
 
-/// Adds the cat's pictures to the rig: "head" (pivot at the neck), "body" (pivot at the
+/// Adds the cat's pictures to the rig: "head" and "head_sad" (pivot at the neck), "body" (pivot at the
 /// hips), "arm" and "arm_long" (pivot at the shoulder,
 /// paw down), "foot", "tail" (pivot at the root),
-/// "eyes", "eyes_happy", "eyes_sad", "mouth_open", "tear" and the extra ("bow", "scarf" or
-/// "hat", pivot where it sits).
+/// "eyes", "eyes_happy", "eyes_sad", "mouth_open", "tear" and the extra that moves ("bow" or
+/// "hat", pivot where it sits; the goggles are part of the cerulean cat's head).
 void addCatPictures(Rig& rig, const CatLook& look);
 /// Adds the bones every cat has, under a root bone "cat": "body" (hips at `hipsY`), "tail",
 /// "footL", "footR", "head" with "eyes", "mouth" (hidden) and the extra, "armL" and "armR".

@@ -49,9 +49,9 @@ void catPink(Rig& rig) {
     constexpr int kIdle = 184, kHalf = kIdle / 4;
     Movement& idle = rig.movement("idle", kIdle, true);
     idleLoop(idle, kIdle, 2, 120, kHips, true);
-    idle.track("bow", {K(0).rot(-15).ease(Tween::SineInOut), K(kHalf).rot(-8).ease(Tween::SineInOut),
-                       K(2 * kHalf).rot(-15).ease(Tween::SineInOut),
-                       K(3 * kHalf).rot(-8).ease(Tween::SineInOut), K(kIdle).rot(-15)});
+    idle.track("bow", {K(0).rot(0).ease(Tween::SineInOut), K(kHalf).rot(7).ease(Tween::SineInOut),
+                       K(2 * kHalf).rot(0).ease(Tween::SineInOut), K(3 * kHalf).rot(7).ease(Tween::SineInOut),
+                       K(kIdle).rot(0)});
     idle.event(0, "Small").event(kHalf, "Big").event(2 * kHalf, "Small").event(3 * kHalf, "Big");
     // The throw, 0.3 s: crouch, push the arms up hard, settle, done before the game plays the
     // idle again 0.3125 s after the shot.
@@ -80,10 +80,7 @@ void frontHolder(Rig& rig, const CatLook& look) {
     idleLoop(idle, 120, 2, 80, kHips, false);
     if (look.extra == CatLook::Extra::Hat) {
         idle.track("hat",
-                   {K(0).rot(6).ease(Tween::SineInOut), K(60).rot(10).ease(Tween::SineInOut), K(120).rot(6)});
-    } else {
-        idle.track("scarf",
-                   {K(0).rot(0).ease(Tween::SineInOut), K(60).rot(-3).ease(Tween::SineInOut), K(120).rot(0)});
+                   {K(0).rot(0).ease(Tween::SineInOut), K(60).rot(4).ease(Tween::SineInOut), K(120).rot(0)});
     }
     Movement& toss = rig.movement("toss", 30, false);
     toss.track("body", {K(0).scale(1.08, 0.92).y(kHips).ease(Tween::SineOut),

@@ -17,15 +17,15 @@ void appLoading(Rig& rig) {
     constexpr int kColours[3] = {0, 3, 1};
     for (int i = 0; i < 3; ++i)
         addBubble(rig, "bubble" + std::to_string(i), 28,
-                  palette::kBubble[static_cast<std::size_t>(kColours[i])]);
+                  palette::kBubbleColours[static_cast<std::size_t>(kColours[i])]);
     rig.picture("shadow", 60, 16, [](cairo_t* cr) {
         ellipsePath(cr, 30, 8, 27, 6);
         setSource(cr, palette::kInk, 0.3);
         cairo_fill(cr);
     });
     rig.bone("cat", "", "head", {.x = -150, .y = kGroundY - 30, .z = 1, .scaleX = 0.8f, .scaleY = 0.8f});
-    rig.bone("eyes", "cat", "eyes", {.y = 40, .z = 1});
-    rig.bone("bow", "cat", "bow", {.x = -26, .y = 82, .z = 2, .rotation = -15});
+    rig.bone("eyes", "cat", "eyes", {.y = kEyesY, .z = 1});
+    rig.bone("bow", "cat", "bow", {.x = kBowBoneX, .y = kBowBoneY, .z = 2});
     for (int i = 0; i < 3; ++i) {
         const float x = -40.0f + 80.0f * static_cast<float>(i);
         rig.bone("shadow" + std::to_string(i), "", "shadow", {.x = x, .y = kGroundY - 30});

@@ -43,6 +43,8 @@ inline constexpr Rgb kPea = hex(0x7ed321);
 /// Greys of locked things and the plain bubble.
 inline constexpr Rgb kStone = hex(0x9aa3b5);
 inline constexpr Rgb kWhite = hex(0xffffff);
+/// Noses, rosy cheeks and the inside of a mouth.
+inline constexpr Rgb kPink = hex(0xff7fae);
 
 /// The three cats: pink, cerulean and purple coats.
 inline constexpr Rgb kCatPink = hex(0xff9ec7);

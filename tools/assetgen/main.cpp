@@ -1,9 +1,11 @@
-// assetgen: builds the game's runtime asset tree from the recipes in this folder.
+// assetgen: builds the game's whole runtime asset tree: the sheets and whole pictures, the
+// layout files, the skeletal animations and particle files, and the sounds.
 //
 //   assetgen OUTDIR [--only GROUP ...] [--contact-sheet FILE [--zoom N]]
+//   assetgen --list
 //
 // Without --only every group is built. The build runs one `--only GROUP` command per group.
-// The contact sheet shows the chosen groups (all without --only), enlarged N times.
+// The contact sheet shows the chosen picture groups (all without --only), enlarged N times.
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,41 +13,25 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "tools/assetgen/Catalog.h"
 #include "tools/assetgen/ContactSheet.h"
 #include "tools/assetgen/Font.h"
-#include "tools/assetgen/Generator.h"
+#include "tools/assetgen/GroupRegistry.h"
 
 namespace {
 
-// Generators of content other than pictures. Each is a group name and a function that writes
-// its files under the output folder. The sound generator (tools/assetgen/audio) registers
-// its group here, e.g. {"sounds", &audio::writeSounds}.
-struct ExtraGenerator {
-    const char* group;
-    bool (*write)(const std::string& outDir);
-};
-const std::vector<ExtraGenerator> kExtraGenerators = {};
-
-void printUsage() {
+void printUsage(const std::vector<assetgen::AssetGroup>& groups) {
     std::fprintf(stderr,
-                 "usage: assetgen OUTDIR [--only GROUP ...] [--contact-sheet FILE [--zoom N]]\ngroups:");
-    for (const assetgen::Group& group : assetgen::catalogGroups()) {
+                 "usage: assetgen OUTDIR [--only GROUP ...] [--contact-sheet FILE [--zoom N]]\n"
+                 "       assetgen --list      names every group and what it makes\ngroups:");
+    for (const assetgen::AssetGroup& group : groups) {
         std::fprintf(stderr, " %s", group.name.c_str());
-    }
-    for (const ExtraGenerator& extra : kExtraGenerators) {
-        std::fprintf(stderr, " %s", extra.group);
     }
     std::fprintf(stderr, "\n");
 }
 
-bool isKnownGroup(const std::string& name) {
-    if (assetgen::findGroup(name)) {
-        return true;
-    }
-    for (const ExtraGenerator& extra : kExtraGenerators) {
-        if (name == extra.group) {
+bool isKnownGroup(const std::vector<assetgen::AssetGroup>& groups, const std::string& name) {
+    for (const assetgen::AssetGroup& group : groups) {
+        if (group.name == name) {
             return true;
         }
     }
@@ -53,11 +39,18 @@ bool isKnownGroup(const std::string& name) {
 }
 
 int run(int argc, char** argv) {
+    const std::vector<assetgen::AssetGroup> groups = assetgen::assetGroups();
     std::string outDir, contactSheet;
     std::set<std::string> only;
     int zoom = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--list" && argc == 2) {
+            for (const assetgen::AssetGroup& group : groups) {
+                std::printf("%-12s %-10s %s\n", group.name.c_str(), group.kind.c_str(), group.holds.c_str());
+            }
+            return 0;
+        }
         if (arg == "--only") {
             bool any = false;
             while (i + 1 < argc && argv[i + 1][0] != '-') {
@@ -66,7 +59,7 @@ int run(int argc, char** argv) {
             }
             if (!any) {
                 std::fprintf(stderr, "assetgen: --only needs at least one group name\n");
-                printUsage();
+                printUsage(groups);
                 return 2;
             }
         } else if (arg == "--contact-sheet" && i + 1 < argc) {
@@ -77,33 +70,27 @@ int run(int argc, char** argv) {
             outDir = arg;
         } else {
             std::fprintf(stderr, "assetgen: unknown argument \"%s\"\n", arg.c_str());
-            printUsage();
+            printUsage(groups);
             return 2;
         }
     }
     if (outDir.empty() && contactSheet.empty()) {
-        printUsage();
+        printUsage(groups);
         return 2;
     }
     for (const std::string& name : only) {
-        if (!isKnownGroup(name)) {
-            std::fprintf(stderr, "assetgen: there is no group \"%s\"\n", name.c_str());
-            printUsage();
+        if (!isKnownGroup(groups, name)) {
+            std::fprintf(stderr, "assetgen: there is no group \"%s\"; assetgen --list names them\n",
+                         name.c_str());
             return 2;
         }
     }
-    auto wanted = [&](const std::string& name) { return only.empty() || only.count(name) > 0; };
 
     bool ok = true;
     if (!outDir.empty()) {
-        for (const assetgen::Group& group : assetgen::catalogGroups()) {
-            if (wanted(group.name)) {
-                ok = assetgen::buildGroup(group, outDir) && ok;
-            }
-        }
-        for (const ExtraGenerator& extra : kExtraGenerators) {
-            if (wanted(extra.group)) {
-                ok = extra.write(outDir) && ok;
+        for (const assetgen::AssetGroup& group : groups) {
+            if (only.empty() || only.count(group.name) > 0) {
+                ok = group.build(outDir) && ok;
             }
         }
     }

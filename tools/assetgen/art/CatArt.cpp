@@ -62,7 +62,7 @@ void ear(cairo_t* cr, double s, int side, bool pointed, Rgb coat, double line) {
 
 }  // namespace
 
-void catHead(cairo_t* cr, int cat, double cx, double cy, double size, CatMood mood) {
+void catFace(cairo_t* cr, int cat, double cx, double cy, double size, CatMood mood) {
     const Rgb coat = coatOf(cat);
     const double s = size, line = std::max(2.0, s * 0.035);
     cairo_save(cr);
@@ -98,10 +98,41 @@ void catHead(cairo_t* cr, int cat, double cx, double cy, double size, CatMood mo
         setSource(cr, hex(0xff6f9c), cat == 1 ? 0.55 : 0.3);
         cairo_fill(cr);
     }
+    // Nose, mouth, whiskers.
+    heartPath(cr, 0, 0.1 * s, 0.09 * s);
+    setSource(cr, hex(0xff5c8a));
+    cairo_fill(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (mood == CatMood::Sad) {
+        cairo_arc(cr, 0, 0.26 * s, 0.07 * s, kPi * 1.15, kPi * 1.85);
+    } else {
+        cairo_arc(cr, -0.05 * s, 0.15 * s, 0.05 * s, 0.1 * kPi, 0.9 * kPi);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0.05 * s, 0.15 * s, 0.05 * s, 0.1 * kPi, 0.9 * kPi);
+    }
+    setSource(cr, palette::kInk);
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+    for (int side = -1; side <= 1; side += 2) {
+        for (int i = 0; i < 2; ++i) {
+            cairo_move_to(cr, side * 0.3 * s, 0.14 * s + i * 0.06 * s);
+            cairo_line_to(cr, side * 0.56 * s, 0.1 * s + i * 0.12 * s);
+        }
+    }
+    setSource(cr, palette::kInk, 0.7);
+    cairo_set_line_width(cr, line * 0.6);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void catEyes(cairo_t* cr, int cat, double cx, double cy, double size, CatEyes look) {
+    const double s = size, line = std::max(2.0, s * 0.035);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
     // Eyes.
     for (int side = -1; side <= 1; side += 2) {
         const double ex = side * 0.2 * s, ey = -0.04 * s;
-        if (mood == CatMood::Sad) {
+        if (look == CatEyes::Sad) {
             cairo_arc(cr, ex, ey + 0.02 * s, 0.07 * s, kPi * 1.1, kPi * 1.9);
             setSource(cr, palette::kInk);
             cairo_set_line_width(cr, line * 1.3);
@@ -110,6 +141,13 @@ void catHead(cairo_t* cr, int cat, double cx, double cy, double size, CatMood mo
             cairo_arc(cr, ex + side * 0.02 * s, ey + 0.12 * s, 0.035 * s, 0, 2 * kPi);
             setSource(cr, hex(0x7cd3ff));
             cairo_fill(cr);
+        } else if (look == CatEyes::Happy) {
+            // Closed in a smile.
+            cairo_arc(cr, ex, ey + 0.04 * s, 0.075 * s, kPi * 1.15, kPi * 1.85);
+            setSource(cr, palette::kInk);
+            cairo_set_line_width(cr, line * 1.5);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(cr);
         } else if (cat == 3) {
             // Calm half-closed eyes under heavy lids.
             cairo_save(cr);
@@ -137,31 +175,13 @@ void catHead(cairo_t* cr, int cat, double cx, double cy, double size, CatMood mo
             cairo_fill(cr);
         }
     }
-    // Nose, mouth, whiskers.
-    heartPath(cr, 0, 0.1 * s, 0.09 * s);
-    setSource(cr, hex(0xff5c8a));
-    cairo_fill(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    if (mood == CatMood::Sad) {
-        cairo_arc(cr, 0, 0.26 * s, 0.07 * s, kPi * 1.15, kPi * 1.85);
-    } else {
-        cairo_arc(cr, -0.05 * s, 0.15 * s, 0.05 * s, 0.1 * kPi, 0.9 * kPi);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, 0.05 * s, 0.15 * s, 0.05 * s, 0.1 * kPi, 0.9 * kPi);
-    }
-    setSource(cr, palette::kInk);
-    cairo_set_line_width(cr, line);
-    cairo_stroke(cr);
-    for (int side = -1; side <= 1; side += 2) {
-        for (int i = 0; i < 2; ++i) {
-            cairo_move_to(cr, side * 0.3 * s, 0.14 * s + i * 0.06 * s);
-            cairo_line_to(cr, side * 0.56 * s, 0.1 * s + i * 0.12 * s);
-        }
-    }
-    setSource(cr, palette::kInk, 0.7);
-    cairo_set_line_width(cr, line * 0.6);
-    cairo_stroke(cr);
-    // Each cat's own accessory.
+    cairo_restore(cr);
+}
+
+void catAccessory(cairo_t* cr, int cat, double cx, double cy, double size) {
+    const double s = size, line = std::max(2.0, s * 0.035);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
     if (cat == 1) {
         cairo_save(cr);
         cairo_translate(cr, 0.3 * s, -0.36 * s);
@@ -207,6 +227,12 @@ void catHead(cairo_t* cr, int cat, double cx, double cy, double size, CatMood mo
         strokeFill(cr, palette::kGold, palette::kInk, line * 0.7);
     }
     cairo_restore(cr);
+}
+
+void catHead(cairo_t* cr, int cat, double cx, double cy, double size, CatMood mood) {
+    catFace(cr, cat, cx, cy, size, mood);
+    catEyes(cr, cat, cx, cy, size, mood == CatMood::Sad ? CatEyes::Sad : CatEyes::Open);
+    catAccessory(cr, cat, cx, cy, size);
 }
 
 void catBody(cairo_t* cr, int cat, double cx, double top, double size) {
@@ -272,6 +298,13 @@ void catPaw(cairo_t* cr, int cat, double cx, double cy, double size) {
     setSource(cr, palette::kInk, 0.6);
     cairo_set_line_width(cr, std::max(1.2, size * 0.05));
     cairo_stroke(cr);
+}
+
+void catArm(cairo_t* cr, int cat, double x, double top, double width, double length) {
+    const Rgb coat = coatOf(cat);
+    roundedRectPath(cr, x - width / 2, top, width, length - width * 0.4, width / 2);
+    coatFill(cr, coat, top, top + length, std::max(2.0, width * 0.12));
+    catPaw(cr, cat, x, top + length - width * 0.45, width * 1.05);
 }
 
 void catFigure(cairo_t* cr, int cat, double cx, double bottom, double height, CatMood mood) {

@@ -78,11 +78,12 @@ std::vector<Recipe> layoutsSheet() {
 
     // Lives and peas panels of the map bar.
     r.push_back(drawn("bar_claws.png", 300, 96, [](cairo_t* cr) { hudPlate(cr, 300, 96); }));
-    r.push_back(drawn("bar_peas.png", 270, 96, [](cairo_t* cr) {
-        hudPlate(cr, 270, 96);
-        peaIcon(cr, 46, 48, 62);
+    // The peas panel leaves its middle free for the balance, up to "99,999".
+    r.push_back(drawn("bar_peas.png", 340, 96, [](cairo_t* cr) {
+        hudPlate(cr, 340, 96);
+        peaIcon(cr, 42, 48, 58);
         cairo_save(cr);
-        cairo_translate(cr, 200, 16);
+        cairo_translate(cr, 270, 16);
         iconButton(cr, 62, Icon::Plus, palette::kGreen);
         cairo_restore(cr);
     }));

@@ -28,8 +28,8 @@ std::vector<Recipe> othersSheet() {
     }
 
     // Daily reward: the open day cards, the day names and the seven rewards.
-    r.push_back(drawn("daily_sign.png", 150, 180, [](cairo_t* cr) { dayCard(cr, 150, 180, false, false); }));
-    r.push_back(drawn("daily_sign7.png", 320, 180, [](cairo_t* cr) { dayCard(cr, 320, 180, false, true); }));
+    r.push_back(drawn("daily_sign.png", 136, 164, [](cairo_t* cr) { dayCard(cr, 136, 164, false, false); }));
+    r.push_back(drawn("daily_sign7.png", 290, 164, [](cairo_t* cr) { dayCard(cr, 290, 164, false, true); }));
     for (int day = 1; day <= 7; ++day) {
         r.push_back(labelRecipe(nameOf("font_day%d.png", day), 130, 40, "Day " + std::to_string(day),
                                 captionText(30)));

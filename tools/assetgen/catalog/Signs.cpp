@@ -67,9 +67,9 @@ std::vector<Recipe> signsSheet() {
 
     // Daily reward: the collected day cards and the button's "OK".
     r.push_back(
-        drawn("daily_reward_got1.png", 150, 180, [](cairo_t* cr) { dayCard(cr, 150, 180, true, false); }));
+        drawn("daily_reward_got1.png", 136, 164, [](cairo_t* cr) { dayCard(cr, 136, 164, true, false); }));
     r.push_back(
-        drawn("daily_reward_got2.png", 320, 180, [](cairo_t* cr) { dayCard(cr, 320, 180, true, true); }));
+        drawn("daily_reward_got2.png", 290, 164, [](cairo_t* cr) { dayCard(cr, 290, 164, true, true); }));
     r.push_back(drawn("font_ok.png", 140, 64,
                       [](cairo_t* cr) { textLabel(cr, 140, 64, "OK", buttonText(50, palette::kGreen)); }));
 

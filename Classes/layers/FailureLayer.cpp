@@ -1,0 +1,103 @@
+#include "layers/FailureLayer.h"
+
+#include <string>
+
+#include "engine/armature/Armature.h"
+#include "engine/core/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/store/SettingsStore.h"
+#include "scenes/MapScene.h"
+#include "utility/AudioMgr.h"
+#include "utility/ProfileKeys.h"
+
+namespace {
+
+constexpr const char* kLayoutFile = "csb/failurelayer.csb";
+constexpr const char* kPopFrameName = "pop_frame";
+constexpr const char* kMenuName = "btn_menu";
+constexpr const char* kCloseName = "btn_close";
+constexpr const char* kRetryName = "btn_retry";
+constexpr const char* kCatBackgroundName = "frame_cat_bg";
+
+// The crying cat, over its round background.
+constexpr const char* kArmatureName = "success_failure";
+constexpr int kLostMovement = 1;
+constexpr int kOverFrameZ = 10;
+const engine::Vec2 kArmatureOffset{0, -40};
+
+constexpr const char* kOpeningAnimation = "show";
+
+}  // namespace
+
+FailureLayer* FailureLayer::create(int chapter) {
+    return engine::createAndInit<FailureLayer>(chapter);
+}
+
+bool FailureLayer::init(int chapterLost) {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    if (!LayerColor::init(PopupLayout::kDimColor, visible.width, visible.height))
+        return false;
+
+    chapter = chapterLost;
+    if (!layout.load(this, kLayoutFile, PopupLayout::heightScale()))
+        return false;
+    popFrame = layout.find(kPopFrameName);
+    if (!popFrame)
+        popFrame = layout.getRoot();
+    btnMenu = layout.find(kMenuName);
+    btnClose = layout.find(kCloseName);
+    btnRetry = layout.find(kRetryName);
+
+    if (engine::Armature* cat = engine::Armature::create(kArmatureName)) {
+        cat->setPosition(PopupLayout::positionIn(layout.find(kCatBackgroundName), popFrame) +
+                         kArmatureOffset);
+        popFrame->addChild(cat, kOverFrameZ);
+        cat->getAnimation()->playWithIndex(kLostMovement);
+    }
+
+    layout.play(kOpeningAnimation);
+    AudioMgr::crySound();
+
+    buttons.setPressOrder({btnMenu, btnRetry, btnClose});
+    buttons.setReleaseOrder({{btnClose, [this] { clickBtnClose(); }},
+                             {btnMenu, [this] { clickBtnMenu(); }},
+                             {btnRetry, [this] { clickBtnRetry(); }}});
+    PopupButtons::listen(
+        this, [this](engine::Touch* touch) { onTouchBegan(touch); },
+        [this](engine::Touch* touch) { onTouchEnded(touch); },
+        [this](engine::Touch*) { buttons.restoreAll(); });
+
+    addAdEvent(SHOW_ADMOB_I_FAIL);
+    addAdEvent(UM_FAIL_LEVEL, std::to_string(chapter));
+    addAdEvent(HIDE_ADMOB_B);
+    addAdEvent(HIDE_ADMOB_BM);
+    addAdEvent(SHOW_ADMOB_BP);
+    return true;
+}
+
+void FailureLayer::clickBtnClose() {
+    leaveToMap();
+}
+
+void FailureLayer::clickBtnMenu() {
+    leaveToMap();
+}
+
+void FailureLayer::clickBtnRetry() {
+    engine::SettingsStore::get().setBoolForKey(profile::kPopLastPlayedChapter, true);
+    leaveToMap();
+}
+
+void FailureLayer::onTouchBegan(engine::Touch* touch) {
+    buttons.press(touch->getLocation());
+}
+
+void FailureLayer::onTouchEnded(engine::Touch* touch) {
+    buttons.release(touch->getLocation());
+}
+
+void FailureLayer::leaveToMap() {
+    buttons.setEnabled(false);  // the level is left once, whatever is pressed next
+    engine::Director::getInstance()->replaceScene(MapScene::createScene());
+    AudioMgr::resumeBgMusic();
+}

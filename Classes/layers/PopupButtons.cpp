@@ -1,0 +1,86 @@
+#include "layers/PopupButtons.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "utility/AudioMgr.h"
+
+namespace {
+
+// A released button goes back to its full size.
+constexpr float kRestScale = 1.0f;
+
+}  // namespace
+
+PopupButtons::PopupButtons(float pressScale, float releaseThreshold)
+    : pressScale(pressScale), releaseThreshold(releaseThreshold) {}
+
+void PopupButtons::setPressOrder(std::vector<engine::Node*> buttons) {
+    pressOrder = std::move(buttons);
+}
+
+void PopupButtons::setReleaseOrder(std::vector<ButtonAction> buttons) {
+    releaseOrder = std::move(buttons);
+}
+
+engine::Node* PopupButtons::press(engine::Vec2 worldPoint) const {
+    if (!enabled)
+        return nullptr;
+    for (engine::Node* button : pressOrder) {
+        if (button && contains(button, worldPoint)) {
+            button->setScale(pressScale);
+            AudioMgr::playBubbleDockSound();
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+PopupButtons::Release PopupButtons::release(engine::Vec2 worldPoint) const {
+    for (const auto& [button, action] : releaseOrder) {
+        if (!button || !isPressed(button))
+            continue;
+        button->setScale(kRestScale);
+        if (!enabled)
+            return Release::None;
+        if (!contains(button, worldPoint))
+            return Release::Cancelled;
+        if (action)
+            action();
+        return Release::Acted;
+    }
+    return Release::None;
+}
+
+void PopupButtons::restoreAll() const {
+    for (const auto& [button, action] : releaseOrder) {
+        if (button && isPressed(button))
+            button->setScale(kRestScale);
+    }
+}
+
+bool PopupButtons::contains(const engine::Node* button, engine::Vec2 worldPoint) {
+    const engine::Node* parent = button->getParent();
+    const engine::Vec2 local = parent ? parent->convertToNodeSpace(worldPoint) : worldPoint;
+    return button->getBoundingBox().containsPoint(local);
+}
+
+void PopupButtons::listen(engine::Node* popup, std::function<void(engine::Touch*)> began,
+                          std::function<void(engine::Touch*)> ended,
+                          std::function<void(engine::Touch*)> cancelled) {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [began = std::move(began)](engine::Touch* touch) {
+        began(touch);
+        return true;  // a popup claims every touch, on a button or not
+    };
+    listener->onTouchEnded = std::move(ended);
+    listener->onTouchCancelled = std::move(cancelled);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  popup);
+}
+
+bool PopupButtons::isPressed(const engine::Node* button) const {
+    return button->getScaleX() < releaseThreshold;
+}

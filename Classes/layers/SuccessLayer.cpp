@@ -1,0 +1,208 @@
+#include "layers/SuccessLayer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "engine/actions/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/input/Touch.h"
+#include "engine/store/SettingsStore.h"
+#include "scenes/MapScene.h"
+#include "utility/AudioMgr.h"
+#include "utility/FunnyNumber.h"
+#include "utility/ProfileKeys.h"
+
+namespace {
+
+constexpr const char* kLayoutFile = "csb/successlayer.csb";
+constexpr const char* kPopFrameName = "pop_frame";
+constexpr const char* kLightName = "success_light";
+constexpr const char* kMenuName = "btn_menu";
+constexpr const char* kNextName = "btn_next";
+constexpr const char* kShareName = "btn_share_1";
+constexpr const char* kStar2Name = "success_star2";
+constexpr const char* kStar3Name = "success_star3";
+constexpr const char* kBonusName = "success_bonus";
+
+// The light behind the stars turns a quarter every second.
+constexpr float kLightTurnSeconds = 1.0f;
+constexpr float kLightTurnDegrees = 90.0f;
+
+// The cheering cat, over the light.
+constexpr const char* kArmatureName = "success_failure";
+constexpr int kWonMovement = 0;
+constexpr int kOverFrameZ = 10;
+const engine::Vec2 kArmatureOffset{0, -40};
+
+constexpr const char* kOpeningAnimation = "animation0";
+constexpr const char* kStarAnimations[] = {"star1", "star2", "star3"};
+constexpr float kStarsDelay = 1.0f;
+constexpr const char* kStarsKey = "showStars";
+constexpr int kMinStars = 1;
+constexpr int kMaxStars = 3;
+
+// The bonus: one pea per 300 points, counted up beside its caption, then a pulse.
+constexpr int kPointsPerPea = 300;
+const engine::Vec2 kBonusOffset{100, 0};
+constexpr float kBonusScale = 0.8f;
+constexpr float kBonusPulseScale = 1.0f;
+constexpr int kBonusCountFrames = 60;
+constexpr float kBonusPulseDelay = 1.0f;
+constexpr float kBonusPulseSeconds = 0.2f;
+
+// The highest chapter won is read with 0 by the update and with 1 by the leaderboard send.
+constexpr int kHighChapterUpdateDefault = 0;
+constexpr int kHighChapterShareDefault = 1;
+
+// A won level gives back the claw its start cost, with no cap.
+constexpr int kClawsGivenBack = 1;
+
+// Sums stay within an int, so a hand-edited profile near the limit cannot wrap to a debt.
+int saturatingAdd(int a, int b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
+}
+
+}  // namespace
+
+SuccessLayer* SuccessLayer::create(int chapter, int stars, int score) {
+    return engine::createAndInit<SuccessLayer>(chapter, stars, score);
+}
+
+bool SuccessLayer::init(int chapterWon, int starsWon, int scoreMade) {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    if (!LayerColor::init(PopupLayout::kDimColor, visible.width, visible.height))
+        return false;
+
+    chapter = chapterWon;
+    stars = std::clamp(starsWon, kMinStars, kMaxStars);
+    if (stars != starsWon)
+        engine::log("SuccessLayer: %d stars for chapter %d counted as %d", starsWon, chapter, stars);
+    score = scoreMade;
+    if (!layout.load(this, kLayoutFile, 1.0f))  // the game scene scales this popup as a whole
+        return false;
+    popFrame = layout.find(kPopFrameName);
+    if (!popFrame)
+        popFrame = layout.getRoot();
+
+    engine::Node* light = layout.find(kLightName);
+    if (light)
+        light->runAction(
+            engine::RepeatForever::create(engine::RotateBy::create(kLightTurnSeconds, kLightTurnDegrees)));
+
+    if (engine::Armature* cat = engine::Armature::create(kArmatureName)) {
+        cat->setPosition(PopupLayout::positionIn(light, popFrame) + kArmatureOffset);
+        popFrame->addChild(cat, kOverFrameZ);
+        cat->getAnimation()->playWithIndex(kWonMovement);
+    }
+
+    layout.play(kOpeningAnimation);
+
+    btnMenu = layout.find(kMenuName);
+    btnNext = layout.find(kNextName);
+    btnShare = layout.find(kShareName);
+    AudioMgr::rabbitSound();
+
+    if (stars <= 2) {
+        if (engine::Node* star3 = layout.find(kStar3Name))
+            star3->setVisible(false);
+    }
+    if (stars <= 1) {
+        if (engine::Node* star2 = layout.find(kStar2Name))
+            star2->setVisible(false);
+    }
+
+    updateChapInfo();
+
+    buttons.setPressOrder({btnMenu, btnNext, btnShare});
+    buttons.setReleaseOrder({{btnMenu, [this] { clickBtnMenu(); }},
+                             {btnNext, [this] { clickBtnNext(); }},
+                             {btnShare, [this] { share(); }}});
+    PopupButtons::listen(
+        this, [this](engine::Touch* touch) { onTouchBegan(touch); },
+        [this](engine::Touch* touch) { onTouchEnded(touch); },
+        [this](engine::Touch*) { buttons.restoreAll(); });
+    scheduleOnce([this](float dt) { showStars(dt); }, kStarsDelay, kStarsKey);
+
+    engine::SettingsStore& store = engine::SettingsStore::get();
+    const int claws = store.getIntegerForKey(profile::kCurrentClaws, profile::kCurrentClawsDefault);
+    store.setIntegerForKey(profile::kCurrentClaws, saturatingAdd(claws, kClawsGivenBack));
+
+    addAdEvent(SHOW_ADMOB_I_WIN);
+    addAdEvent(UM_FINISH_LEVEL, std::to_string(chapter));
+    addAdEvent(HIDE_ADMOB_B);
+    addAdEvent(HIDE_ADMOB_BP);
+    addAdEvent(SHOW_ADMOB_BM);
+    return true;
+}
+
+void SuccessLayer::updateChapInfo() {
+    engine::SettingsStore& store = engine::SettingsStore::get();
+    const int previous =
+        store.getIntegerForKey(profile::chapterStarsKey(chapter), profile::kChapterStarsLocked);
+    const std::string nextKey = profile::chapterStarsKey(chapter + 1);
+    if (store.getIntegerForKey(nextKey, profile::kChapterStarsLocked) == profile::kChapterStarsLocked)
+        store.setIntegerForKey(nextKey, profile::kChapterStarsOpen);
+
+    bonusNumber = FunnyNumber::create(NumberType::White, false, 0, 0);
+    if (bonusNumber) {
+        bonusNumber->setPosition(PopupLayout::positionIn(layout.find(kBonusName), popFrame) + kBonusOffset);
+        bonusNumber->setScale(kBonusScale);
+        popFrame->addChild(bonusNumber, kOverFrameZ);
+    }
+
+    const int peas = store.getIntegerForKey(profile::kCurrentPeas, profile::kCurrentPeasDefault);
+    if (previous < stars)
+        store.setIntegerForKey(profile::chapterStarsKey(chapter), stars);
+
+    const int bonus = std::max(score, 0) / kPointsPerPea;
+    if (bonusNumber) {
+        bonusNumber->setNumberDuration(bonus, kBonusCountFrames);
+        bonusNumber->runAction(
+            engine::Sequence::create(engine::DelayTime::create(kBonusPulseDelay),
+                                     engine::ScaleTo::create(kBonusPulseSeconds, kBonusPulseScale),
+                                     engine::ScaleTo::create(kBonusPulseSeconds, kBonusScale)));
+    }
+
+    store.setIntegerForKey(profile::kLastPlayedChapter, chapter);
+    store.setIntegerForKey(profile::kCurrentPeas, saturatingAdd(peas, bonus));
+    if (store.getIntegerForKey(profile::kHighPlayedChapter, kHighChapterUpdateDefault) < chapter)
+        store.setIntegerForKey(profile::kHighPlayedChapter, chapter);
+}
+
+void SuccessLayer::showStars(float) {
+    layout.play(kStarAnimations[stars - kMinStars]);
+}
+
+void SuccessLayer::clickBtnMenu() {
+    buttons.setEnabled(false);  // the level is left once, whatever is pressed next
+    engine::Director::getInstance()->replaceScene(MapScene::createScene());
+}
+
+void SuccessLayer::clickBtnNext() {
+    engine::SettingsStore& store = engine::SettingsStore::get();
+    store.setIntegerForKey(profile::kLastPlayedChapter, chapter + 1);
+    store.setBoolForKey(profile::kPopLastPlayedChapter, true);
+    clickBtnMenu();
+}
+
+void SuccessLayer::share() {
+    const std::string text = std::to_string(
+        engine::SettingsStore::get().getIntegerForKey(profile::kHighPlayedChapter, kHighChapterShareDefault));
+    addAdEvent(GOOGLE_SB_LEADER, text);
+    addAdEvent(GOOGLE_JIA, text);
+}
+
+void SuccessLayer::onTouchBegan(engine::Touch* touch) {
+    buttons.press(touch->getLocation());
+}
+
+void SuccessLayer::onTouchEnded(engine::Touch* touch) {
+    // The game scene paused the music when the popup opened; a press let go elsewhere brings it back.
+    if (buttons.release(touch->getLocation()) == PopupButtons::Release::Cancelled)
+        AudioMgr::resumeBgMusic();
+}

@@ -1,0 +1,66 @@
+#include "scenes/MapScene.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Sprite.h"
+#include "engine/store/SettingsStore.h"
+#include "utility/AudioMgr.h"
+#include "utility/ProfileKeys.h"
+
+namespace {
+
+constexpr const char* kBackgroundPicture = "map/mapbg.jpg";
+constexpr int kBackgroundZ = -3;
+// The last played chapter is reopened once the map has settled.
+constexpr float kReopenDelay = 1.0f;
+constexpr const char* kReopenKey = "moveCatTag";
+constexpr int kLastPlayedDefault = 1;
+
+}  // namespace
+
+engine::Scene* MapScene::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    MapScene* map = MapScene::create();
+    if (!scene || !map)
+        return nullptr;
+    scene->addChild(map);
+    return scene;
+}
+
+MapScene* MapScene::create() {
+    return engine::createAndInit<MapScene>();
+}
+
+bool MapScene::init() {
+    if (!Layer::init())
+        return false;
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    if (engine::Sprite* meadow = engine::Sprite::create(kBackgroundPicture)) {
+        meadow->setPosition(visible.width / 2, visible.height / 2);
+        meadow->setScale(visible.width / engine::Director::kDesignWidth);
+        addChild(meadow, kBackgroundZ);
+    }
+    engine::log("MapScene: map opened at chapter %d", engine::SettingsStore::get().getIntegerForKey(
+                                                          profile::kLastPlayedChapter, kLastPlayedDefault));
+    AudioMgr::playMapSceneMusic();
+    scheduleOnce([this](float dt) { moveCatTag(dt); }, kReopenDelay, kReopenKey);
+    return true;
+}
+
+void MapScene::moveCatTag(float) {
+    engine::SettingsStore& store = engine::SettingsStore::get();
+    if (!store.getBoolForKey(profile::kPopLastPlayedChapter, false))
+        return;
+    store.setBoolForKey(profile::kPopLastPlayedChapter, false);
+    const int chapter = store.getIntegerForKey(profile::kLastPlayedChapter, kLastPlayedDefault);
+    if (chapter > kChapterCount) {
+        engine::log("MapScene: chapter %d is past the last one; no level-start popup", chapter);
+        return;
+    }
+    openLevelStart(chapter);
+}
+
+void MapScene::openLevelStart(int chapter) {
+    // The level-start popup lands with the real map; it starts the game scene from here.
+    engine::log("MapScene: would open the level-start popup of chapter %d", chapter);
+}

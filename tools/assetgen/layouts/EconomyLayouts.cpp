@@ -1,0 +1,175 @@
+// The popups of the economy: the peas shop ("csb/shoplayer.csb"), buying lives
+// ("csb/buylifelayer.csb"), the daily reward ("csb/dailylayer.csb") and the lucky wheel
+// ("csb/spinlayer.csb").
+#include <cmath>
+
+#include "tools/assetgen/layouts/LayoutCatalog.h"
+#include "tools/assetgen/layouts/LayoutKit.h"
+
+namespace assetgen {
+namespace {
+using namespace layouts;
+
+constexpr float kCentreX = 400;
+constexpr float kFrameY = 620;
+constexpr float kRibbonY = kPopFrameH + 10;
+constexpr float kCloseX = 622, kCloseY = 770;
+
+// The shop's five rows, top to bottom, each with its pea pile and its price button. The popup
+// adds the pack's peas at 45 % of the row's width.
+constexpr int kPacks = 5;
+constexpr const char* kPackButtons[kPacks] = {"shop_199", "shop_899", "shop_1599", "shop_3499", "shop_4999"};
+constexpr float kRowH = 112;
+constexpr float kTopRowY = 660, kRowPitch = 125;
+constexpr int kShopLoop = 90;
+
+LayoutDesc shop() {
+    std::vector<LayoutNodeDesc> inFrame = {titleRibbon("font_shop", kPopFrameW, kRibbonY)};
+    for (int k = 1; k <= kPacks; ++k) {
+        const std::string n = std::to_string(k);
+        inFrame.push_back(sprite(
+            "shoplist" + n, "shoplist.png", kPopFrameW / 2, kTopRowY - static_cast<float>(k - 1) * kRowPitch,
+            {sprite("shop_peas" + n, "shop_peas" + n + ".png", 66, kRowH / 2),
+             sprite(kPackButtons[k - 1], std::string(kPackButtons[k - 1]) + ".png", 458, kRowH / 2)}));
+    }
+    inFrame.push_back(sprite("btn_close", "btn_close.png", kCloseX, kCloseY));
+    LayoutDesc d = layout(800, 1280, {sprite("pop_frame", "pop_frame.png", kCentreX, kFrameY, inFrame)});
+    // The pea piles swell one after another, a wave down the rows.
+    d.animations = {{"animation0", 0, kShopLoop}};
+    for (int k = 1; k <= kPacks; ++k) {
+        const int start = 10 * k;
+        d.tracks.push_back(
+            track("shop_peas" + std::to_string(k), TimelineProperty::Scale,
+                  {key(0, 1), key(start, 1, Tween::SineInOut), key(start + 20, 1.12f, Tween::SineInOut),
+                   key(start + 40, 1), key(kShopLoop, 1)}));
+    }
+    return d;
+}
+
+LayoutDesc buyLife() {
+    return layout(800, 1280,
+                  {sprite("pop_frame", "pop_frame.png", kCentreX, kFrameY,
+                          {
+                              titleRibbon("font_buylife", kPopFrameW, kRibbonY),
+                              atZ(sprite("success_light", "success_light.png", 320, 470), 1),
+                              atZ(scaled(sprite("buylife_claw", "cat_claw.png", 320, 470), 2.6f), 2),
+                              // The popup writes the price at 60 % of the button's width.
+                              sprite("btn_bg_green_1", "btn_bg_green.png", 320, 150,
+                                     {sprite("peas_btn", "peas_btn.png", 80, kGreenButtonH / 2 + 2)}),
+                              hidden(labelledButton("btn_bg_green_2", "btn_bg_orange.png", 320, 290,
+                                                    kGreenButtonW, kGreenButtonH, "font_upgrade")),
+                              sprite("btn_close", "btn_close.png", kCloseX, kCloseY),
+                          })});
+}
+
+// The week of the daily reward: days 1 … 6 in two rows of three, day 7 wide below them.
+constexpr int kDays = 7;
+constexpr float kSignW = 136, kBigSignW = 290;
+constexpr float kFirstSignX = 140, kSignPitchX = 180;
+constexpr float kFirstRowY = 640, kSignPitchY = 185;
+
+LayoutDesc daily() {
+    std::vector<LayoutNodeDesc> inFrame = {titleRibbon("font_daily", kPopFrameW, kRibbonY)};
+    for (int day = 1; day < kDays; ++day) {
+        const std::string n = std::to_string(day);
+        const int row = (day - 1) / 3, column = (day - 1) % 3;
+        inFrame.push_back(sprite(
+            "daily_reward_sign" + n, "daily_sign.png", kFirstSignX + static_cast<float>(column) * kSignPitchX,
+            kFirstRowY - static_cast<float>(row) * kSignPitchY,
+            {sprite("daily_reward", "daily_reward" + n + ".png", kSignW / 2, 94),
+             scaled(sprite("font_day", "font_day" + n + ".png", kSignW / 2, 24), 0.85f)}));
+    }
+    inFrame.push_back(sprite("daily_reward_sign7", "daily_sign7.png", kPopFrameW / 2,
+                             kFirstRowY - 2 * kSignPitchY,
+                             {sprite("daily_reward", "daily_reward7.png", kBigSignW / 2 - 48, 94),
+                              sprite("daily_reward_extra", "daily_reward7b.png", kBigSignW / 2 + 48, 94),
+                              scaled(sprite("font_day", "font_day7.png", kBigSignW / 2, 24), 0.85f)}));
+    inFrame.push_back(labelledButton("btn_bg_green", "btn_bg_green.png", kPopFrameW / 2, 95, kGreenButtonW,
+                                     kGreenButtonH, "font_reward"));
+    inFrame.push_back(sprite("btn_close", "btn_close.png", kCloseX, kCloseY));
+    return layout(800, 1280, {sprite("pop_frame", "pop_frame.png", kCentreX, kFrameY, inFrame)});
+}
+
+// The lucky wheel. Segment k (1 … 8) is centred (k − 1) × 45° clockwise from straight up,
+// where the pointer is, so a wheel turned by 720° − (k − 1) × 45° rests on segment k.
+constexpr int kSegments = 8;
+constexpr float kSegmentDegrees = 45;
+constexpr float kPrizeRadius = 170;
+// What each segment wins, in the order the game's results count them.
+constexpr const char* kPrizeFrames[kSegments] = {
+    "spin_reward_10.png",    "spin_reward_hammer5.png", "spin_reward_bomb1.png", "spin_reward_aiming5.png",
+    "spin_reward_bomb2.png", "spin_reward_hammer3.png", "spin_reward_50.png",    "spin_reward_dye3.png"};
+constexpr float kWheelX = 400, kWheelY = 560;
+// Timeline frames: idle loop, wind-up, full-speed loop, then one stop per segment.
+constexpr int kIdleEnd = 60;
+constexpr int kStartSpin = 70, kStartSpinEnd = 160;  // 1.5 s: the game starts "spin" then
+constexpr int kWindBack = 15;
+constexpr float kWindUpTurns = 7;
+constexpr int kSpin = 170, kSpinEnd = 190;  // one turn in 1/3 s
+constexpr int kFirstStop = 200, kStopPitch = 60, kStopLength = 48;
+
+float stopAngle(int segment) {
+    return 720 - static_cast<float>(segment - 1) * kSegmentDegrees;
+}
+
+LayoutDesc spin() {
+    std::vector<LayoutNodeDesc> prizes;
+    for (int k = 1; k <= kSegments; ++k) {
+        const float degrees = static_cast<float>(k - 1) * kSegmentDegrees;
+        const float radians = degrees * 3.14159265f / 180;
+        LayoutNodeDesc prize = scaled(sprite("spin_reward_" + std::to_string(k), kPrizeFrames[k - 1],
+                                             kWheelSide / 2 + kPrizeRadius * std::sin(radians),
+                                             kWheelSide / 2 + kPrizeRadius * std::cos(radians)),
+                                      0.72f);
+        prize.rotation = degrees;
+        prizes.push_back(prize);
+    }
+    LayoutDesc d = layout(800, 1280,
+                          {
+                              sprite("pop_title", "pop_title.png", kCentreX, 990,
+                                     {sprite("font_luckyspin", "font_luckyspin.png", 260, 66)}),
+                              sprite("spin_frame_bg", "spin_frame_bg.png", kWheelX, kWheelY, prizes),
+                              atZ(sprite("btn_spin", "btn_spin.png", kWheelX, kWheelY), 4),
+                              atZ(sprite("spin_reward_pointer", "spin_reward_pointer.png", kWheelX, 880), 5),
+                              sprite("font_spin_free", "font_spin_free.png", kCentreX, 230),
+                          });
+    d.animations = {
+        {"noticespin", 0, kIdleEnd}, {"startspin", kStartSpin, kStartSpinEnd}, {"spin", kSpin, kSpinEnd}};
+    std::vector<TimelineKeyDesc> wheel = {
+        key(0, 0, Tween::None),
+        key(kStartSpin, 0, Tween::SineOut),
+        key(kStartSpin + kWindBack, -15, Tween::SineIn),
+        key(kStartSpinEnd, kWindUpTurns * 360, Tween::None),
+        key(kSpin, 0),
+        key(kSpinEnd, 360, Tween::None),
+    };
+    for (int k = 1; k <= kSegments; ++k) {
+        const int start = kFirstStop + (k - 1) * kStopPitch;
+        d.animations.push_back({"spinend" + std::to_string(k), start, start + kStopLength});
+        wheel.push_back(key(start, 0, Tween::SineOut));
+        wheel.push_back(key(start + kStopLength, stopAngle(k), Tween::None));
+    }
+    d.tracks = {
+        track("spin_frame_bg", TimelineProperty::Rotation, wheel),
+        // Idle: the pointer ticks from side to side and the spin button breathes.
+        track("spin_reward_pointer", TimelineProperty::Rotation,
+              {key(0, 0, Tween::SineInOut), key(15, -6, Tween::SineInOut), key(45, 6, Tween::SineInOut),
+               key(kIdleEnd, 0)}),
+        track("btn_spin", TimelineProperty::Scale,
+              {key(0, 1, Tween::SineInOut), key(kIdleEnd / 2, 1.08f, Tween::SineInOut), key(kIdleEnd, 1)}),
+    };
+    return d;
+}
+
+}  // namespace
+
+std::vector<LayoutRecipe> economyLayouts() {
+    return {
+        {"csb/shoplayer.csb", shop},
+        {"csb/buylifelayer.csb", buyLife},
+        {"csb/dailylayer.csb", daily},
+        {"csb/spinlayer.csb", spin},
+    };
+}
+
+}  // namespace assetgen

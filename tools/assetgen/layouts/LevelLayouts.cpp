@@ -1,0 +1,166 @@
+// The popups around a level: the level start on the map ("csb/targetlayer.csb"), and the
+// success, failure and pause popups over the level ("csb/successlayer.csb",
+// "csb/failurelayer.csb", "csb/pauselayer.csb").
+#include "tools/assetgen/layouts/LayoutCatalog.h"
+#include "tools/assetgen/layouts/LayoutKit.h"
+
+namespace assetgen {
+namespace {
+using namespace layouts;
+
+constexpr float kCentreX = 400;
+// The popup frame's top edge, where its title ribbon sits, in the frame's own pixels.
+constexpr float kRibbonY = kPopFrameH + 10;
+
+// The three stars of a level, over their grey slots, centred at `y` with the middle one raised.
+void addStars(std::vector<LayoutNodeDesc>& nodes, float centreX, float y, float spread, float scale) {
+    for (int i = 0; i < 3; ++i) {
+        const float x = centreX + static_cast<float>(i - 1) * spread;
+        const float sy = y + (i == 1 ? spread * 0.2f : 0.0f);
+        const float s = i == 1 ? scale * 1.15f : scale;
+        const std::string n = std::to_string(i + 1);
+        nodes.push_back(atZ(scaled(sprite("star_slot" + n, "success_star_gray.png", x, sy), s), 2));
+        nodes.push_back(atZ(scaled(sprite("success_star" + n, "success_star.png", x, sy), s), 3));
+    }
+}
+
+LayoutDesc levelStart() {
+    // Everything sits in the layout's own space: the popup places the level number at
+    // (500, 888) beside "font_level" and tests touches against "pop_frame" and the star banner.
+    std::vector<LayoutNodeDesc> nodes = {
+        sprite("pop_frame", "pop_frame.png", kCentreX, 600),
+        sprite("pop_frame_starbg", "pop_frame_starbg.png", kCentreX, 1040),
+        sprite("font_level", "font_level.png", 370, 888),
+        sprite("frame_target", "frame_target.png", kCentreX, 705),
+        sprite("pop_select1", "pop_select1.png", 240, 470),
+        sprite("pop_select2", "pop_select2.png", kCentreX, 470),
+        sprite("pop_select3", "pop_select3.png", 560, 470),
+        sprite("btn_bg_green", "btn_bg_green.png", kCentreX, 305,
+               {sprite("font_play", "font_play.png", 160, kGreenButtonH / 2 + 4),
+                hidden(sprite("cat_claw", "cat_claw.png", 52, kGreenButtonH / 2 + 2))}),
+        sprite("btn_close", "btn_close.png", 690, 975),
+    };
+    addStars(nodes, kCentreX, 1050, 120, 0.68f);
+    return layout(800, 1280, nodes);
+}
+
+// Frames of the success timeline: the opening, then one range per star count. Each range
+// first hides the stars, then drops them in one after another.
+constexpr int kOpenEnd = 24;
+constexpr int kStarDrop = 16;  // frames one star takes to land
+constexpr int kStarGap = 12;   // frames between two stars
+constexpr int kStarRangeStart[3] = {40, 100, 170};
+
+std::vector<TimelineTrackDesc> successStarTracks() {
+    std::vector<TimelineTrackDesc> tracks;
+    for (int star = 0; star < 3; ++star) {
+        const std::string node = "success_star" + std::to_string(star + 1);
+        std::vector<TimelineKeyDesc> opacity = {key(0, 0, Tween::None)};
+        std::vector<TimelineKeyDesc> scale = {key(0, 2.4f, Tween::None)};
+        for (int range = 0; range < 3; ++range) {
+            const int start = kStarRangeStart[range];
+            const int land = start + star * (kStarDrop + kStarGap);
+            // Hidden until its turn; stars past the range's count stay hidden.
+            if (star > range || land > start) {
+                opacity.push_back(key(start, 0, Tween::None));
+                scale.push_back(key(start, 2.4f, Tween::None));
+            }
+            if (star <= range) {
+                opacity.push_back(key(land, 0, Tween::SineOut));
+                opacity.push_back(key(land + kStarDrop / 2, 255, Tween::None));
+                scale.push_back(key(land, 2.4f, Tween::SineIn));
+                scale.push_back(key(land + kStarDrop, 0.92f, Tween::SineOut));
+                scale.push_back(key(land + kStarDrop + 6, 1.0f, Tween::None));
+            }
+        }
+        tracks.push_back(track(node, TimelineProperty::Opacity, opacity));
+        tracks.push_back(track(node, TimelineProperty::Scale, scale));
+    }
+    return tracks;
+}
+
+LayoutDesc success() {
+    std::vector<LayoutNodeDesc> inFrame = {
+        titleRibbon("font_success", kPopFrameW, kRibbonY),
+        atZ(sprite("success_light", "success_light.png", 320, 440), 1),
+        sprite("success_bonus", "success_bonus.png", 140, 230),
+        scaled(sprite("bonus_pea", "peas_btn.png", 370, 230), 0.9f),
+        sprite("btn_menu", "btn_menu.png", 130, 100),
+        sprite("btn_next", "btn_next.png", 330, 100),
+        sprite("btn_share_1", "btn_share.png", 530, 100),
+    };
+    // The stars stand above the cheering cat the popup adds under "success_light".
+    for (int i = 0; i < 3; ++i) {
+        const float x = 320 + static_cast<float>(i - 1) * 150;
+        const float y = i == 1 ? 700 : 672;
+        const std::string n = std::to_string(i + 1);
+        inFrame.push_back(atZ(scaled(sprite("star_slot" + n, "success_star_gray.png", x, y), 0.8f), 2));
+        // The timeline scales the stars from 1.0, so they rest at full size.
+        inFrame.push_back(atZ(sprite("success_star" + n, "success_star.png", x, y), 3));
+    }
+    LayoutDesc d = layout(800, 1280, {sprite("pop_frame", "pop_frame.png", kCentreX, 620, inFrame)});
+    d.animations = {{"animation0", 0, kOpenEnd},
+                    {"star1", kStarRangeStart[0], kStarRangeStart[0] + kStarDrop + 6},
+                    {"star2", kStarRangeStart[1], kStarRangeStart[1] + 2 * kStarDrop + kStarGap + 6},
+                    {"star3", kStarRangeStart[2], kStarRangeStart[2] + 3 * kStarDrop + 2 * kStarGap + 6}};
+    d.tracks = successStarTracks();
+    d.tracks.push_back(track("pop_frame", TimelineProperty::Scale, popInKeys(0)));
+    d.tracks.push_back(
+        track("success_light", TimelineProperty::Opacity, {key(0, 0, Tween::SineOut), key(kOpenEnd, 255)}));
+    return d;
+}
+
+LayoutDesc failure() {
+    LayoutDesc d = layout(800, 1280,
+                          {sprite("pop_frame", "pop_frame.png", kCentreX, 620,
+                                  {
+                                      titleRibbon("font_failure", kPopFrameW, kRibbonY),
+                                      sprite("frame_cat_bg", "frame_cat_bg.png", 320, 480),
+                                      sprite("btn_menu", "btn_menu.png", 200, 130),
+                                      sprite("btn_retry", "btn_retry.png", 400, 130),
+                                      sprite("btn_close", "btn_close.png", 622, 770),
+                                  })});
+    d.animations = {{"show", 0, kOpenEnd}};
+    d.tracks = {track("pop_frame", TimelineProperty::Scale, popInKeys(0))};
+    return d;
+}
+
+// The pause popup tests touches in the layout's own space, so its buttons are children of a
+// panel that covers the layout exactly and only scales while the popup opens and closes.
+constexpr int kCloseStart = 30;
+
+LayoutDesc pause() {
+    std::vector<LayoutNodeDesc> panel = {
+        sprite("pop_frame", "pop_frame.png", kCentreX, 640),
+        sprite("pop_title", "pop_title.png", kCentreX, 1050,
+               {sprite("font_pause", "font_pause.png", 260, 66)}),
+        sprite("btn_resume", "btn_resume.png", kCentreX, 850),
+        sprite("btn_retry", "btn_restart.png", kCentreX, 715),
+        sprite("btn_quit", "btn_quit.png", kCentreX, 580),
+        sprite("btn_sound", "btn_sound.png", 310, 410),
+        sprite("btn_sound_1", "btn_sound_off.png", 310, 410),
+        sprite("btn_music", "btn_music.png", 490, 410),
+        sprite("btn_music_1", "btn_music_off.png", 490, 410),
+    };
+    LayoutDesc d = layout(800, 1280, {centredPanel("pause_panel", 400, 640, 800, 1280, panel)});
+    d.animations = {{"animation0", 0, kOpenEnd}, {"animation1", kCloseStart, kCloseStart + 24}};
+    std::vector<TimelineKeyDesc> scale = popInKeys(0);
+    for (const TimelineKeyDesc& k : popOutKeys(kCloseStart)) {
+        scale.push_back(k);
+    }
+    d.tracks = {track("pause_panel", TimelineProperty::Scale, scale)};
+    return d;
+}
+
+}  // namespace
+
+std::vector<LayoutRecipe> levelLayouts() {
+    return {
+        {"csb/targetlayer.csb", levelStart},
+        {"csb/successlayer.csb", success},
+        {"csb/failurelayer.csb", failure},
+        {"csb/pauselayer.csb", pause},
+    };
+}
+
+}  // namespace assetgen
