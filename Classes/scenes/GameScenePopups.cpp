@@ -1,28 +1,47 @@
-// Where the game scene opens the popups over the level. Each popup is added at z 200; the
-// level-end popups are scaled with the scene. Until a popup is in the game its request is
-// logged, so a level still ends cleanly.
+// Where the game scene opens the popups over the level. Each is added at z 200; the level-end
+// popups are scaled with the scene, the pause popup is not.
 #include "board/BubbleClear.h"
 #include "engine/core/Log.h"
+#include "layers/FailureLayer.h"
+#include "layers/PauseLayer.h"
+#include "layers/SuccessLayer.h"
 #include "scenes/GameScene.h"
 
 using namespace scene_layout;
 
 engine::Node* GameScene::openSuccessPopup(int stars, int score) {
-    engine::log(
-        "GameScene: chapter %d won with %d stars and %d points; the success popup is not in the game yet",
-        chapter, stars, score);
-    return nullptr;
+    SuccessLayer* popup = SuccessLayer::create(chapter, stars, score);
+    if (!popup) {
+        engine::log("GameScene: the success popup of chapter %d could not be made", chapter);
+        return nullptr;
+    }
+    popup->setScale(uiScale);
+    addChild(popup, kPopupZ);
+    return popup;
 }
 
 engine::Node* GameScene::openFailurePopup() {
-    engine::log("GameScene: chapter %d lost; the failure popup is not in the game yet", chapter);
-    return nullptr;
+    FailureLayer* popup = FailureLayer::create(chapter);
+    if (!popup) {
+        engine::log("GameScene: the failure popup of chapter %d could not be made", chapter);
+        return nullptr;
+    }
+    popup->setScale(uiScale);
+    addChild(popup, kPopupZ);
+    return popup;
 }
 
 engine::Node* GameScene::openPausePopup() {
-    engine::log("GameScene: the pause popup is not in the game yet; the level resumes");
-    resumeAllActions();
-    return nullptr;
+    PauseLayer* popup = PauseLayer::create();
+    if (!popup) {
+        // Without its popup the level could never be resumed: it goes on at once.
+        engine::log("GameScene: the pause popup could not be made; the level goes on");
+        resumeAllActions();
+        return nullptr;
+    }
+    addChild(popup, kPopupZ);
+    popup->registerResumeCallbackFunc(this, &GameScene::resumeAllActions);
+    return popup;
 }
 
 void GameScene::openOutOfBubblesOffer() {

@@ -3,7 +3,11 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
 #include "engine/store/SettingsStore.h"
+#include "scenes/ChapterTable.h"
+#include "scenes/GameScene.h"
 #include "utility/AudioMgr.h"
 #include "utility/ProfileKeys.h"
 
@@ -44,7 +48,25 @@ bool MapScene::init() {
                                                           profile::kLastPlayedChapter, kLastPlayedDefault));
     AudioMgr::playMapSceneMusic();
     scheduleOnce([this](float dt) { moveCatTag(dt); }, kReopenDelay, kReopenKey);
+
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](engine::Touch*) { return true; };
+    listener->onTouchEnded = [this](engine::Touch*) { playLastChapter(); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  this);
     return true;
+}
+
+void MapScene::playLastChapter() {
+    const int chapter =
+        engine::SettingsStore::get().getIntegerForKey(profile::kLastPlayedChapter, kLastPlayedDefault);
+    const auto level = ChapterTable::levelOf(chapter);
+    if (!level) {
+        engine::log("MapScene: chapter %d is not on the map; no level to play", chapter);
+        return;
+    }
+    if (engine::Scene* game = GameScene::createScene(level->mode, level->levelInMode, chapter))
+        engine::Director::getInstance()->replaceScene(game);
 }
 
 void MapScene::moveCatTag(float) {

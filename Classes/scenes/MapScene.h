@@ -21,6 +21,9 @@ public:
     /// Opens the level-start popup of the last played chapter when the popups asked for it,
     /// and clears the request (run once, 1 s after the map opens).
     void moveCatTag(float dt);
+    /// Starts the last played chapter's level in place of the map (a tap, until the real map
+    /// and its level-start popup exist).
+    void playLastChapter();
 
 private:
     /// Where the map opens a chapter's level-start popup.

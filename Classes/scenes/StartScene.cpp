@@ -1,6 +1,7 @@
 #include "scenes/StartScene.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Director.h"
@@ -10,6 +11,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/CSLoader.h"
+#include "scenes/GameScene.h"
 
 namespace {
 
@@ -24,6 +26,14 @@ constexpr int kTitleLastFrame = 45;
 constexpr const char* kSparkles = "plist/bombfire_1.plist";
 constexpr float kSparklesHeightShare = 0.3f;  // of the visible height, from the bottom
 constexpr float kSparklesScale = 3;           // made for a bomb on the board; the title is larger
+
+/// The level the next title opens at once.
+struct LevelRequest {
+    int mode;
+    int levelInMode;
+    int chapter;
+};
+std::optional<LevelRequest> requestedLevel;
 
 /// True when an optional file of the title is in the asset tree.
 bool present(const char* file) {
@@ -52,7 +62,31 @@ bool StartScene::init() {
     addTitleLayout();
     addSparkles();
     listenForTaps();
+    openRequestedLevel();
     return true;
+}
+
+void StartScene::playLevelOnEntry(int mode, int levelInMode, int chapter) {
+    requestedLevel = LevelRequest{mode, levelInMode, chapter};
+}
+
+void StartScene::openRequestedLevel() {
+    if (!requestedLevel)
+        return;
+    const LevelRequest level = *requestedLevel;
+    requestedLevel.reset();
+    // Pushed over the title as the map would be, so leaving the level leads back to the title.
+    scheduleOnce(
+        [level](float) {
+            engine::Scene* game = GameScene::createScene(level.mode, level.levelInMode, level.chapter);
+            if (!game) {
+                engine::log("StartScene: level %d of board kind %d could not be opened", level.levelInMode,
+                            level.mode);
+                return;
+            }
+            engine::Director::getInstance()->pushScene(game);
+        },
+        0, "openRequestedLevel");
 }
 
 void StartScene::addBackground() {

@@ -15,9 +15,15 @@ public:
     /// Builds the screen. False only when the layer fails.
     bool init() override;
 
+    /// The next title made opens this level at once instead of waiting for a tap (the
+    /// desktop's --level option, until the map starts levels). Used once.
+    static void playLevelOnEntry(int mode, int levelInMode, int chapter);
+
 private:
     void addBackground();
     void addTitleLayout();
     void addSparkles();
     void listenForTaps();
+    /// Pushes the level asked for with playLevelOnEntry, if any.
+    void openRequestedLevel();
 };

@@ -17,6 +17,20 @@ std::optional<long long> wholeNumber(const std::string& text, long long low, lon
     return value;
 }
 
+/// "MODE,ORDINAL,CHAPTER": a board kind 1 … 4, a level number and a chapter 1 … 60.
+std::optional<LevelOption> levelChoice(const std::string& text) {
+    const auto first = text.find(',');
+    const auto second = first == std::string::npos ? first : text.find(',', first + 1);
+    if (second == std::string::npos)
+        return std::nullopt;
+    const auto mode = wholeNumber(text.substr(0, first), 1, 4);
+    const auto level = wholeNumber(text.substr(first + 1, second - first - 1), 1, 9999);
+    const auto chapter = wholeNumber(text.substr(second + 1), 1, 60);
+    if (!mode || !level || !chapter)
+        return std::nullopt;
+    return LevelOption{static_cast<int>(*mode), static_cast<int>(*level), static_cast<int>(*chapter)};
+}
+
 }  // namespace
 
 std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::string>& arguments,
@@ -85,6 +99,15 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
             if (!folder || folder->empty())
                 return fail("--assets needs a folder");
             options.assets = *folder;
+        } else if (name == "--level") {
+            auto text = value();
+            auto level = text ? levelChoice(*text) : std::nullopt;
+            if (!level)
+                return fail(
+                    "--level needs MODE,ORDINAL,CHAPTER: a board kind 1 to 4, its level number and a "
+                    "chapter 1 to 60, such as 1,1,1 (got '" +
+                    text.value_or("") + "')");
+            options.level = *level;
         } else if (name == "--window") {
             auto text = value().value_or("");
             const auto cross = text.find_first_of("xX");
@@ -118,5 +141,7 @@ std::string DesktopOptions::usage() {
            "  --assets DIR        folder of the game's assets (default: the build's assets folder)\n"
            "  --profile-dir DIR   folder of the player's saved data (default: the per-user data folder)\n"
            "  --decline-purchases the desktop's stand-in shop declines every purchase\n"
+           "  --level M,N,C       after loading, play level N of board kind M (1 classic, 2 slide,\n"
+           "                      3 spin, 4 swing) as chapter C, instead of showing the title\n"
            "  --help              show this text\n";
 }

@@ -5,6 +5,14 @@
 #include <string>
 #include <vector>
 
+/// A level to open straight after loading, as the map would start it.
+struct LevelOption {
+    int mode = 0;         ///< board kind: 1 classic, 2 slide, 3 spin, 4 swing
+    int levelInMode = 0;  ///< level number in the kind's level file
+    int chapter = 0;      ///< chapter shown (and recorded when the level is won)
+    bool operator==(const LevelOption&) const = default;
+};
+
 /// The desktop program's command line.
 struct DesktopOptions {
     bool help = false;
@@ -15,8 +23,9 @@ struct DesktopOptions {
     std::string profileDir;             ///< where the player's data lives (empty: per-user folder)
     std::optional<int> windowWidth;     ///< window (or headless frame) size in pixels
     std::optional<int> windowHeight;
-    std::string assets;  ///< asset root (empty: the build's assets folder)
-    bool declinePurchases = false;  ///< the desktop peer declines purchases instead of approving them
+    std::string assets;                ///< asset root (empty: the build's assets folder)
+    bool declinePurchases = false;     ///< the desktop peer declines purchases instead of approving them
+    std::optional<LevelOption> level;  ///< open this level after loading instead of the title
 
     /// Reads the arguments after the program name; nothing and a message in `error` when one is wrong.
     static std::optional<DesktopOptions> parse(const std::vector<std::string>& arguments, std::string* error);

@@ -6,6 +6,7 @@
 #include "AppDelegate.h"
 #include "DesktopHost.h"
 #include "DesktopOptions.h"
+#include "scenes/StartScene.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     DesktopHost host(*options);
     if (!host.init())
         return 1;
+    if (options->level)
+        StartScene::playLevelOnEntry(options->level->mode, options->level->levelInMode,
+                                     options->level->chapter);
     AppDelegate application;
     if (!host.launch(application))
         return host.shutdown() + 1;

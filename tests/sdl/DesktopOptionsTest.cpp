@@ -12,10 +12,10 @@ using Arguments = std::vector<std::string>;
 
 TEST(DesktopOptionsTest, ReadsEveryOptionInBothSpellings) {
     std::string error;
-    const auto options =
-        DesktopOptions::parse({"--headless", "--frames", "120", "--screenshot=shot.png", "--seed",
-                               "4294967295", "--profile-dir", "p", "--window=600X800", "--assets", "a"},
-                              &error);
+    const auto options = DesktopOptions::parse(
+        {"--headless", "--frames", "120", "--screenshot=shot.png", "--seed", "4294967295", "--profile-dir",
+         "p", "--window=600X800", "--assets", "a", "--level", "3,2,4"},
+        &error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->frames, 120);
@@ -25,6 +25,7 @@ TEST(DesktopOptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(options->windowWidth, 600);
     EXPECT_EQ(options->windowHeight, 800);
     EXPECT_EQ(options->assets, "a");
+    EXPECT_EQ(options->level, (LevelOption{3, 2, 4}));
     EXPECT_FALSE(options->help);
 
     const auto none = DesktopOptions::parse({}, &error);
@@ -32,6 +33,7 @@ TEST(DesktopOptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_FALSE(none->headless);
     EXPECT_FALSE(none->frames);
     EXPECT_FALSE(none->seed);
+    EXPECT_FALSE(none->level);
     EXPECT_TRUE(DesktopOptions::parse({"--help"}, &error)->help);
 }
 
@@ -57,12 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--window", "800"}, "WIDTHxHEIGHT"}, BadCase{{"--window", "0x800"}, "WIDTHxHEIGHT"},
         BadCase{{"--window=450x"}, "WIDTHxHEIGHT"}, BadCase{{"--screenshot"}, "--screenshot needs"},
         BadCase{{"--assets="}, "--assets needs"}, BadCase{{"--profile-dir"}, "--profile-dir needs"},
-        BadCase{{"--headless=yes"}, "--headless takes no value"}));
+        BadCase{{"--headless=yes"}, "--headless takes no value"},
+        BadCase{{"--level"}, "MODE,ORDINAL,CHAPTER"}, BadCase{{"--level", "1,1"}, "'1,1'"},
+        BadCase{{"--level", "5,1,1"}, "board kind 1 to 4"}, BadCase{{"--level=1,0,1"}, "'1,0,1'"},
+        BadCase{{"--level", "1,1,61"}, "chapter 1 to 60"}, BadCase{{"--level", "1,1,1,1"}, "'1,1,1,1'"}));
 
 TEST(DesktopOptionsTest, UsageNamesEveryOption) {
     const std::string usage = DesktopOptions::usage();
     for (const char* option : {"--headless", "--frames", "--screenshot", "--seed", "--window", "--assets",
-                               "--profile-dir", "--help"}) {
+                               "--profile-dir", "--level", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
