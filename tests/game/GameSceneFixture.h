@@ -116,6 +116,14 @@ protected:
         return failed;
     }
 
+    /// How often the effect `file` was played.
+    int timesPlayed(const std::string& file) const {
+        int count = 0;
+        for (const std::string& played : audio.getPlayedEffects())
+            count += played == file ? 1 : 0;
+        return count;
+    }
+
     int nextTouchId = 1;
 
 private:
