@@ -1,0 +1,188 @@
+// The level drawn in the game's art: a frame mid-level with the board, the shooter holding
+// its two bubbles, the aiming line and bubbles falling, rendered headless to a PNG beside the
+// test and checked at the pixels of the line and of a falling bubble; and the three popups
+// over the level, rendered for a person to look at.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "GameSceneFixture.h"
+#include "engine/backends/sdl/SdlScreenshot.h"
+#include "layers/FailureLayer.h"
+#include "layers/PauseLayer.h"
+#include "layers/SuccessLayer.h"
+#include "utility/AimingPoint.h"
+
+namespace game::testing {
+namespace {
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+
+/// A rendered PNG read back; pixels are looked up by world point (design units, y up).
+class Picture {
+public:
+    explicit Picture(const std::string& path) {
+        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Picture() { SDL_FreeSurface(surface); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    bool loaded() const { return surface != nullptr; }
+    /// The largest summed difference of red, green and blue between the two pictures among
+    /// the pixels within four units of a point (a dot is only twenty units wide).
+    int difference(const Picture& other, engine::Vec2 world) const {
+        int largest = 0;
+        for (float dx = -4; dx <= 4; dx += 2) {
+            for (float dy = -4; dy <= 4; dy += 2) {
+                const std::uint8_t* a = at(world + engine::Vec2{dx, dy});
+                const std::uint8_t* b = other.at(world + engine::Vec2{dx, dy});
+                largest =
+                    std::max(largest, std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]));
+            }
+        }
+        return largest;
+    }
+
+private:
+    const std::uint8_t* at(engine::Vec2 world) const {
+        const float scale = static_cast<float>(surface->h) / engine::Director::kDesignHeight;
+        const int x = std::clamp(static_cast<int>(world.x * scale), 0, surface->w - 1);
+        const int y =
+            std::clamp(static_cast<int>(static_cast<float>(surface->h) - world.y * scale), 0, surface->h - 1);
+        return static_cast<const std::uint8_t*>(surface->pixels) +
+               static_cast<std::ptrdiff_t>(y) * surface->pitch + static_cast<std::ptrdiff_t>(x) * 4;
+    }
+
+    SDL_Surface* surface = nullptr;
+};
+
+class GameSceneScreenshotTest : public GameSceneFixture {
+protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        director->setFrameSize({kWidth, kHeight});
+        std::filesystem::create_directories(PAWPOP_SCREENSHOT_DIR);
+    }
+
+    /// Renders the running scene to NAME.png beside the test and reads it back.
+    std::unique_ptr<Picture> render(const std::string& name) {
+        const std::string path = std::string(PAWPOP_SCREENSHOT_DIR) + "/" + name + ".png";
+        EXPECT_TRUE(engine::saveScreenshot(path, kWidth, kHeight)) << path;
+        auto picture = std::make_unique<Picture>(path);
+        EXPECT_TRUE(picture->loaded()) << path;
+        return picture;
+    }
+
+    /// Plays until a shot has cut bubbles off and several are falling; true when that happened.
+    bool playUntilBubblesFall(GameScene* game) {
+        ScriptedPlayer player = playerFor(game);
+        for (int shot = 0; shot < 20 && player.waitUntilReady(); ++shot) {
+            if (!player.shootAt(player.chooseAim()))
+                return false;
+            for (int frame = 0; frame < 90; ++frame) {
+                stepFrames(1);
+                if (fallingSprite(game)) {
+                    stepFrames(25);  // well on their way down
+                    return fallingSprite(game) != nullptr;
+                }
+            }
+            player.waitForRoundOver();
+        }
+        return false;
+    }
+
+    /// A falling bubble's sprite well inside the screen, or nullptr.
+    static engine::Node* fallingSprite(const GameScene* game) {
+        for (b2Body* body = game->getWorld()->GetBodyList(); body; body = body->GetNext()) {
+            auto* node = reinterpret_cast<engine::Node*>(body->GetUserData().pointer);
+            if (body->GetType() != b2_dynamicBody || !node)
+                continue;
+            const engine::Vec2 at = node->getParent()->convertToWorldSpace(node->getPosition());
+            if (at.y > 450 && at.y < 900)
+                return node;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(GameSceneScreenshotTest, MidLevelShowsTheBoardTheShooterTheAimingLineAndFallingBubbles) {
+    GameScene* game = openReadyLevel(1, 1, 1);
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(playUntilBubblesFall(game));
+    // Aim while the cut-off bubbles fall.
+    const engine::Vec2 launch = game->getLaunchPoint();
+    engine::EventDispatcher* dispatcher = director->getEventDispatcher();
+    dispatcher->dispatchTouchBegan(77, launch + engine::Vec2{-60, 150});
+    dispatcher->dispatchTouchMoved(77, launch + engine::Vec2{-90, 260});
+    stepFrames(4);
+    ASSERT_TRUE(game->isAimVisible());
+    ASSERT_NE(game->getCat()->getPreparedBubble(), nullptr);
+    ASSERT_NE(game->getCat()->getReservedBubble(), nullptr);
+    engine::Node* falling = fallingSprite(game);
+    ASSERT_NE(falling, nullptr);
+
+    const auto shown = render("gamescene_midlevel");
+    // The same frame without the dots and without the falling bubble: both were drawn.
+    for (int i = 0; i < 32; ++i)
+        game->getAimDot(i)->setOpacity(0);
+    falling->setVisible(false);
+    const auto hidden = render("gamescene_midlevel_bare");
+    int dotsSeen = 0;
+    for (int i = 0; i < 32; ++i) {
+        const AimingPoint* dot = game->getAimDot(i);
+        if (dot->isVisible() && shown->difference(*hidden, dot->getPosition()) > 60)
+            ++dotsSeen;
+    }
+    EXPECT_GE(dotsSeen, 4) << "the aiming line shows in front of the background";
+    EXPECT_GT(shown->difference(*hidden, falling->getParent()->convertToWorldSpace(falling->getPosition())),
+              60)
+        << "the falling bubble shows in front of the buckets' backs";
+    const auto failed = failedLookups();
+    EXPECT_TRUE(failed.empty()) << failed.front();
+}
+
+TEST_F(GameSceneScreenshotTest, ThePopupsOverTheLevel) {
+    GameScene* game = openReadyLevel(1, 1, 1);
+    ASSERT_NE(game, nullptr);
+    const auto level = render("gamescene_ready");
+
+    tap(centreOf(game->getPauseButton()));
+    stepSeconds(1.0f);
+    ASSERT_NE(childOfType<PauseLayer>(game), nullptr);
+    const auto paused = render("gamescene_pause");
+    childOfType<PauseLayer>(game)->resumeToGame();
+    stepFrames(1);
+
+    game->getBoard()->gameLose();
+    stepSeconds(2.5f);
+    ASSERT_NE(childOfType<FailureLayer>(game), nullptr);
+    const auto failure = render("gamescene_failure");
+    // The dimmed level shows around the popup.
+    EXPECT_GT(level->difference(*failure, {30, 60}), 20);
+
+    childOfType<FailureLayer>(game)->removeFromParent();
+    GameScene* next = openReadyLevel(1, 1, 1);
+    ASSERT_NE(next, nullptr);
+    game->removeFromParent();
+    next->getBoard()->gameWin();
+    // Half a second per bubble left, then the popup's own entrance.
+    for (int frame = 0; frame < 40 * 60 && !childOfType<SuccessLayer>(next); ++frame)
+        stepFrames(1);
+    stepSeconds(2.5f);
+    ASSERT_NE(childOfType<SuccessLayer>(next), nullptr);
+    render("gamescene_success");
+}
+
+}  // namespace
+}  // namespace game::testing
