@@ -1,0 +1,68 @@
+// The chapters of the map and the levels they play: the board kind and the ordinal of each
+// chapter among the chapters of its kind, as docs/targets.md lists them; and the placeholder
+// map's tap that plays the last played chapter.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "GameSceneFixture.h"
+#include "scenes/ChapterTable.h"
+#include "scenes/MapScene.h"
+
+namespace game::testing {
+namespace {
+
+struct ChapterCase {
+    int chapter;
+    std::optional<ChapterTable::Level> level;
+};
+
+class ChapterTableTest : public ::testing::TestWithParam<ChapterCase> {};
+
+TEST_P(ChapterTableTest, GivesEachChapterItsBoardKindAndLevel) {
+    EXPECT_EQ(ChapterTable::levelOf(GetParam().chapter), GetParam().level);
+    if (GetParam().level)
+        EXPECT_EQ(ChapterTable::chapterOf(GetParam().level->mode, GetParam().level->levelInMode),
+                  GetParam().chapter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, ChapterTableTest,
+                         ::testing::Values(ChapterCase{1, ChapterTable::Level{1, 1}},
+                                           ChapterCase{3, ChapterTable::Level{3, 1}},
+                                           ChapterCase{5, ChapterTable::Level{1, 3}},
+                                           ChapterCase{7, ChapterTable::Level{4, 1}},
+                                           ChapterCase{22, ChapterTable::Level{1, 10}},
+                                           ChapterCase{41, ChapterTable::Level{4, 13}},
+                                           ChapterCase{59, ChapterTable::Level{1, 19}},
+                                           ChapterCase{60, ChapterTable::Level{3, 22}},
+                                           ChapterCase{0, std::nullopt}, ChapterCase{61, std::nullopt}));
+
+TEST(ChapterTableKinds, EveryLevelOfEachKindIsPlayedByExactlyOneChapter) {
+    // 19 classic, 22 spin and 19 swing levels, numbered without gaps.
+    for (auto [mode, levels] : {std::pair{1, 19}, std::pair{3, 22}, std::pair{4, 19}}) {
+        for (int level = 1; level <= levels; ++level)
+            EXPECT_TRUE(ChapterTable::chapterOf(mode, level)) << mode << " " << level;
+        EXPECT_FALSE(ChapterTable::chapterOf(mode, levels + 1)) << mode;
+    }
+    EXPECT_FALSE(ChapterTable::chapterOf(2, 1)) << "no chapter plays the sliding board";
+}
+
+class MapTapTest : public GameSceneFixture {};
+
+TEST_F(MapTapTest, ATapOnThePlaceholderMapPlaysTheLastPlayedChapter) {
+    store.setIntegerForKey(profile::kLastPlayedChapter, 7);
+    director->replaceScene(MapScene::createScene());
+    stepFrames(1);
+    tap({360, 640});
+    stepFrames(1);
+    engine::Scene* running = director->getRunningScene();
+    ASSERT_NE(running, nullptr);
+    const GameScene* game = childOfType<GameScene>(running);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getChapter(), 7);
+    EXPECT_EQ(game->getMode(), 4);
+    EXPECT_EQ(game->getLevelInMode(), 1);
+}
+
+}  // namespace
+}  // namespace game::testing
