@@ -12,6 +12,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/CSLoader.h"
 #include "scenes/GameScene.h"
+#include "scenes/MapScene.h"
 
 namespace {
 
@@ -136,9 +137,10 @@ void StartScene::addSparkles() {
 void StartScene::listenForTaps() {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [](engine::Touch*) { return true; };
-    listener->onTouchEnded = [](engine::Touch* touch) {
-        engine::log("StartScene: tap at (%.0f, %.0f); the title has no buttons yet",
-                    static_cast<double>(touch->getLocation().x), static_cast<double>(touch->getLocation().y));
+    // Until the title's buttons exist, a tap anywhere goes on to the map, as "play" will.
+    listener->onTouchEnded = [](engine::Touch*) {
+        if (engine::Scene* map = MapScene::createScene())
+            engine::Director::getInstance()->pushScene(map);
     };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                                   this);

@@ -1,8 +1,9 @@
 // The stand-in title: its background, the title layout and the sparkles when the asset tree
-// has them (and no complaint when it does not), and a tap that is only logged.
+// has them (and no complaint when it does not), and a tap that goes on to the map.
 #include "GameFixture.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/particles/ParticleSystem.h"
+#include "scenes/MapScene.h"
 #include "scenes/StartScene.h"
 #include "tools/formats/LayoutWriter.h"
 #include "tools/formats/ParticleWriter.h"
@@ -68,15 +69,16 @@ TEST_F(StartSceneTest, WithoutTitleFilesItShowsItsBackgroundAndComplainsOfNothin
     EXPECT_TRUE(logLines.empty()) << logLines.front();
 }
 
-TEST_F(StartSceneTest, ATapIsOnlyLogged) {
+TEST_F(StartSceneTest, ATapGoesOnToTheMap) {
     showTitle();
-    clearLog();
     engine::EventDispatcher* input = director->getEventDispatcher();
     input->dispatchTouchBegan(0, {100, 200});
     input->dispatchTouchEnded(0, {100, 200});
-    ASSERT_EQ(logLines.size(), 1u);
-    EXPECT_EQ(logLines[0], "StartScene: tap at (100, 200); the title has no buttons yet");
-    EXPECT_EQ(director->getSceneCount(), 2u);  // the fixture's scene and the title, nothing pushed
+    EXPECT_EQ(director->getSceneCount(), 3u);  // the fixture's scene, the title and the map over it
+    director->step(0);
+    ASSERT_NE(director->getRunningScene(), nullptr);
+    ASSERT_EQ(director->getRunningScene()->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<MapScene*>(director->getRunningScene()->getChildren()[0]), nullptr);
 }
 
 }  // namespace
