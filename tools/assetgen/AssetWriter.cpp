@@ -119,7 +119,15 @@ bool writeSheet(const std::string& outDir, const std::string& name, const Packed
     list.width = sheet.texture.width;
     list.height = sheet.texture.height;
     for (const PackedFrame& f : sheet.frames) {
-        list.frames.push_back({f.name, f.x, f.y, f.w, f.h});
+        formats::FrameDesc frame{f.name, f.x, f.y, f.w, f.h};
+        if (f.frameWidth > 0) {
+            // The frame is narrower than its picture: the picture's centre sits this far right
+            // of the frame's.
+            frame.originalW = f.frameWidth;
+            frame.originalH = f.h;
+            frame.offsetX = static_cast<float>(f.w - f.frameWidth) / 2 - static_cast<float>(f.frameLeft);
+        }
+        list.frames.push_back(frame);
     }
     const std::string text = formats::writeFrameList(list);
     const engine::XteaKey key = {pawpop::kTextureKey[0], pawpop::kTextureKey[1], pawpop::kTextureKey[2],
