@@ -5,6 +5,7 @@
 #include "layers/FailureLayer.h"
 #include "layers/PauseLayer.h"
 #include "layers/SuccessLayer.h"
+#include "utility/FunnyNumber.h"
 
 namespace popups::testing {
 namespace {
@@ -60,6 +61,57 @@ TEST_F(PopupScreenshotTest, SuccessPopupShowsTheFrameAndExactlyTheStarsWon) {
     EXPECT_TRUE(gold(star1)) << "first star " << star1;
     EXPECT_TRUE(gold(star2)) << "second star " << star2;
     EXPECT_FALSE(gold(star3)) << "third star, not won, " << star3;
+}
+
+// The bonus line reads "Bonus  123 (pea)": the number the game centres at a fixed offset
+// from "success_bonus" stays clear of the caption before it and the pea after it, from one
+// digit to four (the widest digits).
+TEST_F(PopupScreenshotTest, SuccessBonusOfOneToFourDigitsStandsClearOfItsCaptionAndPea) {
+    for (const int bonus : {7, 40, 123, 4444}) {
+        SuccessLayer* popup = SuccessLayer::create(5, 2, bonus * 300);
+        auto picture = render(popup, "success_bonus_" + std::to_string(bonus));
+        ASSERT_TRUE(picture);
+        const FunnyNumber* number = popup->getBonusNumber();
+        ASSERT_EQ(number->getNumber(), bonus);
+        const engine::Node* caption = popup->findDescendantByName("bonus_caption");
+        const engine::Node* pea = popup->findDescendantByName("bonus_pea");
+        ASSERT_TRUE(caption && pea);
+        auto worldBox = [](const engine::Node* node) {
+            const engine::Rect box = node->getBoundingBox();
+            const engine::Vec2 low = node->getParent()->convertToWorldSpace({box.getMinX(), box.getMinY()});
+            const engine::Vec2 high = node->getParent()->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+            return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+        };
+        const engine::Rect digits = worldBox(number);
+        const float middle = digits.getMidX();
+        // The frame's cream, sampled just above the caption, is what a clear column shows.
+        const engine::Rect captionBox = worldBox(caption);
+        const Rgb cream = picture->at({captionBox.getMidX(), captionBox.getMaxY() + 4});
+        auto clearColumn = [&](float x) {
+            for (float y = digits.getMinY(); y <= digits.getMaxY(); y += 1) {
+                if (!near(picture->at({x, y}), cream, 12))
+                    return false;
+            }
+            return true;
+        };
+        // Walking out from the number's middle by `step` towards `limit`: past the number's
+        // ink, the clear columns before the next ink (the caption or the pea); 0 when no ink
+        // follows, because the number runs into its neighbour.
+        auto gapBeside = [&](float step, float limit) {
+            float x = middle;
+            while ((limit - x) * step > 0 && !clearColumn(x))
+                x += step;
+            int gap = 0;
+            for (; (limit - x) * step > 0; x += step, ++gap) {
+                if (!clearColumn(x))
+                    return gap;
+            }
+            return 0;
+        };
+        EXPECT_GE(gapBeside(-1, captionBox.getMinX()), 6) << bonus << " runs into the caption";
+        EXPECT_GE(gapBeside(1, worldBox(pea).getMaxX()), 6) << bonus << " runs into the pea";
+        scene->removeChild(popup);
+    }
 }
 
 TEST_F(PopupScreenshotTest, FailurePopupShowsTheFrameAndItsButtons) {
