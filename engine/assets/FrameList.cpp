@@ -38,7 +38,9 @@ std::optional<FrameListEntry> readFrame(const tinyxml2::XMLElement& element, int
     element.QueryIntAttribute("originalH", &originalH);
     element.QueryFloatAttribute("offsetX", &offsetX);
     element.QueryFloatAttribute("offsetY", &offsetY);
-    if (originalW < w || originalH < h || originalW > kMaxSheetSide || originalH > kMaxSheetSide ||
+    // The original size may be smaller than the kept part: a picture that overhangs its
+    // frame (a glyph's outline reaching into its neighbours') is drawn past the frame's box.
+    if (originalW <= 0 || originalH <= 0 || originalW > kMaxSheetSide || originalH > kMaxSheetSide ||
         !std::isfinite(offsetX) || !std::isfinite(offsetY) || std::abs(offsetX) > kMaxSheetSide ||
         std::abs(offsetY) > kMaxSheetSide) {
         *problem = std::string(name) + " has a bad trim";

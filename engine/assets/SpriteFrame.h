@@ -9,7 +9,8 @@
 namespace engine {
 
 /// A named piece of a texture. When the picture was trimmed when packing, `originalSize`
-/// is its untrimmed size and `offset` moves the kept part from the centre of that size.
+/// is its untrimmed size and `offset` moves the kept part from the centre of that size. An
+/// `originalSize` smaller than the kept part is a picture that overhangs its frame's box.
 class SpriteFrame : public Ref {
 public:
     /// A frame of the whole `rect` (texture pixels, origin top-left) of a texture.

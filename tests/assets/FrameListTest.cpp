@@ -9,7 +9,7 @@ namespace {
 
 class FrameListTest : public AssetFixture {};
 
-TEST_F(FrameListTest, RoundTripRegistersTrimmedAndPlainFrames) {
+TEST_F(FrameListTest, RoundTripRegistersTrimmedOverhungAndPlainFrames) {
     writePicture("pictures/bubbles.pvr.ccz", 64, 32);
     writeAsset(
         "pictures/bubbles.plist",
@@ -25,7 +25,16 @@ TEST_F(FrameListTest, RoundTripRegistersTrimmedAndPlainFrames) {
                                              .offsetX = 1.5f,
                                              .offsetY = -2,
                                              .originalW = 16,
-                                             .originalH = 16}}}));
+                                             .originalH = 16},
+                                            // A glyph whose outline overhangs its 10-wide advance.
+                                            {.name = "white4.png",
+                                             .x = 40,
+                                             .y = 0,
+                                             .w = 14,
+                                             .h = 12,
+                                             .offsetX = -1,
+                                             .originalW = 10,
+                                             .originalH = 12}}}));
 
     ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("pictures/bubbles.plist"));
     SpriteFrame* plain = SpriteFrameCache::getInstance()->getSpriteFrameByName("bubble051.png");
@@ -43,6 +52,10 @@ TEST_F(FrameListTest, RoundTripRegistersTrimmedAndPlainFrames) {
     Sprite* sprite = Sprite::createWithSpriteFrameName("btnpause.png");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getContentSize(), Size(16, 16));
+    // An overhung frame measures its advance, not its picture.
+    Sprite* glyph = Sprite::createWithSpriteFrameName("white4.png");
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_EQ(glyph->getContentSize(), Size(10, 12));
 }
 
 TEST_F(FrameListTest, BadFramesAreSkippedWithOneLineAndTheRestRegister) {

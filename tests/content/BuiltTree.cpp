@@ -36,8 +36,13 @@ std::optional<SheetList> readSheetList(const std::string& assetDir, const std::s
          f = f->NextSiblingElement("frame")) {
         const char* name = f->Attribute("name");
         if (name) {
-            list.frames[name] = {f->IntAttribute("x"), f->IntAttribute("y"), f->IntAttribute("w"),
-                                 f->IntAttribute("h")};
+            FrameRect r{f->IntAttribute("x"), f->IntAttribute("y"), f->IntAttribute("w"),
+                        f->IntAttribute("h")};
+            r.originalW = f->IntAttribute("originalW", r.w);
+            r.originalH = f->IntAttribute("originalH", r.h);
+            r.offsetX = f->FloatAttribute("offsetX");
+            r.offsetY = f->FloatAttribute("offsetY");
+            list.frames[name] = r;
         }
     }
     return list;

@@ -17,6 +17,10 @@ inline const std::string kAssetgen = PAWPOP_ASSETGEN;
 
 struct FrameRect {
     int x = 0, y = 0, w = 0, h = 0;
+    /// The frame's own size and the kept part's centre less the frame's (y up); a frame that
+    /// is neither trimmed nor overhung has the kept part's size and no offset.
+    int originalW = 0, originalH = 0;
+    float offsetX = 0, offsetY = 0;
 };
 
 /// One sheet as its frame list describes it.

@@ -1,128 +1,24 @@
 // The three popups drawn in the game's art: each is rendered headless over a plain
 // background from the built asset tree, written as a PNG beside the test, and checked at a
 // few pixels that prove the dimming, the frame, the stars won and the greyed switches.
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-
-#include "GameFixture.h"
-#include "engine/armature/ArmatureDataManager.h"
-#include "engine/assets/TextureCache.h"
-#include "engine/assets/TextureContainer.h"
-#include "engine/backends/sdl/SdlImageDecoder.h"
-#include "engine/backends/sdl/SdlScreenshot.h"
-#include "engine/bridge/MessageBridge.h"
+#include "ScreenshotFixture.h"
 #include "layers/FailureLayer.h"
 #include "layers/PauseLayer.h"
 #include "layers/SuccessLayer.h"
-#include "pawpop/TextureKey.h"
-#include "scenes/LoadingContent.h"
+#include "utility/FunnyNumber.h"
 
 namespace popups::testing {
 namespace {
 
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
-// A plain meadow green under the popups; dimmed by black at 100/255 it becomes its 155/255.
-constexpr engine::Color3B kBackground{110, 190, 120};
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-Rgb dimmed(engine::Color3B c) {
-    auto dim = [](int v) { return v * (255 - 100) / 255; };
-    return {dim(c.r), dim(c.g), dim(c.b)};
-}
-
-bool near(Rgb a, Rgb b, int tolerance = 4) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
-std::ostream& operator<<(std::ostream& out, Rgb c) {
-    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
-
-/// A rendered PNG read back, with its pixels looked up by world point (design units, y up).
-class Picture {
-public:
-    explicit Picture(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() { SDL_FreeSurface(surface); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    bool loaded() const { return surface != nullptr; }
-    Rgb at(engine::Vec2 world) const {
-        const float scale = static_cast<float>(surface->h) / engine::Director::kDesignHeight;
-        const int x = std::clamp(static_cast<int>(world.x * scale), 0, surface->w - 1);
-        const int y =
-            std::clamp(static_cast<int>(static_cast<float>(surface->h) - world.y * scale), 0, surface->h - 1);
-        const auto* pixel = static_cast<const Uint8*>(surface->pixels) +
-                            static_cast<std::ptrdiff_t>(y) * surface->pitch +
-                            static_cast<std::ptrdiff_t>(x) * 4;
-        return {pixel[0], pixel[1], pixel[2]};
-    }
-
-private:
-    SDL_Surface* surface = nullptr;
-};
-
-class PopupScreenshotTest : public game::testing::GameFixture {
+class PopupScreenshotTest : public ScreenshotFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        engine::registerSdlImageDecoders();
-        engine::TextureContainer::registerDecoder();
-        engine::TextureContainer::setEncryptionKey(pawpop::kTextureKey[0], pawpop::kTextureKey[1],
-                                                   pawpop::kTextureKey[2], pawpop::kTextureKey[3]);
-        engine::FileUtils::getInstance()->setAssetRoot(PAWPOP_ASSET_TREE);
-        for (const char* layout : {"csb/successlayer.csb", "csb/failurelayer.csb", "csb/pauselayer.csb"}) {
-            if (!engine::FileUtils::getInstance()->isFileExist(layout))
-                GTEST_SKIP() << "the built asset tree has no " << layout << " yet";
-        }
-        for (const auto& sheet : loading_content::kSheets) {
-            ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
-                sheet.frameList, engine::TextureCache::getInstance()->addImage(sheet.texture)))
-                << sheet.frameList;
-        }
-        const auto banner = loading_content::armatureFiles("success_failure");
-        ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(
-            banner.texture, banner.frameList, banner.data));
-        engine::MessageBridge::get().setPeer(nullptr);
-        store.setBoolForKey("SoundOn", true);
-        store.setBoolForKey("MusicOn", true);
-
-        director->setFrameSize({kWidth, kHeight});
-        scene->addChild(engine::LayerColor::create({kBackground.r, kBackground.g, kBackground.b, 255}));
-        std::filesystem::create_directories(PAWPOP_SCREENSHOT_DIR);
-    }
-
-    void TearDown() override {
-        engine::TextureCache::getInstance()->removeAllTextures();
-        GameFixture::TearDown();
-    }
-
     /// Adds the popup, lets its animations settle and renders the screen to NAME.png.
-    std::unique_ptr<Picture> render(engine::Node* popup, const std::string& name) {
+    std::unique_ptr<Screenshot> render(engine::Node* popup, const std::string& name) {
         EXPECT_NE(popup, nullptr) << name;
         if (!popup)
             return nullptr;
         scene->addChild(popup, 200);
-        stepSeconds(3.0f);
-        const std::string path = std::string(PAWPOP_SCREENSHOT_DIR) + "/" + name + ".png";
-        EXPECT_TRUE(engine::saveScreenshot(path, kWidth, kHeight)) << path;
-        auto picture = std::make_unique<Picture>(path);
-        EXPECT_TRUE(picture->loaded()) << path;
-        return picture->loaded() ? std::move(picture) : nullptr;
+        return shoot(name);
     }
 
     /// The world point of a node's anchor.
@@ -135,13 +31,13 @@ protected:
     }
 
     /// The dimmed background at the screen's lower-left corner, outside every popup frame.
-    static void expectDimmedCorner(const Picture& picture) {
+    static void expectDimmedCorner(const Screenshot& picture) {
         const Rgb corner = picture.at({4, 4});
         EXPECT_TRUE(near(corner, dimmed(kBackground))) << corner << " is not the dimmed background";
     }
 
     /// Something of the popup is drawn at a point: it is not the dimmed background there.
-    static void expectDrawn(const Picture& picture, engine::Vec2 point, const char* what) {
+    static void expectDrawn(const Screenshot& picture, engine::Vec2 point, const char* what) {
         const Rgb colour = picture.at(point);
         EXPECT_FALSE(near(colour, dimmed(kBackground), 12)) << what << " is not drawn: " << colour;
     }
@@ -165,6 +61,57 @@ TEST_F(PopupScreenshotTest, SuccessPopupShowsTheFrameAndExactlyTheStarsWon) {
     EXPECT_TRUE(gold(star1)) << "first star " << star1;
     EXPECT_TRUE(gold(star2)) << "second star " << star2;
     EXPECT_FALSE(gold(star3)) << "third star, not won, " << star3;
+}
+
+// The bonus line reads "Bonus  123 (pea)": the number the game centres at a fixed offset
+// from "success_bonus" stays clear of the caption before it and the pea after it, from one
+// digit to four (the widest digits).
+TEST_F(PopupScreenshotTest, SuccessBonusOfOneToFourDigitsStandsClearOfItsCaptionAndPea) {
+    for (const int bonus : {7, 40, 123, 4444}) {
+        SuccessLayer* popup = SuccessLayer::create(5, 2, bonus * 300);
+        auto picture = render(popup, "success_bonus_" + std::to_string(bonus));
+        ASSERT_TRUE(picture);
+        const FunnyNumber* number = popup->getBonusNumber();
+        ASSERT_EQ(number->getNumber(), bonus);
+        const engine::Node* caption = popup->findDescendantByName("bonus_caption");
+        const engine::Node* pea = popup->findDescendantByName("bonus_pea");
+        ASSERT_TRUE(caption && pea);
+        auto worldBox = [](const engine::Node* node) {
+            const engine::Rect box = node->getBoundingBox();
+            const engine::Vec2 low = node->getParent()->convertToWorldSpace({box.getMinX(), box.getMinY()});
+            const engine::Vec2 high = node->getParent()->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+            return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+        };
+        const engine::Rect digits = worldBox(number);
+        const float middle = digits.getMidX();
+        // The frame's cream, sampled just above the caption, is what a clear column shows.
+        const engine::Rect captionBox = worldBox(caption);
+        const Rgb cream = picture->at({captionBox.getMidX(), captionBox.getMaxY() + 4});
+        auto clearColumn = [&](float x) {
+            for (float y = digits.getMinY(); y <= digits.getMaxY(); y += 1) {
+                if (!near(picture->at({x, y}), cream, 12))
+                    return false;
+            }
+            return true;
+        };
+        // Walking out from the number's middle by `step` towards `limit`: past the number's
+        // ink, the clear columns before the next ink (the caption or the pea); 0 when no ink
+        // follows, because the number runs into its neighbour.
+        auto gapBeside = [&](float step, float limit) {
+            float x = middle;
+            while ((limit - x) * step > 0 && !clearColumn(x))
+                x += step;
+            int gap = 0;
+            for (; (limit - x) * step > 0; x += step, ++gap) {
+                if (!clearColumn(x))
+                    return gap;
+            }
+            return 0;
+        };
+        EXPECT_GE(gapBeside(-1, captionBox.getMinX()), 6) << bonus << " runs into the caption";
+        EXPECT_GE(gapBeside(1, worldBox(pea).getMaxX()), 6) << bonus << " runs into the pea";
+        scene->removeChild(popup);
+    }
 }
 
 TEST_F(PopupScreenshotTest, FailurePopupShowsTheFrameAndItsButtons) {

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "tools/animgen/BoneSheet.h"
 #include "tools/animgen/Recipes.h"
-#include "tools/formats/FileOutput.h"
+#include "tools/assetgen/AssetWriter.h"
 #include "tools/formats/FrameListWriter.h"
 #include "tools/formats/ParticleWriter.h"
 
@@ -34,20 +32,13 @@ std::vector<ArmatureRecipe> allArmatures() {
     return all;
 }
 
-/// Writes the file unless it already holds exactly these bytes, so an unchanged recipe
-/// leaves its files (and their times) alone.
-bool writeIfChanged(const std::filesystem::path& path, const std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-        const std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (old == bytes)
-            return true;
-    }
-    return formats::writeFile(path.string(), bytes);
+// An unchanged recipe leaves its files (and their times) alone.
+bool writeIfChanged(const std::filesystem::path& path, const std::string& text) {
+    return assetgen::writeTextIfChanged(path.string(), text);
 }
 
 bool writeIfChanged(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    return writeIfChanged(path, std::string(bytes.begin(), bytes.end()));
+    return assetgen::writeIfChanged(path.string(), bytes);
 }
 
 bool buildArmature(const ArmatureRecipe& recipe, const std::filesystem::path& outDir) {
@@ -72,7 +63,7 @@ bool buildParticles(const ParticleRecipe& recipe, const std::filesystem::path& o
     recipe.draw(cr, recipe.size);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    const std::vector<std::uint8_t> png = encodePng(surface);
+    const std::vector<std::uint8_t> png = assetgen::encodePng(surface);
     cairo_surface_destroy(surface);
     if (png.empty()) {
         std::fprintf(stderr, "animgen: %s: drawing the particle picture failed\n", recipe.name.c_str());

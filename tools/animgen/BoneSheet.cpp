@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "tools/assetgen/AssetWriter.h"
+
 namespace animgen {
 namespace {
 
@@ -10,20 +12,7 @@ namespace {
 constexpr int kPadding = 2;
 constexpr int kMaxTextureSide = 2048;
 
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
-    bytes->insert(bytes->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 }  // namespace
-
-std::vector<std::uint8_t> encodePng(cairo_surface_t* surface) {
-    std::vector<std::uint8_t> bytes;
-    if (cairo_surface_write_to_png_stream(surface, appendBytes, &bytes) != CAIRO_STATUS_SUCCESS)
-        bytes.clear();
-    return bytes;
-}
 
 BoneSheet::BoneSheet(std::string armature) : armature_(std::move(armature)) {}
 
@@ -115,7 +104,7 @@ std::optional<BoneSheet::Packed> BoneSheet::pack() const {
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     if (status == CAIRO_STATUS_SUCCESS)
-        packed.png = encodePng(surface);
+        packed.png = assetgen::encodePng(surface);
     cairo_surface_destroy(surface);
     if (packed.png.empty()) {
         std::fprintf(stderr, "animgen: %s: drawing the texture failed (%s)\n", armature_.c_str(),

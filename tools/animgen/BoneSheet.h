@@ -56,7 +56,4 @@ private:
     std::vector<Picture> pictures_;
 };
 
-/// Encodes a cairo image surface as PNG bytes; empty on failure.
-std::vector<std::uint8_t> encodePng(cairo_surface_t* surface);
-
 }  // namespace animgen

@@ -10,8 +10,6 @@
 namespace animgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 /// A glass shard: a sliver of the bubble's skin, pale and see-through.
 void addShard(Rig& rig, const std::string& name, int variant) {
     rig.picture(name, 26, 22, [variant](cairo_t* cr) {

@@ -11,8 +11,6 @@
 namespace animgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 /// A pair of eyes `gap` apart: white, a big pupil and a spark; `scared` draws them round and
 /// small-pupilled.
 void drawEyes(cairo_t* cr, double cx, double cy, double gap, double r, bool scared) {

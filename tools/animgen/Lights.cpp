@@ -9,7 +9,6 @@
 namespace animgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr Rgb kLight = hex(0xffe45c);   // the bulb's warm yellow
 constexpr Rgb kEnergy = hex(0x8f6bff);  // the light bomb's violet
 

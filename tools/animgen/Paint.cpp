@@ -4,26 +4,9 @@
 #include <cmath>
 
 namespace animgen {
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
-
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
 
 void fillInked(cairo_t* cr, Rgb fill, double outline) {
-    setSource(cr, fill);
-    cairo_fill_preserve(cr);
-    setSource(cr, palette::kInk);
-    cairo_set_line_width(cr, outline);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+    assetgen::strokeFill(cr, fill, palette::kInk, outline);
 }
 
 void fillShaded(cairo_t* cr, Rgb base, double top, double bottom, double outline) {

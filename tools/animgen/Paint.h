@@ -11,8 +11,10 @@
 namespace animgen {
 
 using assetgen::darker;
+using assetgen::ellipsePath;
 using assetgen::heartPath;
 using assetgen::hex;
+using assetgen::kPi;
 using assetgen::lighter;
 using assetgen::mix;
 using assetgen::radialGlow;
@@ -25,12 +27,11 @@ namespace palette = assetgen::palette;
 /// The glossy ball and its shine, as the board's bubbles are drawn.
 using assetgen::ballShine;
 using assetgen::glossyBall;
+using assetgen::shinyBall;
 
 /// Outline width of characters and props, in pixels.
 inline constexpr double kOutline = 3.0;
 
-/// Path of an ellipse centred on (cx, cy).
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 /// Fills the current path with `fill` and strokes it with the ink outline.
 void fillInked(cairo_t* cr, Rgb fill, double outline = kOutline);
 /// Fills the current path with a top-lit vertical gradient of `base` and inks it.

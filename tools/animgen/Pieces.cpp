@@ -3,9 +3,7 @@
 #include <cmath>
 
 namespace animgen {
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
+namespace {}
 
 void addGlow(Rig& rig, const std::string& name, int r, Rgb colour, double alpha) {
     rig.picture(name, 2 * r, 2 * r,
@@ -33,10 +31,8 @@ void addTwinkle(Rig& rig, const std::string& name, int r, Rgb colour) {
 
 void addBubble(Rig& rig, const std::string& name, double r, Rgb colour) {
     const int size = static_cast<int>(std::ceil(2 * r + 4));
-    rig.picture(name, size, size, [size, r, colour](cairo_t* cr) {
-        glossyBall(cr, size / 2.0, size / 2.0, r, colour);
-        ballShine(cr, size / 2.0, size / 2.0, r);
-    });
+    rig.picture(name, size, size,
+                [size, r, colour](cairo_t* cr) { shinyBall(cr, size / 2.0, size / 2.0, r, colour); });
 }
 
 void addStar(Rig& rig, const std::string& name, int r, Rgb colour) {

@@ -21,6 +21,20 @@
 
 namespace {
 
+/// Starts a scene on a screen of `width` × `height` pixels and returns its root, a node in
+/// which one design unit is one pixel of the picture.
+engine::Node* pixelRoot(int width, int height) {
+    engine::Director* director = engine::Director::getInstance();
+    director->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    director->step(0);
+    engine::Node* root = engine::Node::create();
+    root->setScale(1280.0f / static_cast<float>(height));
+    scene->addChild(root);
+    return root;
+}
+
 engine::Sprite* tile(float size, engine::Vec2 centre, std::uint8_t grey) {
     std::vector<std::uint8_t> rgba = {grey, grey, static_cast<std::uint8_t>(std::min(255, grey + 20)), 255};
     engine::Sprite* sprite =
@@ -48,14 +62,7 @@ engine::Sprite* marker(float r) {
 /// one that crossed its cell in half a second (a rocket's trail), each on light and dark.
 int previewParticles(const std::string& file, const std::string& out, float cell) {
     const int width = static_cast<int>(cell) * 4, height = static_cast<int>(cell);
-    engine::Director* director = engine::Director::getInstance();
-    director->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
-    engine::Scene* scene = engine::Scene::create();
-    director->runWithScene(scene);
-    director->step(0);
-    engine::Node* root = engine::Node::create();
-    root->setScale(1280.0f / static_cast<float>(height));
-    scene->addChild(root);
+    engine::Node* root = pixelRoot(width, height);
     std::vector<engine::ParticleSystem*> moving;
     for (int column = 0; column < 4; ++column) {
         const engine::Vec2 centre{(static_cast<float>(column) + 0.5f) * cell, 0.5f * cell};
@@ -76,10 +83,10 @@ int previewParticles(const std::string& file, const std::string& out, float cell
             for (engine::ParticleSystem* emitter : moving)
                 emitter->setPosition(emitter->getPosition() + engine::Vec2{cell * 0.8f, cell * 0.6f} / 30.0f);
         }
-        director->step(1.0f / 60.0f);
+        engine::Director::getInstance()->step(1.0f / 60.0f);
     }
     const bool saved = engine::saveScreenshot(out, width, height);
-    director->reset();
+    engine::Director::getInstance()->reset();
     return saved ? 0 : 1;
 }
 
@@ -124,15 +131,7 @@ int main(int argc, char** argv) {
     const int rows = std::max<int>(1, static_cast<int>(data->movements.size()));
     const int width = static_cast<int>(cell) * columns, height = static_cast<int>(cell) * rows;
 
-    engine::Director* director = engine::Director::getInstance();
-    director->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
-    engine::Scene* scene = engine::Scene::create();
-    director->runWithScene(scene);
-    director->step(0);
-    // One design unit of the root is one pixel of the picture.
-    engine::Node* root = engine::Node::create();
-    root->setScale(1280.0f / static_cast<float>(height));
-    scene->addChild(root);
+    engine::Node* root = pixelRoot(width, height);
 
     for (int row = 0; row < rows; ++row) {
         const engine::MovementData& movement = data->movements[static_cast<std::size_t>(row)];
@@ -158,6 +157,6 @@ int main(int argc, char** argv) {
         }
     }
     const bool saved = engine::saveScreenshot(out, width, height);
-    director->reset();
+    engine::Director::getInstance()->reset();
     return saved ? 0 : 1;
 }

@@ -10,7 +10,6 @@
 namespace animgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kBubbleRadius = 36.5;
 
 /// A paw print: a big pad and four toes.

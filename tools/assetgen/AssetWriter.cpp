@@ -49,6 +49,10 @@ bool writeIfChanged(const std::string& path, const std::vector<std::uint8_t>& by
     return true;
 }
 
+bool writeTextIfChanged(const std::string& path, const std::string& text) {
+    return writeIfChanged(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
 namespace {
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
@@ -64,10 +68,17 @@ bool endsWith(const std::string& s, const std::string& suffix) {
 }  // namespace
 
 std::vector<std::uint8_t> encodePng(const Picture& picture) {
-    std::vector<std::uint8_t> bytes;
     cairo_surface_t* surface = toSurface(picture);
-    cairo_surface_write_to_png_stream(surface, appendBytes, &bytes);
+    std::vector<std::uint8_t> bytes = encodePng(surface);
     cairo_surface_destroy(surface);
+    return bytes;
+}
+
+std::vector<std::uint8_t> encodePng(cairo_surface_t* surface) {
+    std::vector<std::uint8_t> bytes;
+    if (cairo_surface_write_to_png_stream(surface, appendBytes, &bytes) != CAIRO_STATUS_SUCCESS) {
+        bytes.clear();
+    }
     return bytes;
 }
 
@@ -119,7 +130,15 @@ bool writeSheet(const std::string& outDir, const std::string& name, const Packed
     list.width = sheet.texture.width;
     list.height = sheet.texture.height;
     for (const PackedFrame& f : sheet.frames) {
-        list.frames.push_back({f.name, f.x, f.y, f.w, f.h});
+        formats::FrameDesc frame{f.name, f.x, f.y, f.w, f.h};
+        if (f.frameWidth > 0) {
+            // The frame is narrower than its picture: the picture's centre sits this far right
+            // of the frame's.
+            frame.originalW = f.frameWidth;
+            frame.originalH = f.h;
+            frame.offsetX = static_cast<float>(f.w - f.frameWidth) / 2 - static_cast<float>(f.frameLeft);
+        }
+        list.frames.push_back(frame);
     }
     const std::string text = formats::writeFrameList(list);
     const engine::XteaKey key = {pawpop::kTextureKey[0], pawpop::kTextureKey[1], pawpop::kTextureKey[2],
@@ -132,8 +151,7 @@ bool writeSheet(const std::string& outDir, const std::string& name, const Packed
         return false;
     }
     const std::string base = outDir + "/pictures/" + name;
-    const bool listWritten =
-        writeIfChanged(base + ".plist", std::vector<std::uint8_t>(text.begin(), text.end()));
+    const bool listWritten = writeTextIfChanged(base + ".plist", text);
     return writeIfChanged(base + ".pvr.ccz", container) && listWritten;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <cairo.h>
+
 #include "tools/assetgen/Picture.h"
 #include "tools/assetgen/SheetPacker.h"
 
@@ -13,9 +15,13 @@ namespace assetgen {
 /// these bytes, so unchanged outputs keep their dates. Writes through a temporary file and a
 /// rename. False, with one log line, on failure.
 bool writeIfChanged(const std::string& path, const std::vector<std::uint8_t>& bytes);
+/// As writeIfChanged, for a text file.
+bool writeTextIfChanged(const std::string& path, const std::string& text);
 
 /// The picture as PNG bytes (cairo's encoder; no dates or other varying fields).
 std::vector<std::uint8_t> encodePng(const Picture& picture);
+/// A cairo image surface as PNG bytes, as above; empty when cairo cannot encode it.
+std::vector<std::uint8_t> encodePng(cairo_surface_t* surface);
 /// The picture as baseline JPEG bytes at the given quality (alpha is dropped onto white).
 std::vector<std::uint8_t> encodeJpeg(const Picture& picture, int quality = 90);
 

@@ -8,9 +8,6 @@
 #include "tools/assetgen/Picture.h"
 
 namespace assetgen {
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
 
 Rgb mix(Rgb a, Rgb b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
@@ -28,6 +25,38 @@ void setSource(cairo_t* cr, Rgb c, double alpha) {
 
 void addStop(cairo_pattern_t* pattern, double offset, Rgb c, double alpha) {
     cairo_pattern_add_color_stop_rgba(pattern, offset, c.r, c.g, c.b, alpha);
+}
+
+void circlePath(cairo_t* cr, double cx, double cy, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+}
+
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+}
+
+void strokeFill(cairo_t* cr, Rgb fill, Rgb line, double width) {
+    setSource(cr, fill);
+    cairo_fill_preserve(cr);
+    setSource(cr, line);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void gradientStrokeFill(cairo_t* cr, cairo_pattern_t* fill, Rgb line, double width) {
+    cairo_set_source(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(fill);
+    setSource(cr, line);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
 }
 
 void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius) {
@@ -145,6 +174,11 @@ void ballShine(cairo_t* cr, double cx, double cy, double r, double alpha) {
     setSource(cr, hex(0xffffff), 0.5 * alpha);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+void shinyBall(cairo_t* cr, double cx, double cy, double r, Rgb base, double shineAlpha) {
+    glossyBall(cr, cx, cy, r, base);
+    ballShine(cr, cx, cy, r, shineAlpha);
 }
 
 void radialGlow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {

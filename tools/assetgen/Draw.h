@@ -8,6 +8,8 @@
 
 namespace assetgen {
 
+inline constexpr double kPi = 3.14159265358979323846;
+
 /// A colour with channels 0 … 1.
 struct Rgb {
     double r = 0, g = 0, b = 0;
@@ -30,6 +32,10 @@ void addStop(cairo_pattern_t* pattern, double offset, Rgb c, double alpha = 1.0)
 
 /// Path of a rectangle with rounded corners.
 void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius);
+/// Path of a full circle, as a sub-path of its own.
+void circlePath(cairo_t* cr, double cx, double cy, double r);
+/// Path of an ellipse centred on (cx, cy), as a sub-path of its own.
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 /// Path of a star with `points` tips, the first pointing at `rotationDeg` (−90 is up).
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points = 5,
               double rotationDeg = -90);
@@ -40,11 +46,20 @@ void polygonPath(cairo_t* cr, double cx, double cy, double radius, int corners, 
 /// Path of a star with rounded tips (the friendly star of buttons and rewards).
 void softStarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points = 5);
 
+/// Fills the current path with `fill`, then strokes it in `line` at `width` with round joins:
+/// the flat, outlined shape most props are made of. The path is used up.
+void strokeFill(cairo_t* cr, Rgb fill, Rgb line, double width);
+/// As strokeFill, but fills with `fill`, a gradient this call releases, and leaves the line
+/// join as it was: the lit, outlined body of a prop.
+void gradientStrokeFill(cairo_t* cr, cairo_pattern_t* fill, Rgb line, double width);
+
 /// The body of a glossy ball: a lit gradient, a deeper rim and a soft bounce light below.
 /// The top highlight is separate (`ballShine`), because bubbles carry it as their own frame.
 void glossyBall(cairo_t* cr, double cx, double cy, double r, Rgb base);
 /// The white highlight of a glossy ball: a soft crescent at the top left and a small spark.
 void ballShine(cairo_t* cr, double cx, double cy, double r, double alpha = 1.0);
+/// A glossy ball with its highlight drawn in, the shine at `shineAlpha`.
+void shinyBall(cairo_t* cr, double cx, double cy, double r, Rgb base, double shineAlpha = 1.0);
 /// A soft round glow fading out from the centre.
 void radialGlow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha = 1.0);
 /// Sunburst rays around a point, alternating lit and clear, fading outwards.

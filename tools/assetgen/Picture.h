@@ -14,6 +14,11 @@ struct Picture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
+    /// The sprite frame's span across the picture, when the picture reaches past it on both
+    /// sides (a digit's outline overhanging its advance into its neighbours'): its left edge
+    /// in pixels from the picture's left and its width. A width of 0: the whole picture.
+    int frameLeft = 0;
+    int frameWidth = 0;
 
     /// True when the picture holds no pixels.
     bool empty() const { return width <= 0 || height <= 0; }

@@ -146,7 +146,8 @@ bool packSheet(const std::vector<NamedPicture>& pictures, PackedSheet& sheet, st
                 &sheet.texture.rgba[(static_cast<std::size_t>(place.y + row) * bestWidth + place.x) * 4],
                 &p.rgba[static_cast<std::size_t>(row) * p.width * 4], static_cast<std::size_t>(p.width) * 4);
         }
-        sheet.frames[static_cast<std::size_t>(place.index)] = {np.name, place.x, place.y, p.width, p.height};
+        sheet.frames[static_cast<std::size_t>(place.index)] = {np.name,  place.x,     place.y,     p.width,
+                                                               p.height, p.frameLeft, p.frameWidth};
     }
     return true;
 }

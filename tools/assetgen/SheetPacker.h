@@ -11,6 +11,8 @@ namespace assetgen {
 struct PackedFrame {
     std::string name;
     int x = 0, y = 0, w = 0, h = 0;
+    /// The picture's frame span (`Picture::frameLeft`, `frameWidth`; width 0: all of it).
+    int frameLeft = 0, frameWidth = 0;
 };
 
 /// A packed sheet: the texture and its frames in catalog order.

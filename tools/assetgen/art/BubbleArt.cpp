@@ -1,6 +1,7 @@
 #include "tools/assetgen/art/BubbleArt.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "tools/assetgen/Draw.h"
@@ -9,45 +10,37 @@
 
 namespace assetgen::art {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kPitch = 1.732 * kCellRadius;  // row pitch of the board
 
-void circle(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-}
-
-// The soft shadow every ball casts down and to the right.
-void ballShadow(cairo_t* cr, double cx, double cy, double r) {
+// The soft shadow every bubble-sized shape casts down and to the right; `path` makes the
+// shape's path.
+void bubbleShadow(cairo_t* cr, const std::function<void(cairo_t*)>& path) {
     softShadow(
         cr, kBubbleWidth, kBubbleHeight,
         [&](cairo_t* c) {
-            circle(c, cx, cy, r);
+            path(c);
             cairo_fill(c);
         },
         1.5, 2.5, 2, palette::kInk, 0.35);
 }
 
-// A glossy ball with its shine baked in, for the specials that carry no separate shine.
-void shinyBall(cairo_t* cr, Rgb base) {
-    ballShadow(cr, kBallX, kBallY, kBallRadius);
-    glossyBall(cr, kBallX, kBallY, kBallRadius, base);
+// The shadow of a ball.
+void ballShadow(cairo_t* cr, double cx, double cy, double r) {
+    bubbleShadow(cr, [&](cairo_t* c) { circlePath(c, cx, cy, r); });
 }
 
-void strokeFill(cairo_t* cr, Rgb fill, Rgb line, double width) {
-    setSource(cr, fill);
-    cairo_fill_preserve(cr);
-    setSource(cr, line);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+// A glossy ball over its shadow, without the shine (colour bubbles wear the separate
+// "bubblelight.png"; specials add theirs over what they draw on the ball).
+void shadowedBall(cairo_t* cr, Rgb base) {
+    ballShadow(cr, kBallX, kBallY, kBallRadius);
+    glossyBall(cr, kBallX, kBallY, kBallRadius, base);
 }
 
 }  // namespace
 
 void colourBubble(cairo_t* cr, int index) {
     const Rgb base = palette::kBubbleColours[static_cast<std::size_t>(index)];
-    shinyBall(cr, base);
+    shadowedBall(cr, base);
     // The symbol, embossed: a darker drop below, a light face on top.
     cairo_save(cr);
     colourSymbolPath(cr, index, kBallX + 1, kBallY + 4.5, 31);
@@ -71,11 +64,11 @@ void hollowBubble(cairo_t* cr) {
 }
 
 void plainBubble(cairo_t* cr) {
-    shinyBall(cr, palette::kStone);
+    shadowedBall(cr, palette::kStone);
     // A few pebbles on the surface so it reads as stone, not as a seventh colour.
     const double spots[][3] = {{25, 47, 4}, {47, 52, 3}, {52, 30, 2.5}, {31, 29, 2}, {41, 42, 2.2}};
     for (const auto& s : spots) {
-        circle(cr, s[0], s[1], s[2]);
+        circlePath(cr, s[0], s[1], s[2]);
         setSource(cr, darker(palette::kStone, 0.35), 0.55);
         cairo_fill(cr);
     }
@@ -95,30 +88,19 @@ void eggBubble(cairo_t* cr) {
         cairo_close_path(c);
         cairo_restore(c);
     };
-    softShadow(
-        cr, kBubbleWidth, kBubbleHeight,
-        [&](cairo_t* c) {
-            eggPath(c);
-            cairo_fill(c);
-        },
-        1.5, 2.5, 2, palette::kInk, 0.35);
+    bubbleShadow(cr, eggPath);
     cairo_pattern_t* shell = cairo_pattern_create_radial(kBallX - 10, kBallY - 12, 4, kBallX, kBallY, 40);
     addStop(shell, 0.0, hex(0xffffff));
     addStop(shell, 0.6, hex(0xfff1d6));
     addStop(shell, 1.0, hex(0xe8c99a));
     eggPath(cr);
-    cairo_set_source(cr, shell);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(shell);
-    setSource(cr, hex(0xb08a5a));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    gradientStrokeFill(cr, shell, hex(0xb08a5a), 2);
     // Pastel spots.
     const double spots[][4] = {
         {26, 30, 5, 0}, {47, 22, 4, 1}, {50, 46, 6, 2}, {30, 53, 4, 3}, {40, 38, 3, 4}};
     const Rgb colours[] = {hex(0x8fd3ff), hex(0xffa8c5), hex(0xa6e88f), hex(0xffd36b), hex(0xc9a6ff)};
     for (const auto& s : spots) {
-        circle(cr, s[0], s[1], s[2]);
+        circlePath(cr, s[0], s[1], s[2]);
         setSource(cr, colours[static_cast<int>(s[3])], 0.9);
         cairo_fill(cr);
     }
@@ -129,7 +111,7 @@ void colourfulBubble(cairo_t* cr) {
     ballShadow(cr, kBallX, kBallY, kBallRadius);
     // Six wedges of the six colours, turned like a pinwheel and softened towards the centre.
     cairo_save(cr);
-    circle(cr, kBallX, kBallY, kBallRadius);
+    circlePath(cr, kBallX, kBallY, kBallRadius);
     cairo_clip(cr);
     for (int i = 0; i < 6; ++i) {
         const double a0 = -kPi / 2 + i * kPi / 3, a1 = a0 + kPi / 3;
@@ -149,7 +131,7 @@ void colourfulBubble(cairo_t* cr) {
     cairo_paint(cr);
     cairo_pattern_destroy(depth);
     cairo_restore(cr);
-    circle(cr, kBallX, kBallY, kBallRadius);
+    circlePath(cr, kBallX, kBallY, kBallRadius);
     setSource(cr, palette::kInk, 0.6);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -184,12 +166,12 @@ void bombBubble(cairo_t* cr, bool lit) {
     }
     // A friendly face: it is a bubble character, not a weapon.
     const Rgb eye = lit ? hex(0xffd0a0) : palette::kWhite;
-    circle(cr, cx - 9, cy + 2, 4.5);
-    circle(cr, cx + 7, cy + 2, 4.5);
+    circlePath(cr, cx - 9, cy + 2, 4.5);
+    circlePath(cr, cx + 7, cy + 2, 4.5);
     setSource(cr, eye);
     cairo_fill(cr);
-    circle(cr, cx - 8, cy + 3, 2.2);
-    circle(cr, cx + 8, cy + 3, 2.2);
+    circlePath(cr, cx - 8, cy + 3, 2.2);
+    circlePath(cr, cx + 8, cy + 3, 2.2);
     setSource(cr, palette::kInk);
     cairo_fill(cr);
     if (lit) {
@@ -240,14 +222,9 @@ void rocketArrow(cairo_t* cr) {
     addStop(body, 0.0, hex(0xff7a5c));
     addStop(body, 0.45, hex(0xffd9cc));
     addStop(body, 1.0, hex(0xe03a2a));
-    cairo_set_source(cr, body);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(body);
-    setSource(cr, palette::kInk);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    gradientStrokeFill(cr, body, palette::kInk, 2);
     // Window and nozzle.
-    circle(cr, cx, cy - 6, 5);
+    circlePath(cr, cx, cy - 6, 5);
     strokeFill(cr, hex(0x9be3ff), palette::kInk, 1.8);
     roundedRectPath(cr, cx - 6, cy + 21, 12, 6, 2);
     strokeFill(cr, hex(0xffc61a), palette::kInk, 1.6);
@@ -265,8 +242,7 @@ void peasInside(cairo_t* cr) {
     cairo_close_path(cr);
     strokeFill(cr, hex(0x5fae1e), hex(0x2d6a12), 2);
     for (int i = -1; i <= 1; ++i) {
-        glossyBall(cr, i * 13, -1, 7.5, palette::kPea);
-        ballShine(cr, i * 13, -1, 7.5, 0.8);
+        shinyBall(cr, i * 13, -1, 7.5, palette::kPea, 0.8);
     }
     cairo_restore(cr);
 }
@@ -284,26 +260,21 @@ void woodGear(cairo_t* cr) {
         roundedRectPath(cr, -9, -r - 1, 18, 16, 4);
         cairo_restore(cr);
     }
-    circle(cr, cx, cy, r - 6);
+    circlePath(cr, cx, cy, r - 6);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_pattern_t* wood = cairo_pattern_create_radial(cx - 10, cy - 12, 3, cx, cy, r);
     addStop(wood, 0.0, hex(0xf0b877));
     addStop(wood, 0.7, palette::kWood);
     addStop(wood, 1.0, hex(0x8a5227));
-    cairo_set_source(cr, wood);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(wood);
-    setSource(cr, hex(0x5a3214));
-    cairo_set_line_width(cr, 2.2);
-    cairo_stroke(cr);
+    gradientStrokeFill(cr, wood, hex(0x5a3214), 2.2);
     // Growth rings and a hub.
     for (double rr : {19.0, 13.0}) {
-        circle(cr, cx, cy, rr);
+        circlePath(cr, cx, cy, rr);
         setSource(cr, hex(0x8a5227), 0.6);
         cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
     }
-    circle(cr, cx, cy, 7);
+    circlePath(cr, cx, cy, 7);
     strokeFill(cr, hex(0xffd49a), hex(0x5a3214), 2);
     ballShine(cr, cx, cy, r - 4, 0.55);
 }
@@ -315,7 +286,7 @@ void bombItem(cairo_t* cr) {
     glossyBall(cr, cx, cy, r, hex(0xe6332a));
     // A golden band with a star.
     cairo_save(cr);
-    circle(cr, cx, cy, r - 1);
+    circlePath(cr, cx, cy, r - 1);
     cairo_clip(cr);
     cairo_rectangle(cr, cx - r, cy - 6, 2 * r, 12);
     setSource(cr, palette::kGold);
@@ -345,12 +316,7 @@ void paintPen(cairo_t* cr) {
     cairo_pattern_t* handle = cairo_pattern_create_linear(0, -6, 0, 6);
     addStop(handle, 0.0, hex(0xffd36b));
     addStop(handle, 1.0, hex(0xe08a00));
-    cairo_set_source(cr, handle);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(handle);
-    setSource(cr, palette::kInk);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    gradientStrokeFill(cr, handle, palette::kInk, 2);
     // Ferrule.
     roundedRectPath(cr, 20, -7, 13, 14, 2);
     strokeFill(cr, hex(0xd6dbe6), palette::kInk, 2);
@@ -363,12 +329,7 @@ void paintPen(cairo_t* cr) {
     for (int i = 0; i < 6; ++i) {
         addStop(paint, i / 5.0, palette::kBubbleColours[static_cast<std::size_t>(i)]);
     }
-    cairo_set_source(cr, paint);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(paint);
-    setSource(cr, palette::kInk);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    gradientStrokeFill(cr, paint, palette::kInk, 2);
     cairo_restore(cr);
     // Drops of paint.
     const double drops[][3] = {{22, 36, 5}, {12, 46, 3.5}, {34, 52, 3}};
@@ -382,24 +343,13 @@ void paintPen(cairo_t* cr) {
 void iceCake(cairo_t* cr, bool cracked) {
     const double cx = kBallX, cy = kBallY;
     auto cube = [&](cairo_t* c) { roundedRectPath(c, cx - 32, cy - 31, 64, 62, 14); };
-    softShadow(
-        cr, kBubbleWidth, kBubbleHeight,
-        [&](cairo_t* c) {
-            cube(c);
-            cairo_fill(c);
-        },
-        1.5, 2.5, 2, palette::kInk, 0.35);
+    bubbleShadow(cr, cube);
     cairo_pattern_t* ice = cairo_pattern_create_linear(cx - 30, cy - 30, cx + 30, cy + 30);
     addStop(ice, 0.0, hex(0xf2fcff));
     addStop(ice, 0.5, hex(0xaee6fb));
     addStop(ice, 1.0, hex(0x5cb8e6));
     cube(cr);
-    cairo_set_source(cr, ice);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(ice);
-    setSource(cr, hex(0x2f79b0));
-    cairo_set_line_width(cr, 2.4);
-    cairo_stroke(cr);
+    gradientStrokeFill(cr, ice, hex(0x2f79b0), 2.4);
     // Frosting on top, like icing on a cake.
     cairo_move_to(cr, cx - 30, cy - 14);
     for (int i = 0; i < 5; ++i) {
@@ -462,7 +412,7 @@ void clockInside(cairo_t* cr) {
     const double cx = kBallX, cy = kBallY + 3;
     // Bells and feet.
     for (int side = -1; side <= 1; side += 2) {
-        circle(cr, cx + side * 15, cy - 20, 7);
+        circlePath(cr, cx + side * 15, cy - 20, 7);
         strokeFill(cr, hex(0xffc61a), palette::kInk, 2);
         cairo_move_to(cr, cx + side * 12, cy + 17);
         cairo_line_to(cr, cx + side * 18, cy + 24);
@@ -471,13 +421,13 @@ void clockInside(cairo_t* cr) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
     }
-    circle(cr, cx, cy, 21);
+    circlePath(cr, cx, cy, 21);
     strokeFill(cr, hex(0xff5a4e), palette::kInk, 2.2);
-    circle(cr, cx, cy, 16);
+    circlePath(cr, cx, cy, 16);
     strokeFill(cr, palette::kWhite, hex(0xc23a30), 1.5);
     for (int i = 0; i < 12; ++i) {
         const double a = i * kPi / 6;
-        circle(cr, cx + std::cos(a) * 12.5, cy + std::sin(a) * 12.5, i % 3 == 0 ? 1.6 : 0.9);
+        circlePath(cr, cx + std::cos(a) * 12.5, cy + std::sin(a) * 12.5, i % 3 == 0 ? 1.6 : 0.9);
     }
     setSource(cr, palette::kInk);
     cairo_fill(cr);
@@ -507,22 +457,17 @@ void fishInside(cairo_t* cr) {
     cairo_pattern_t* body = cairo_pattern_create_linear(0, cy - 14, 0, cy + 14);
     addStop(body, 0.0, hex(0xffd36b));
     addStop(body, 1.0, hex(0xff8a1f));
-    cairo_set_source(cr, body);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(body);
-    setSource(cr, palette::kInk);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    gradientStrokeFill(cr, body, palette::kInk, 2);
     // Stripe, fin, eye and smile.
     cairo_move_to(cr, cx + 1, cy - 13);
     cairo_curve_to(cr, cx + 5, cy - 5, cx + 5, cy + 5, cx + 1, cy + 13);
     setSource(cr, palette::kWhite, 0.85);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    circle(cr, cx - 13, cy - 3, 4.5);
+    circlePath(cr, cx - 13, cy - 3, 4.5);
     setSource(cr, palette::kWhite);
     cairo_fill(cr);
-    circle(cr, cx - 14, cy - 3, 2.5);
+    circlePath(cr, cx - 14, cy - 3, 2.5);
     setSource(cr, palette::kInk);
     cairo_fill(cr);
     cairo_arc(cr, cx - 16, cy + 4, 3.5, 0.1 * kPi, 0.8 * kPi);
@@ -548,7 +493,7 @@ void spinCentre(cairo_t* cr) {
         strokeFill(cr, petals[i], palette::kInk, 1.8);
         cairo_restore(cr);
     }
-    circle(cr, cx, cy, 7);
+    circlePath(cr, cx, cy, 7);
     strokeFill(cr, palette::kGold, palette::kInk, 2);
     ballShine(cr, cx, cy, kBallRadius, 0.9);
 }
@@ -563,23 +508,13 @@ void hammerItem(cairo_t* cr) {
     cairo_pattern_t* wood = cairo_pattern_create_linear(-5, 0, 5, 0);
     addStop(wood, 0.0, hex(0xe6a15c));
     addStop(wood, 1.0, hex(0x9a5a26));
-    cairo_set_source(cr, wood);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(wood);
-    setSource(cr, palette::kInk);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    gradientStrokeFill(cr, wood, palette::kInk, 2);
     // Head: a big friendly mallet.
     roundedRectPath(cr, -24, -28, 48, 24, 8);
     cairo_pattern_t* head = cairo_pattern_create_linear(0, -28, 0, -4);
     addStop(head, 0.0, hex(0xff8a7a));
     addStop(head, 1.0, hex(0xd8302a));
-    cairo_set_source(cr, head);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(head);
-    setSource(cr, palette::kInk);
-    cairo_set_line_width(cr, 2.2);
-    cairo_stroke(cr);
+    gradientStrokeFill(cr, head, palette::kInk, 2.2);
     for (int side = -1; side <= 1; side += 2) {
         roundedRectPath(cr, side * 24 - (side > 0 ? 6 : 0), -30, 6, 28, 3);
         strokeFill(cr, palette::kGold, palette::kInk, 2);
@@ -596,8 +531,7 @@ void aimingLineItem(cairo_t* cr) {
     for (int i = 0; i < 5; ++i) {
         const double t = i / 5.0;
         const double x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t;
-        glossyBall(cr, x, y, 5.5 + i * 0.6, palette::kBubbleColours[static_cast<std::size_t>(i)]);
-        ballShine(cr, x, y, 5.5 + i * 0.6, 0.8);
+        shinyBall(cr, x, y, 5.5 + i * 0.6, palette::kBubbleColours[static_cast<std::size_t>(i)], 0.8);
     }
     cairo_save(cr);
     cairo_translate(cr, 10, 12);
@@ -640,10 +574,10 @@ void spiderOnThread(cairo_t* cr) {
     glossyBall(cr, cx, cy - 16, 13, hex(0x7d52cc));
     // Big eyes and a smile.
     for (int side = -1; side <= 1; side += 2) {
-        circle(cr, cx + side * 6, cy - 17, 5.5);
+        circlePath(cr, cx + side * 6, cy - 17, 5.5);
         setSource(cr, palette::kWhite);
         cairo_fill(cr);
-        circle(cr, cx + side * 6 + 1, cy - 16, 3);
+        circlePath(cr, cx + side * 6 + 1, cy - 16, 3);
         setSource(cr, palette::kInk);
         cairo_fill(cr);
     }
@@ -695,7 +629,7 @@ void topFramePiece(cairo_t* cr) {
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     for (double bx : {x + 12, x + w - 12}) {
-        circle(cr, bx, y + h / 2, 5);
+        circlePath(cr, bx, y + h / 2, 5);
         strokeFill(cr, palette::kGold, palette::kInk, 1.8);
     }
 }

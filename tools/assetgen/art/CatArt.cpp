@@ -8,7 +8,6 @@
 
 namespace assetgen::art {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 Rgb coatOf(int cat) {
     switch (cat) {
@@ -21,26 +20,12 @@ Rgb coatOf(int cat) {
     }
 }
 
-void strokeFill(cairo_t* cr, Rgb fill, Rgb line, double width) {
-    setSource(cr, fill);
-    cairo_fill_preserve(cr);
-    setSource(cr, line);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
 void coatFill(cairo_t* cr, Rgb coat, double top, double bottom, double line) {
     cairo_pattern_t* fur = cairo_pattern_create_linear(0, top, 0, bottom);
     addStop(fur, 0.0, lighter(coat, 0.3));
     addStop(fur, 1.0, darker(coat, 0.1));
-    cairo_set_source(cr, fur);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fur);
-    setSource(cr, palette::kInk);
-    cairo_set_line_width(cr, line);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+    gradientStrokeFill(cr, fur, palette::kInk, line);
 }
 
 void ear(cairo_t* cr, double s, int side, bool pointed, Rgb coat, double line) {

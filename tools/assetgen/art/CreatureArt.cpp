@@ -9,32 +9,13 @@
 
 namespace assetgen::art {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-
-void strokeFill(cairo_t* cr, Rgb fill, Rgb line, double width) {
-    setSource(cr, fill);
-    cairo_fill_preserve(cr);
-    setSource(cr, line);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
 
 // Two shiny eyes and a smile, the face every creature shares.
 void face(cairo_t* cr, double cx, double cy, double s, bool fangs = false) {
     for (int side = -1; side <= 1; side += 2) {
-        ellipse(cr, cx + side * 0.17 * s, cy, 0.1 * s, 0.12 * s);
+        ellipsePath(cr, cx + side * 0.17 * s, cy, 0.1 * s, 0.12 * s);
         strokeFill(cr, palette::kWhite, palette::kInk, std::max(1.5, s * 0.025));
-        ellipse(cr, cx + side * 0.15 * s, cy + 0.02 * s, 0.055 * s, 0.07 * s);
+        ellipsePath(cr, cx + side * 0.15 * s, cy + 0.02 * s, 0.055 * s, 0.07 * s);
         setSource(cr, palette::kInk);
         cairo_fill(cr);
         cairo_arc(cr, cx + side * 0.15 * s - 0.02 * s, cy - 0.02 * s, 0.02 * s, 0, 2 * kPi);
@@ -60,13 +41,8 @@ void bodyFill(cairo_t* cr, Rgb c, double top, double bottom, double line) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);
     addStop(g, 0.0, lighter(c, 0.35));
     addStop(g, 1.0, darker(c, 0.15));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    setSource(cr, palette::kInk);
-    cairo_set_line_width(cr, line);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+    gradientStrokeFill(cr, g, palette::kInk, line);
 }
 
 }  // namespace
@@ -77,14 +53,14 @@ void rabbit(cairo_t* cr, double cx, double cy, double size) {
         cairo_save(cr);
         cairo_translate(cr, cx + side * 0.14 * s, cy - 0.28 * s);
         cairo_rotate(cr, side * 0.18);
-        ellipse(cr, 0, 0, 0.09 * s, 0.24 * s);
+        ellipsePath(cr, 0, 0, 0.09 * s, 0.24 * s);
         strokeFill(cr, palette::kWhite, palette::kInk, line);
-        ellipse(cr, 0, 0.02 * s, 0.045 * s, 0.17 * s);
+        ellipsePath(cr, 0, 0.02 * s, 0.045 * s, 0.17 * s);
         setSource(cr, hex(0xffb3cf));
         cairo_fill(cr);
         cairo_restore(cr);
     }
-    ellipse(cr, cx, cy + 0.12 * s, 0.34 * s, 0.3 * s);
+    ellipsePath(cr, cx, cy + 0.12 * s, 0.34 * s, 0.3 * s);
     bodyFill(cr, hex(0xf4f0ff), cy - 0.2 * s, cy + 0.42 * s, line);
     face(cr, cx, cy + 0.08 * s, s * 0.8);
     for (int side = -1; side <= 1; side += 2) {
@@ -146,7 +122,7 @@ void hexagonMonster(cairo_t* cr, double cx, double cy, double size) {
         cairo_close_path(cr);
         strokeFill(cr, hex(0xffe08a), palette::kInk, line);
     }
-    ellipse(cr, cx, cy + 0.04 * s, 0.46 * s, 0.42 * s);
+    ellipsePath(cr, cx, cy + 0.04 * s, 0.46 * s, 0.42 * s);
     bodyFill(cr, hex(0x8e5cf0), cy - 0.38 * s, cy + 0.46 * s, line);
     // Spots and a big grin.
     const double spots[][3] = {{-0.3, -0.12, 0.05}, {0.32, 0.18, 0.06}, {-0.26, 0.26, 0.04}};
@@ -160,10 +136,10 @@ void hexagonMonster(cairo_t* cr, double cx, double cy, double size) {
 
 void spinChick(cairo_t* cr, double cx, double cy, double size) {
     const double s = size, line = std::max(2.0, s * 0.03);
-    ellipse(cr, cx, cy + 0.05 * s, 0.38 * s, 0.38 * s);
+    ellipsePath(cr, cx, cy + 0.05 * s, 0.38 * s, 0.38 * s);
     bodyFill(cr, hex(0xffd93d), cy - 0.33 * s, cy + 0.43 * s, line);
     for (int side = -1; side <= 1; side += 2) {
-        ellipse(cr, cx + side * 0.34 * s, cy + 0.12 * s, 0.1 * s, 0.16 * s);
+        ellipsePath(cr, cx + side * 0.34 * s, cy + 0.12 * s, 0.1 * s, 0.16 * s);
         strokeFill(cr, hex(0xffc21a), palette::kInk, line);
     }
     cairo_move_to(cr, cx - 0.06 * s, cy - 0.33 * s);

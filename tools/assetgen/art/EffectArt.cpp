@@ -8,9 +8,7 @@
 #include "tools/assetgen/art/Shapes.h"
 
 namespace assetgen::art {
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
+namespace {}
 
 void dockFlash(cairo_t* cr) {
     radialGlow(cr, kBallX, kBallY, kBallRadius + 2, palette::kWhite, 0.9);

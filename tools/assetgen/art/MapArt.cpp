@@ -9,16 +9,6 @@
 
 namespace assetgen::art {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-
-void strokeFill(cairo_t* cr, Rgb fill, Rgb line, double width) {
-    setSource(cr, fill);
-    cairo_fill_preserve(cr);
-    setSource(cr, line);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
 
 Rgb modeColour(int mode) {
     switch (mode) {
@@ -31,6 +21,20 @@ Rgb modeColour(int mode) {
         default:
             return hex(0xff6fae);
     }
+}
+
+// The path of a crown of leaves, overlapping round puffs (x, y, radius), with its dark edge:
+// the outline goes first, twice as wide, so the fill the caller lays over the kept path
+// leaves only its outer half showing.
+template <std::size_t N>
+void leafyPuffs(cairo_t* cr, const double (&puffs)[N][3]) {
+    for (const auto& p : puffs) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, p[0], p[1], p[2], 0, 2 * kPi);
+    }
+    setSource(cr, hex(0x24601a));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke_preserve(cr);
 }
 
 }  // namespace
@@ -153,14 +157,7 @@ void mapTree(cairo_t* cr) {
     roundedRectPath(cr, 38, 70, 14, 46, 5);
     strokeFill(cr, palette::kWood, hex(0x5a3214), 2.5);
     const double puffs[][3] = {{45, 44, 30}, {26, 56, 20}, {64, 56, 20}, {45, 26, 20}};
-    for (const auto& p : puffs) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, p[0], p[1], p[2], 0, 2 * kPi);
-    }
-    // The outline first, twice as wide, then the fill over it: only the outer edge shows.
-    setSource(cr, hex(0x24601a));
-    cairo_set_line_width(cr, 5);
-    cairo_stroke_preserve(cr);
+    leafyPuffs(cr, puffs);
     cairo_pattern_t* leaf = cairo_pattern_create_linear(0, 6, 0, 80);
     addStop(leaf, 0.0, hex(0x9be15d));
     addStop(leaf, 1.0, hex(0x3f9a2e));
@@ -176,13 +173,7 @@ void mapTree(cairo_t* cr) {
 
 void mapBush(cairo_t* cr) {
     const double puffs[][3] = {{22, 38, 18}, {45, 30, 22}, {68, 38, 18}};
-    for (const auto& p : puffs) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, p[0], p[1], p[2], 0, 2 * kPi);
-    }
-    setSource(cr, hex(0x24601a));
-    cairo_set_line_width(cr, 5);
-    cairo_stroke_preserve(cr);
+    leafyPuffs(cr, puffs);
     setSource(cr, hex(0x6cc644));
     cairo_fill(cr);
     const Rgb flowers[] = {hex(0xffffff), hex(0xffd93d), hex(0xff8fc0)};

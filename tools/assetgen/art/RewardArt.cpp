@@ -10,16 +10,6 @@
 
 namespace assetgen::art {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-
-void strokeFill(cairo_t* cr, Rgb fill, Rgb line, double width) {
-    setSource(cr, fill);
-    cairo_fill_preserve(cr);
-    setSource(cr, line);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
 
 // Draws one of the bubble-sized item pictures scaled to `size`, centred on (cx, cy).
 void itemAt(cairo_t* cr, void (*paint)(cairo_t*), double cx, double cy, double size) {
@@ -98,12 +88,7 @@ void wheelPointer(cairo_t* cr) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 116);
     addStop(g, 0.0, hex(0xff7a6e));
     addStop(g, 1.0, hex(0xc8281f));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    setSource(cr, palette::kInk);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    gradientStrokeFill(cr, g, palette::kInk, 4);
     cairo_arc(cr, 45, 40, 14, 0, 2 * kPi);
     strokeFill(cr, palette::kGold, palette::kInk, 3);
 }
@@ -122,8 +107,7 @@ void peaPile(cairo_t* cr, int pack) {
             cairo_arc(cr, x, y, r + 2, 0, 2 * kPi);
             setSource(cr, palette::kInk);
             cairo_fill(cr);
-            glossyBall(cr, x, y, r, palette::kPea);
-            ballShine(cr, x, y, r, 0.8);
+            shinyBall(cr, x, y, r, palette::kPea, 0.8);
         }
     }
     if (pack >= 4) {

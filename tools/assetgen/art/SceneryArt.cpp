@@ -12,7 +12,6 @@
 
 namespace assetgen::art {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 struct Mood {
     Rgb skyTop, skyBottom, hillFar, hillNear, sun;
@@ -172,8 +171,7 @@ void loadingCover(cairo_t* cr) {
     catFigure(cr, 1, 160, 430, 150);
     for (int i = 0; i < 6; ++i) {
         const double x = 40 + i * 48, y = 90 + (i % 2) * 18;
-        glossyBall(cr, x, y, 16, palette::kBubbleColours[static_cast<std::size_t>(i)]);
-        ballShine(cr, x, y, 16);
+        shinyBall(cr, x, y, 16, palette::kBubbleColours[static_cast<std::size_t>(i)]);
     }
     TextStyle style;
     style.size = 64;
@@ -275,12 +273,7 @@ void bottomGround(cairo_t* cr) {
     addStop(g, 0.0, hex(0xe8b070));
     addStop(g, 0.3, palette::kWood);
     addStop(g, 1.0, hex(0x7a4a22));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    setSource(cr, hex(0x5a3214));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    gradientStrokeFill(cr, g, hex(0x5a3214), 3);
     for (int i = 0; i < 6; ++i) {
         cairo_move_to(cr, 0, 50 + i * 14);
         cairo_line_to(cr, w, 50 + i * 14);

@@ -7,7 +7,6 @@
 
 namespace assetgen::art {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 void circles(cairo_t* cr, const std::vector<Point>& centres, double r) {
     for (const Point& c : centres) {

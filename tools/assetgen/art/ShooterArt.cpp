@@ -8,29 +8,14 @@
 
 namespace assetgen::art {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-
-void strokeFill(cairo_t* cr, Rgb fill, Rgb line, double width) {
-    setSource(cr, fill);
-    cairo_fill_preserve(cr);
-    setSource(cr, line);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
 
 void woodFill(cairo_t* cr, double x0, double x1) {
     cairo_pattern_t* wood = cairo_pattern_create_linear(x0, 0, x1, 0);
     addStop(wood, 0.0, hex(0xf0b877));
     addStop(wood, 0.5, palette::kWood);
     addStop(wood, 1.0, hex(0x8a5227));
-    cairo_set_source(cr, wood);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(wood);
-    setSource(cr, hex(0x5a3214));
-    cairo_set_line_width(cr, 3);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+    gradientStrokeFill(cr, wood, hex(0x5a3214), 3);
 }
 
 // A simple paw print, the mark of the cats' things.
@@ -98,8 +83,7 @@ void slingshotPouch(cairo_t* cr) {
 }
 
 void elasticBead(cairo_t* cr) {
-    glossyBall(cr, 12, 12, 10, hex(0xe0405a));
-    ballShine(cr, 12, 12, 10, 0.8);
+    shinyBall(cr, 12, 12, 10, hex(0xe0405a), 0.8);
 }
 
 void cannon(cairo_t* cr) {
@@ -114,12 +98,7 @@ void cannon(cairo_t* cr) {
     addStop(metal, 0.0, hex(0x7d5ad6));
     addStop(metal, 0.4, hex(0xc9b3ff));
     addStop(metal, 1.0, hex(0x4a2f99));
-    cairo_set_source(cr, metal);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(metal);
-    setSource(cr, palette::kInk);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    gradientStrokeFill(cr, metal, palette::kInk, 3);
     // Muzzle ring and bands.
     roundedRectPath(cr, px - 34, 6, 68, 22, 9);
     strokeFill(cr, palette::kGold, palette::kInk, 3);
@@ -134,12 +113,7 @@ void cannon(cairo_t* cr) {
     cairo_pattern_t* ring = cairo_pattern_create_linear(0, py - 50, 0, py + 50);
     addStop(ring, 0.0, hex(0xb79cff));
     addStop(ring, 1.0, hex(0x5a3bb8));
-    cairo_set_source(cr, ring);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(ring);
-    setSource(cr, palette::kInk);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    gradientStrokeFill(cr, ring, palette::kInk, 3);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     for (int i = 0; i < 8; ++i) {
         const double a = i * kPi / 4 + kPi / 8;

@@ -14,8 +14,7 @@ void titleLogo(cairo_t* cr) {
     const double bubbles[][4] = {{250, 300, 22, 0}, {590, 70, 30, 3}, {620, 230, 24, 1},
                                  {40, 240, 22, 2},  {330, 40, 18, 4}, {520, 290, 16, 5}};
     for (const auto& b : bubbles) {
-        glossyBall(cr, b[0], b[1], b[2], palette::kBubbleColours[static_cast<std::size_t>(b[3])]);
-        ballShine(cr, b[0], b[1], b[2]);
+        shinyBall(cr, b[0], b[1], b[2], palette::kBubbleColours[static_cast<std::size_t>(b[3])]);
     }
     // Cat ears on the "P", drawn behind its top like ears behind a head.
     for (int side = -1; side <= 1; side += 2) {

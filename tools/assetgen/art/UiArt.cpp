@@ -9,16 +9,11 @@
 
 namespace assetgen::art {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
-void strokeFill(cairo_t* cr, Rgb fill, Rgb line, double width) {
-    setSource(cr, fill);
-    cairo_fill_preserve(cr);
-    setSource(cr, line);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+// The toolkit's strokeFill with round line ends, which the icons' open strokes after it keep.
+void roundStrokeFill(cairo_t* cr, Rgb fill, Rgb line, double width) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
+    strokeFill(cr, fill, line, width);
 }
 
 // Strokes the current path as a thick white line with an ink edge (line icons).
@@ -126,7 +121,7 @@ void iconButton(cairo_t* cr, int size, Icon icon, Rgb colour, const std::string&
     if (!caption.empty()) {
         const double ry = size - c * 0.42;
         roundedRectPath(cr, c * 0.14, ry - c * 0.2, size - c * 0.28, c * 0.4, c * 0.2);
-        strokeFill(cr, palette::kOrange, palette::kInk, 3);
+        roundStrokeFill(cr, palette::kOrange, palette::kInk, 3);
         drawLabel(cr, caption, c, ry, buttonText(c * 0.3, palette::kOrange), size - c * 0.4);
     }
 }
@@ -146,7 +141,7 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size) {
             for (int side = -1; side <= 1; side += 2) {
                 roundedRectPath(cr, cx + side * 0.24 * s - 0.13 * s, cy - 0.45 * s, 0.26 * s, 0.9 * s,
                                 0.08 * s);
-                strokeFill(cr, palette::kWhite, palette::kInk, 3);
+                roundStrokeFill(cr, palette::kWhite, palette::kInk, 3);
             }
             break;
         case Icon::Map:
@@ -159,7 +154,7 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size) {
             cairo_line_to(cr, cx - 0.18 * s, cy + 0.4 * s);
             cairo_line_to(cr, cx - 0.55 * s, cy + 0.52 * s);
             cairo_close_path(cr);
-            strokeFill(cr, palette::kWhite, palette::kInk, 3);
+            roundStrokeFill(cr, palette::kWhite, palette::kInk, 3);
             cairo_move_to(cr, cx - 0.3 * s, cy + 0.15 * s);
             cairo_curve_to(cr, cx - 0.1 * s, cy - 0.2 * s, cx + 0.1 * s, cy + 0.2 * s, cx + 0.32 * s,
                            cy - 0.18 * s);
@@ -178,9 +173,9 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size) {
             cairo_line_to(cr, cx - 0.42 * s, cy);
             cairo_line_to(cr, cx - 0.6 * s, cy);
             cairo_close_path(cr);
-            strokeFill(cr, palette::kWhite, palette::kInk, 3);
+            roundStrokeFill(cr, palette::kWhite, palette::kInk, 3);
             roundedRectPath(cr, cx - 0.13 * s, cy + 0.12 * s, 0.26 * s, 0.38 * s, 0.06 * s);
-            strokeFill(cr, palette::kOrange, palette::kInk, 2.5);
+            roundStrokeFill(cr, palette::kOrange, palette::kInk, 2.5);
             break;
         case Icon::Share:
             for (const auto& p : {std::pair{-0.35, 0.0}, std::pair{0.32, -0.36}, std::pair{0.32, 0.36}}) {
@@ -190,13 +185,13 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size) {
             inkLine(cr, s * 0.12);
             for (const auto& p : {std::pair{-0.35, 0.0}, std::pair{0.32, -0.36}, std::pair{0.32, 0.36}}) {
                 cairo_arc(cr, cx + p.first * s, cy + p.second * s, 0.18 * s, 0, 2 * kPi);
-                strokeFill(cr, palette::kWhite, palette::kInk, 3);
+                roundStrokeFill(cr, palette::kWhite, palette::kInk, 3);
             }
             break;
         case Icon::Sound:
         case Icon::SoundOff:
             speakerShape(cr, cx - 0.08 * s, cy, s);
-            strokeFill(cr, palette::kWhite, palette::kInk, 3);
+            roundStrokeFill(cr, palette::kWhite, palette::kInk, 3);
             if (icon == Icon::Sound) {
                 for (int i = 1; i <= 2; ++i) {
                     cairo_new_sub_path(cr);
@@ -210,7 +205,7 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size) {
         case Icon::Music:
         case Icon::MusicOff:
             noteShape(cr, cx, cy, s);
-            strokeFill(cr, palette::kWhite, palette::kInk, 3);
+            roundStrokeFill(cr, palette::kWhite, palette::kInk, 3);
             if (icon == Icon::MusicOff) {
                 crossOut(cr, cx, cy, s);
             }
@@ -222,14 +217,14 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size) {
             cairo_line_to(cr, cx + 0.52 * s, cy - 0.3 * s);
             cairo_line_to(cr, cx + 0.06 * s, cy - 0.12 * s);
             cairo_close_path(cr);
-            strokeFill(cr, palette::kWhite, palette::kInk, 3);
+            roundStrokeFill(cr, palette::kWhite, palette::kInk, 3);
             break;
         case Icon::Play:
             cairo_move_to(cr, cx - 0.3 * s, cy - 0.48 * s);
             cairo_line_to(cr, cx + 0.5 * s, cy);
             cairo_line_to(cr, cx - 0.3 * s, cy + 0.48 * s);
             cairo_close_path(cr);
-            strokeFill(cr, palette::kWhite, palette::kInk, 3.5);
+            roundStrokeFill(cr, palette::kWhite, palette::kInk, 3.5);
             break;
         case Icon::Next:
             cairo_move_to(cr, cx - 0.45 * s, cy - 0.15 * s);
@@ -240,11 +235,11 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size) {
             cairo_line_to(cr, cx + 0.05 * s, cy + 0.15 * s);
             cairo_line_to(cr, cx - 0.45 * s, cy + 0.15 * s);
             cairo_close_path(cr);
-            strokeFill(cr, palette::kWhite, palette::kInk, 3.5);
+            roundStrokeFill(cr, palette::kWhite, palette::kInk, 3.5);
             break;
         case Icon::Star:
             softStarPath(cr, cx, cy + 0.04 * s, 0.62 * s, 0.3 * s);
-            strokeFill(cr, palette::kGold, palette::kInk, 3);
+            roundStrokeFill(cr, palette::kGold, palette::kInk, 3);
             break;
         case Icon::Trophy:
             cairo_move_to(cr, cx - 0.4 * s, cy - 0.45 * s);
@@ -257,7 +252,7 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size) {
             cairo_line_to(cr, cx - 0.08 * s, cy + 0.18 * s);
             cairo_curve_to(cr, cx - 0.2 * s, cy + 0.15 * s, cx - 0.4 * s, cy, cx - 0.4 * s, cy - 0.45 * s);
             cairo_close_path(cr);
-            strokeFill(cr, palette::kGold, palette::kInk, 3);
+            roundStrokeFill(cr, palette::kGold, palette::kInk, 3);
             for (int side = -1; side <= 1; side += 2) {
                 cairo_arc(cr, cx + side * 0.42 * s, cy - 0.22 * s, 0.16 * s,
                           side > 0 ? -0.5 * kPi : 0.5 * kPi, side > 0 ? 0.5 * kPi : 1.5 * kPi);
@@ -273,7 +268,7 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size) {
             for (int i = 0; i < 4; ++i) {
                 const double x = cx + ((i % 2) ? 0.04 : -0.46) * s, y = cy + ((i / 2) ? 0.04 : -0.46) * s;
                 roundedRectPath(cr, x, y, 0.42 * s, 0.42 * s, 0.1 * s);
-                strokeFill(cr, i == 3 ? palette::kGold : palette::kWhite, palette::kInk, 3);
+                roundStrokeFill(cr, i == 3 ? palette::kGold : palette::kWhite, palette::kInk, 3);
             }
             break;
         case Icon::Shop:
@@ -282,14 +277,14 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size) {
             cairo_line_to(cr, cx + 0.36 * s, cy + 0.5 * s);
             cairo_line_to(cr, cx - 0.36 * s, cy + 0.5 * s);
             cairo_close_path(cr);
-            strokeFill(cr, palette::kWhite, palette::kInk, 3);
+            roundStrokeFill(cr, palette::kWhite, palette::kInk, 3);
             cairo_arc(cr, cx, cy - 0.2 * s, 0.24 * s, kPi, 2 * kPi);
             inkLine(cr, 0.08 * s);
             peaIcon(cr, cx, cy + 0.16 * s, 0.5 * s);
             break;
         case Icon::Spin:
             cairo_arc(cr, cx, cy, 0.55 * s, 0, 2 * kPi);
-            strokeFill(cr, palette::kWhite, palette::kInk, 3);
+            roundStrokeFill(cr, palette::kWhite, palette::kInk, 3);
             for (int i = 0; i < 8; ++i) {
                 cairo_move_to(cr, cx, cy);
                 cairo_arc(cr, cx, cy, 0.47 * s, i * kPi / 4, (i + 1) * kPi / 4);
@@ -298,25 +293,25 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size) {
                 cairo_fill(cr);
             }
             cairo_arc(cr, cx, cy, 0.14 * s, 0, 2 * kPi);
-            strokeFill(cr, palette::kGold, palette::kInk, 2.5);
+            roundStrokeFill(cr, palette::kGold, palette::kInk, 2.5);
             cairo_move_to(cr, cx - 0.12 * s, cy - 0.7 * s);
             cairo_line_to(cr, cx + 0.12 * s, cy - 0.7 * s);
             cairo_line_to(cr, cx, cy - 0.44 * s);
             cairo_close_path(cr);
-            strokeFill(cr, palette::kRed, palette::kInk, 2.5);
+            roundStrokeFill(cr, palette::kRed, palette::kInk, 2.5);
             break;
         case Icon::Gift:
             roundedRectPath(cr, cx - 0.46 * s, cy - 0.12 * s, 0.92 * s, 0.62 * s, 0.08 * s);
-            strokeFill(cr, palette::kRed, palette::kInk, 3);
+            roundStrokeFill(cr, palette::kRed, palette::kInk, 3);
             roundedRectPath(cr, cx - 0.54 * s, cy - 0.34 * s, 1.08 * s, 0.26 * s, 0.08 * s);
-            strokeFill(cr, hex(0xff6b5e), palette::kInk, 3);
+            roundStrokeFill(cr, hex(0xff6b5e), palette::kInk, 3);
             cairo_rectangle(cr, cx - 0.09 * s, cy - 0.34 * s, 0.18 * s, 0.84 * s);
-            strokeFill(cr, palette::kGold, palette::kInk, 2.5);
+            roundStrokeFill(cr, palette::kGold, palette::kInk, 2.5);
             for (int side = -1; side <= 1; side += 2) {
                 cairo_move_to(cr, cx, cy - 0.34 * s);
                 cairo_curve_to(cr, cx + side * 0.2 * s, cy - 0.7 * s, cx + side * 0.5 * s, cy - 0.5 * s, cx,
                                cy - 0.34 * s);
-                strokeFill(cr, palette::kGold, palette::kInk, 2.5);
+                roundStrokeFill(cr, palette::kGold, palette::kInk, 2.5);
             }
             break;
         case Icon::Plus:
@@ -349,12 +344,7 @@ void popupPanel(cairo_t* cr, int w, int h) {
     cairo_pattern_t* cream = cairo_pattern_create_linear(0, inset, 0, h - inset);
     addStop(cream, 0.0, hex(0xfffaf0));
     addStop(cream, 1.0, hex(0xffe9c2));
-    cairo_set_source(cr, cream);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(cream);
-    setSource(cr, darker(palette::kFrame, 0.35));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    gradientStrokeFill(cr, cream, darker(palette::kFrame, 0.35), 3);
     roundedRectPath(cr, inset - 12, inset - 2, w - 2 * inset + 24, h - 2 * inset - 22 + 24, 40);
     const double dash[] = {2, 12};
     cairo_set_dash(cr, dash, 2, 0);
@@ -375,18 +365,13 @@ void titleRibbon(cairo_t* cr, int w, int h, const std::string& text) {
         cairo_line_to(cr, x, h - 4);
         cairo_line_to(cr, x - side * fold * 0.7, h * 0.65);
         cairo_close_path(cr);
-        strokeFill(cr, darker(palette::kRed, 0.25), palette::kInk, 4);
+        roundStrokeFill(cr, darker(palette::kRed, 0.25), palette::kInk, 4);
     }
     roundedRectPath(cr, fold * 1.2, 4, w - fold * 2.4, h - fold - 6, 18);
     cairo_pattern_t* band = cairo_pattern_create_linear(0, 4, 0, h - fold);
     addStop(band, 0.0, hex(0xff7a6e));
     addStop(band, 1.0, palette::kRed);
-    cairo_set_source(cr, band);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(band);
-    setSource(cr, palette::kInk);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    gradientStrokeFill(cr, band, palette::kInk, 4);
     roundedRectPath(cr, fold * 1.2 + 14, 10, w - fold * 2.4 - 28, (h - fold) * 0.3, 8);
     setSource(cr, palette::kWhite, 0.3);
     cairo_fill(cr);
@@ -412,12 +397,11 @@ void peaIcon(cairo_t* cr, double cx, double cy, double size) {
     cairo_curve_to(cr, cx + 0.5 * s, cy - 1.0 * s, cx + 0.95 * s, cy - 0.8 * s, cx + 0.9 * s, cy - 0.5 * s);
     cairo_curve_to(cr, cx + 0.6 * s, cy - 0.4 * s, cx + 0.35 * s, cy - 0.45 * s, cx + 0.1 * s, cy - 0.55 * s);
     cairo_close_path(cr);
-    strokeFill(cr, hex(0x3f9a2e), palette::kInk, std::max(1.5, s * 0.08));
+    roundStrokeFill(cr, hex(0x3f9a2e), palette::kInk, std::max(1.5, s * 0.08));
     cairo_arc(cr, cx - 0.05 * s, cy + 0.08 * s, 0.72 * s, 0, 2 * kPi);
     setSource(cr, palette::kInk);
     cairo_fill(cr);
-    glossyBall(cr, cx - 0.05 * s, cy + 0.08 * s, 0.64 * s, palette::kPea);
-    ballShine(cr, cx - 0.05 * s, cy + 0.08 * s, 0.64 * s, 0.9);
+    shinyBall(cr, cx - 0.05 * s, cy + 0.08 * s, 0.64 * s, palette::kPea, 0.9);
     cairo_restore(cr);
 }
 
@@ -425,7 +409,7 @@ void clawIcon(cairo_t* cr, double cx, double cy, double size) {
     const double s = size / 2;
     cairo_save(cr);
     cairo_arc(cr, cx, cy + 0.22 * s, 0.5 * s, 0, 2 * kPi);
-    strokeFill(cr, palette::kCatPink, palette::kInk, std::max(2.0, s * 0.08));
+    roundStrokeFill(cr, palette::kCatPink, palette::kInk, std::max(2.0, s * 0.08));
     const double toes[][2] = {{-0.55, -0.25}, {-0.2, -0.6}, {0.2, -0.6}, {0.55, -0.25}};
     for (const auto& t : toes) {
         // Each toe with a little claw tip.
@@ -433,9 +417,9 @@ void clawIcon(cairo_t* cr, double cx, double cy, double size) {
         cairo_line_to(cr, cx + t[0] * s - 0.07 * s, cy + (t[1] - 0.1) * s);
         cairo_line_to(cr, cx + t[0] * s + 0.07 * s, cy + (t[1] - 0.1) * s);
         cairo_close_path(cr);
-        strokeFill(cr, palette::kWhite, palette::kInk, std::max(1.2, s * 0.05));
+        roundStrokeFill(cr, palette::kWhite, palette::kInk, std::max(1.2, s * 0.05));
         cairo_arc(cr, cx + t[0] * s, cy + t[1] * s, 0.2 * s, 0, 2 * kPi);
-        strokeFill(cr, palette::kCatPink, palette::kInk, std::max(2.0, s * 0.08));
+        roundStrokeFill(cr, palette::kCatPink, palette::kInk, std::max(2.0, s * 0.08));
     }
     cairo_arc(cr, cx, cy + 0.26 * s, 0.28 * s, 0, 2 * kPi);
     setSource(cr, hex(0xff6f9c));

@@ -51,7 +51,7 @@ std::vector<Recipe> layoutsSheet() {
         r.push_back(labelRecipe(name, 460, 80, text, titleText(54)));
     }
     r.push_back(labelRecipe("font_rate_ask.png", 460, 60, "Give us five stars!", captionText(34)));
-    r.push_back(labelRecipe("success_bonus.png", 200, 60, "Bonus", captionText(40)));
+    r.push_back(labelRecipe("success_bonus.png", 160, 60, "Bonus", captionText(40)));
     r.push_back(labelRecipe("font_full.png", 110, 46, "FULL", buttonText(34, palette::kGreen)));
 
     // Buttons with their labels drawn in.

@@ -8,7 +8,10 @@ std::vector<Recipe> numbersSheet() {
     using art::DigitColour;
     std::vector<Recipe> r;
     auto add = [&](std::string name, const std::string& text, DigitColour colour) {
-        r.push_back({std::move(name), [text, colour] { return art::glyph(text, colour); }});
+        r.push_back({std::move(name), [text, colour] { return art::numberGlyph(text, colour); }});
+    };
+    auto addSign = [&](std::string name, const std::string& text, DigitColour colour) {
+        r.push_back({std::move(name), [text, colour] { return art::signGlyph(text, colour); }});
     };
     const std::pair<const char*, DigitColour> colours[] = {
         {"white", DigitColour::White}, {"yellow", DigitColour::Yellow}, {"green", DigitColour::Green}};
@@ -18,11 +21,11 @@ std::vector<Recipe> numbersSheet() {
         }
         add(std::string(prefix) + "dot.png", ",", colour);
     }
-    add("whiteitalic.png", "/", DigitColour::White);
-    add("whitemulti.png", "\u00d7", DigitColour::White);
-    add("whiteplus.png", "+", DigitColour::White);
-    add("greenmulti.png", "\u00d7", DigitColour::Green);
-    add("font_colon.png", ":", DigitColour::White);
+    addSign("whiteitalic.png", "/", DigitColour::White);
+    addSign("whitemulti.png", "\u00d7", DigitColour::White);
+    addSign("whiteplus.png", "+", DigitColour::White);
+    addSign("greenmulti.png", "\u00d7", DigitColour::Green);
+    addSign("font_colon.png", ":", DigitColour::White);
     return r;
 }
 

@@ -27,9 +27,7 @@ bool buildLayoutGroup(const LayoutGroup& group, const std::string& outDir) {
     bool ok = true;
     for (const LayoutRecipe& recipe : group.layouts()) {
         const std::string text = formats::writeLayout(recipe.describe());
-        ok =
-            writeIfChanged(outDir + "/" + recipe.file, std::vector<std::uint8_t>(text.begin(), text.end())) &&
-            ok;
+        ok = writeTextIfChanged(outDir + "/" + recipe.file, text) && ok;
     }
     return ok;
 }

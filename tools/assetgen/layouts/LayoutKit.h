@@ -74,6 +74,13 @@ inline LayoutNodeDesc scaled(LayoutNodeDesc node, float s) {
     return node;
 }
 
+/// The node with its anchor at (ax, ay) of its size (a sprite is anchored at its centre).
+inline LayoutNodeDesc anchored(LayoutNodeDesc node, float ax, float ay) {
+    node.anchorX = ax;
+    node.anchorY = ay;
+    return node;
+}
+
 /// The node drawn `z` among its siblings.
 inline LayoutNodeDesc atZ(LayoutNodeDesc node, int z) {
     node.z = z;

@@ -79,12 +79,29 @@ std::vector<TimelineTrackDesc> successStarTracks() {
     return tracks;
 }
 
+// The bonus line. The game centres the bonus number kBonusNumberX right of "success_bonus"
+// at scale 0.8, so that node anchors the line: the caption ends, and the pea begins, clear of
+// the widest bonus it shows (four digits, 4 × 45 glyph pixels at 0.8) with a little air.
+constexpr float kBonusNumberX = 100;
+constexpr float kBonusHalfWidth = 4 * 45 * 0.8f / 2;
+constexpr float kBonusAir = 6;
+
+LayoutNodeDesc bonusLine(float x, float y) {
+    return group(
+        "success_bonus", x, y,
+        {anchored(
+             sprite("bonus_caption", "success_bonus.png", kBonusNumberX - kBonusHalfWidth - kBonusAir, 0), 1,
+             0.5f),
+         anchored(scaled(sprite("bonus_pea", "peas_btn.png", kBonusNumberX + kBonusHalfWidth + kBonusAir, 0),
+                         0.9f),
+                  0, 0.5f)});
+}
+
 LayoutDesc success() {
     std::vector<LayoutNodeDesc> inFrame = {
         titleRibbon("font_success", kPopFrameW, kRibbonY),
         atZ(sprite("success_light", "success_light.png", 320, 440), 1),
-        sprite("success_bonus", "success_bonus.png", 140, 230),
-        scaled(sprite("bonus_pea", "peas_btn.png", 370, 230), 0.9f),
+        bonusLine(270, 230),
         sprite("btn_menu", "btn_menu.png", 130, 100),
         sprite("btn_next", "btn_next.png", 330, 100),
         sprite("btn_share_1", "btn_share.png", 530, 100),

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "GameFixture.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/assets/TextureContainer.h"
+#include "engine/backends/sdl/SdlImageDecoder.h"
+#include "engine/backends/sdl/SdlScreenshot.h"
+#include "engine/bridge/MessageBridge.h"
+#include "pawpop/TextureKey.h"
+#include "scenes/LoadingContent.h"
+
+// Screens drawn headless from the built asset tree, written as PNGs beside the test and read
+// back to check a few pixels.
+namespace popups::testing {
+
+/// A colour read back from a screenshot.
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+/// The colour after the popups' black veil (opacity 100 of 255).
+inline Rgb dimmed(engine::Color3B c) {
+    auto dim = [](int v) { return v * (255 - 100) / 255; };
+    return {dim(c.r), dim(c.g), dim(c.b)};
+}
+
+/// True when every channel is within `tolerance`.
+inline bool near(Rgb a, Rgb b, int tolerance = 4) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+inline std::ostream& operator<<(std::ostream& out, Rgb c) {
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+/// A rendered PNG read back, with its pixels looked up by world point (design units, y up).
+class Screenshot {
+public:
+    explicit Screenshot(const std::string& path) {
+        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Screenshot() { SDL_FreeSurface(surface); }
+    Screenshot(const Screenshot&) = delete;
+    Screenshot& operator=(const Screenshot&) = delete;
+
+    /// True when the file was read.
+    bool loaded() const { return surface != nullptr; }
+    /// The colour at a world point (clamped to the picture).
+    Rgb at(engine::Vec2 world) const {
+        const float scale = static_cast<float>(surface->h) / engine::Director::kDesignHeight;
+        const int x = std::clamp(static_cast<int>(world.x * scale), 0, surface->w - 1);
+        const int y =
+            std::clamp(static_cast<int>(static_cast<float>(surface->h) - world.y * scale), 0, surface->h - 1);
+        const auto* pixel = static_cast<const Uint8*>(surface->pixels) +
+                            static_cast<std::ptrdiff_t>(y) * surface->pitch +
+                            static_cast<std::ptrdiff_t>(x) * 4;
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+
+private:
+    SDL_Surface* surface = nullptr;
+};
+
+/// The game fixture on a 720 × 1280 screen with the built tree's six sheets and the level-end
+/// armature loaded, over a plain meadow-green background.
+class ScreenshotFixture : public game::testing::GameFixture {
+protected:
+    static constexpr int kWidth = 720;
+    static constexpr int kHeight = 1280;
+    static constexpr engine::Color3B kBackground{110, 190, 120};
+
+    void SetUp() override {
+        GameFixture::SetUp();
+        engine::registerSdlImageDecoders();
+        engine::TextureContainer::registerDecoder();
+        engine::TextureContainer::setEncryptionKey(pawpop::kTextureKey[0], pawpop::kTextureKey[1],
+                                                   pawpop::kTextureKey[2], pawpop::kTextureKey[3]);
+        engine::FileUtils::getInstance()->setAssetRoot(PAWPOP_ASSET_TREE);
+        for (const char* layout : {"csb/successlayer.csb", "csb/failurelayer.csb", "csb/pauselayer.csb"}) {
+            if (!engine::FileUtils::getInstance()->isFileExist(layout))
+                GTEST_SKIP() << "the built asset tree has no " << layout << " yet";
+        }
+        for (const auto& sheet : loading_content::kSheets) {
+            ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+                sheet.frameList, engine::TextureCache::getInstance()->addImage(sheet.texture)))
+                << sheet.frameList;
+        }
+        const auto banner = loading_content::armatureFiles("success_failure");
+        ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(
+            banner.texture, banner.frameList, banner.data));
+        engine::MessageBridge::get().setPeer(nullptr);
+        store.setBoolForKey("SoundOn", true);
+        store.setBoolForKey("MusicOn", true);
+
+        director->setFrameSize({kWidth, kHeight});
+        scene->addChild(engine::LayerColor::create({kBackground.r, kBackground.g, kBackground.b, 255}));
+        std::filesystem::create_directories(PAWPOP_SCREENSHOT_DIR);
+    }
+
+    void TearDown() override {
+        engine::TextureCache::getInstance()->removeAllTextures();
+        GameFixture::TearDown();
+    }
+
+    /// Lets the scene's animations settle and renders the screen to NAME.png.
+    std::unique_ptr<Screenshot> shoot(const std::string& name) {
+        stepSeconds(3.0f);
+        const std::string path = std::string(PAWPOP_SCREENSHOT_DIR) + "/" + name + ".png";
+        EXPECT_TRUE(engine::saveScreenshot(path, kWidth, kHeight)) << path;
+        auto picture = std::make_unique<Screenshot>(path);
+        EXPECT_TRUE(picture->loaded()) << path;
+        return picture->loaded() ? std::move(picture) : nullptr;
+    }
+};
+
+}  // namespace popups::testing
