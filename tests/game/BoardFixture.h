@@ -177,6 +177,13 @@ protected:
         addArmature(desc);
     }
 
+    /// Stand-ins for the animations of the creatures and of bursting and breaking bubbles.
+    static void loadCreatureAnimations() {
+        for (const char* name : {"rabbit_sprite", "triangle_sprite", "rhombus_sprite", "hexagon_sprite",
+                                 "bubble_break", "bubble_clear"})
+            loadAnimation(name);
+    }
+
     /// A physics world with the game's gravity that `board` drops its bubbles into.
     b2World* attachWorld(BubbleClear* board) {
         world = std::make_unique<b2World>(b2Vec2(0, -2.8f));
