@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
+#include "ShotPlanner.h"
 #include "board/BubbleClear.h"
 #include "board/CellCode.h"
 #include "engine/core/Director.h"
@@ -17,9 +19,9 @@
 /// releases, and waits until the round is over. It knows no test framework, so bots and
 /// benchmarks can use it as well as tests.
 ///
-/// Its aim: it follows the path a shot would take at each whole degree the cat allows
-/// (folding off the walls like the aiming line) until the board reports a touch, and picks
-/// the direction whose touching point has the most bubbles of the prepared colour around it.
+/// Its aim: it foresees the shot at each whole degree the cat allows (ShotPlanner) and picks
+/// the direction that helps the level most: creatures and fish the target counts, then the
+/// biggest pop and drop, then a place beside bubbles of its colour.
 class ScriptedPlayer {
 public:
     /// One frame of the game: the caller's step of the engine by `dt` seconds.
@@ -52,21 +54,20 @@ public:
                !game->getFlyingBubble() && game->getBoard()->getRoundOver();
     }
 
-    /// The aim at the group that a shot of the prepared colour would join best, in degrees.
+    /// The aim that helps the level most, in degrees.
     float chooseAim() const {
         float bestAngle = shooter::kStartAimingDirection;
-        int bestScore = -1;
+        int bestValue = std::numeric_limits<int>::min();
+        const ShotPlanner planner(game);
         const char colour = game->getCat()->getPreparedBubbleColor();
         for (float angle = shooter::kMinAimingDirection + 1; angle < shooter::kMaxAimingDirection;
              angle += 1) {
-            const std::optional<engine::Vec2> contact = predictContact(angle);
-            if (!contact)
+            const std::optional<ShotPlanner::Forecast> shot = planner.forecast(angle, colour);
+            if (!shot)
                 continue;
-            // Straight-up shots are the tie-break: they land where the player can see.
-            const int score =
-                10 * sameColourAround(*contact, colour) - static_cast<int>(std::abs(angle - 90) / 30);
-            if (score > bestScore) {
-                bestScore = score;
+            const int value = planner.value(*shot);
+            if (value > bestValue) {
+                bestValue = value;
                 bestAngle = angle;
             }
         }
@@ -122,52 +123,6 @@ public:
 private:
     static constexpr float kDragStart = 120;
     static constexpr float kDragEnd = 240;
-
-    /// Where a shot at `degrees` first touches the board, in world coordinates.
-    std::optional<engine::Vec2> predictContact(float degrees) const {
-        BubbleClear* board = game->getBoard();
-        const float radians = degrees * 3.14159f / 180;
-        float dx = std::cos(radians);
-        float dy = std::sin(radians);
-        engine::Vec2 p = game->getLaunchPoint();
-        const float radius = game->getShotRadius();
-        const float lo = game->getLeftEdge() + radius;
-        const float hi = game->getRightEdge() - radius;
-        const float stepLength = radius * 0.4f;
-        const float top = game->getVisibleSize().height;
-        while (p.y < top && p.y >= game->getLaunchPoint().y) {
-            p = p + engine::Vec2{dx, dy} * stepLength;
-            if (p.x < lo) {
-                p.x = lo + (lo - p.x);
-                dx = -dx;
-            } else if (p.x > hi) {
-                p.x = hi - (p.x - hi);
-                dx = -dx;
-            }
-            float vx = dx;
-            float vy = dy;
-            const engine::Vec2 world = game->convertToWorldSpace(p);
-            if (board->touchedBubble(world, vx, vy, true))
-                return world;
-        }
-        return std::nullopt;
-    }
-
-    /// Bubbles of `colour` within two and a half radii of a world point.
-    int sameColourAround(engine::Vec2 world, char colour) const {
-        const BubbleClear* board = game->getBoard();
-        const engine::Vec2 point = board->convertToNodeSpace(world);
-        const float reach = 2.5f * board->getBubbleRadius();
-        int count = 0;
-        for (int row = board->getRowOffset(); row < board->getRowCount(); ++row) {
-            for (int col = 0; col < board->getColumnCount(); ++col) {
-                if (board->getCellCode(row, col) == colour &&
-                    board->getCellPosition(row, col).distance(point) <= reach)
-                    ++count;
-            }
-        }
-        return count;
-    }
 
     GameScene* game;
     StepFrame step;
