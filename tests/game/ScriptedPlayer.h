@@ -8,6 +8,7 @@
 #include "ShotPlanner.h"
 #include "board/BubbleClear.h"
 #include "board/CellCode.h"
+#include "engine/armature/Armature.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "scenes/GameScene.h"
@@ -54,24 +55,59 @@ public:
                !game->getFlyingBubble() && game->getBoard()->getRoundOver();
     }
 
-    /// The aim that helps the level most, in degrees.
-    float chooseAim() const {
-        float bestAngle = shooter::kStartAimingDirection;
-        int bestValue = std::numeric_limits<int>::min();
+    /// A direction and how much a shot there would help the level.
+    struct Aim {
+        float degrees = shooter::kStartAimingDirection;
+        int value = std::numeric_limits<int>::min();
+    };
+
+    /// The aim that helps the level most for a bubble of `colour`.
+    Aim bestAim(char colour) const {
+        Aim best;
         const ShotPlanner planner(game);
-        const char colour = game->getCat()->getPreparedBubbleColor();
         for (float angle = shooter::kMinAimingDirection + 1; angle < shooter::kMaxAimingDirection;
              angle += 1) {
             const std::optional<ShotPlanner::Forecast> shot = planner.forecast(angle, colour);
             if (!shot)
                 continue;
             const int value = planner.value(*shot);
-            if (value > bestValue) {
-                bestValue = value;
-                bestAngle = angle;
-            }
+            if (value > best.value)
+                best = {angle, value};
         }
-        return bestAngle;
+        return best;
+    }
+
+    /// The aim that helps the level most with the prepared bubble, in degrees.
+    float chooseAim() const { return bestAim(game->getCat()->getPreparedBubbleColor()).degrees; }
+
+    /// Swaps the prepared and reserved bubbles with a tap on the swap button, and waits until
+    /// the shooter is ready again; false when there is no button or the swap did not happen.
+    bool swapBubbles() {
+        Cats* cat = game->getCat();
+        const engine::Node* button = cat->getExchangeArmature();
+        if (!button || !button->getParent() || !cat->getReservedBubble())
+            return false;
+        const engine::Sprite* before = cat->getPreparedBubble();
+        const engine::Rect box = button->getBoundingBox();
+        const engine::Vec2 centre = button->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()});
+        engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->dispatchTouchBegan(nextTouchId, centre);
+        dispatcher->dispatchTouchEnded(nextTouchId, centre);
+        ++nextTouchId;
+        return cat->getPreparedBubble() != before && waitUntilReady();
+    }
+
+    /// Fires one shot: swaps first when the reserved bubble would help the level clearly more,
+    /// then shoots the best aim; true when a shot left.
+    bool playShot() {
+        const Cats* cat = game->getCat();
+        const Aim prepared = bestAim(cat->getPreparedBubbleColor());
+        if (const engine::Sprite* reserved = cat->getReservedBubble()) {
+            const Aim other = bestAim(static_cast<char>(reserved->getTag()));
+            if (other.value > prepared.value + kSwapMargin && swapBubbles())
+                return shootAt(chooseAim());
+        }
+        return shootAt(prepared.degrees);
     }
 
     /// Drags from just above the launch point in the direction `degrees` and releases, through
@@ -100,12 +136,12 @@ public:
         return false;
     }
 
-    /// Plays up to `shots` shots, each aimed by chooseAim; returns how many left the shooter.
+    /// Plays up to `shots` shots, each by playShot; returns how many left the shooter.
     /// Stops early when the level ends or the shooter cannot be made ready.
     int play(int shots) {
         int fired = 0;
         for (int i = 0; i < shots && waitUntilReady(); ++i) {
-            if (!shootAt(chooseAim()))
+            if (!playShot())
                 break;
             ++fired;
             if (!waitForRoundOver())
@@ -123,6 +159,8 @@ public:
 private:
     static constexpr float kDragStart = 120;
     static constexpr float kDragEnd = 240;
+    /// A swap costs a moment; it is worth it only for a clearly better shot.
+    static constexpr int kSwapMargin = 20;
 
     GameScene* game;
     StepFrame step;

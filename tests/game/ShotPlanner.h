@@ -119,6 +119,9 @@ public:
             }
         } else {
             points += kPerFutureNeighbour * shot.sameColourNeighbours;
+            // A shot that stays beside a creature holds it up all the more.
+            if (shot.dockCell && besideCreature(*shot.dockCell))
+                points -= kPerSupportRemoved;
         }
         // Straight-up shots are the tie-break: they land where the player can see.
         return points - static_cast<int>(std::abs(shot.degrees - 90) / 30);
@@ -170,6 +173,16 @@ private:
             }
         }
         return supports;
+    }
+
+    /// True when a cell touches a creature the target counts.
+    bool besideCreature(CellIndex cell) const {
+        const BubbleClear* board = game->getBoard();
+        for (CellIndex next : BoardGeometry::neighbours(cell.row, cell.col)) {
+            if (targetCounts(board->getCellCode(next.row, next.col)))
+                return true;
+        }
+        return false;
     }
 
     bool collectsFish() const {
