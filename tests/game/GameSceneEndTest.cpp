@@ -103,7 +103,7 @@ TEST_F(GameSceneEndTest, TheMeadowPlayedToItsWinWritesTheProfileAndMenuLeadsToTh
     EXPECT_GE(task->getCurShow()->getNumber(), 3) << "by freeing the rabbits";
     EXPECT_EQ(failurePopup(game), nullptr);
 
-    player.wait(0.2f * 32 + 6);
+    player.wait(0.5f * static_cast<float>(32 - fired) + 6);
     SuccessLayer* popup = successPopup(game);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getChapter(), 1);
