@@ -104,4 +104,40 @@ public:
     static constexpr float kCreatureFadeSeconds = 0.75f;
     static constexpr float kCreatureFrameFadeSeconds = 0.4f;
     static constexpr float kCreatureRemoveSeconds = 1.5f;
+
+    // ---- breaking fragile bubbles ------------------------------------------------------
+
+    /// Every break scores this, whatever the bubble held.
+    static constexpr int kBreakPoints = 20;
+    /// The shards of a broken bubble, over the cells around it.
+    static constexpr const char* kBreakAnimation = "bubble_break";
+    static constexpr int kBreakAnimationZOrder = 5;
+    static constexpr float kBreakAnimationSeconds = 1.5f;
+
+    // ---- creatures and collectibles ----------------------------------------------------
+
+    /// The skeletal animations of the four creatures: movement 0 idles, movement 1 falls.
+    static constexpr const char* kRabbitAnimation = "rabbit_sprite";
+    static constexpr const char* kTriangleAnimation = "triangle_sprite";
+    static constexpr const char* kRhombusAnimation = "rhombus_sprite";
+    static constexpr const char* kHexagonAnimation = "hexagon_sprite";
+    /// The kinds a cut-off large monster's node is tagged with, and what the target counts it as.
+    static constexpr int kTriangleKind = 3;
+    static constexpr int kRhombusKind = 4;
+    static constexpr int kHexagonKind = 7;
+    static constexpr int kRabbitAnimal = 1;
+    static constexpr int kRhombusAnimal = 2;
+    static constexpr int kTriangleAnimal = 3;
+    /// A freed rabbit rises over the board, grows and goes.
+    static constexpr int kFreedRabbitZOrder = 100;
+    static constexpr float kFreedRabbitScale = 2.0f;
+    static constexpr float kFreedRabbitSeconds = 1.0f;
+    /// The last rabbit freed: the board comes down, and the level is won this much later.
+    static constexpr float kRabbitWinSeconds = 2.0f;
+    /// Peas, a clock or a fish set free: the content grows and fades out.
+    static constexpr float kCollectScale = 2.0f;
+    static constexpr float kCollectSeconds = 1.0f;
+    /// A new fish in the top row grows in from almost nothing.
+    static constexpr float kFishStartScale = 0.01f;
+    static constexpr float kFishGrowSeconds = 0.3f;
 };

@@ -214,20 +214,45 @@ public:
     virtual float specialClear4(engine::Vec2 point);
     /// The reaction of one cell to a shot docking next to it; returns its length.
     virtual float bubbleTransform(int row, int col);
-    /// Breaks a frangible bubble and releases what it holds.
-    virtual void breakBubble(int row, int col);
     /// Thaws an ice cake next to a cleared group into a bubble of the shot's colour.
     virtual void iceCakeToBubble(int row, int col, float delay);
     /// Recolours a neighbour of a cleared colourful bubble to the shot's colour.
     virtual void changeBubbleColorByClearColorful(int row, int col, float delay);
     /// The burst of a cleared colourful bubble at its carrier node, which it removes.
     virtual void playColorfulAnimation(engine::Node* node);
-    /// Puts a new fish into the top-row cell named by the carrier's tag.
-    virtual void replaceByFish(engine::Node* node);
-    /// Cuts a large monster loose: frees its cells, keeping its node in (row, col).
-    virtual void dropMonster(int row, int col, int kind);
     /// Turns the ring of six cells around a wood gear.
     virtual void woodGearRotate(int row, int col, float seconds);
+
+    // ---- breaking, creatures and collectibles ------------------------------------------
+
+    /// Breaks the frangible bubble of a cell: releases what it holds, scores 20, shows the
+    /// shards and empties the cell. A cell without a frangible bubble is left as it is.
+    virtual void breakBubble(int row, int col);
+    /// The shards of a broken bubble over a cell, for a second and a half.
+    virtual void createBubbleThroughAnimation(int row, int col);
+    /// The rabbit of a broken bubble goes free and counts for a save-animals target; the last
+    /// one needed brings the board down and wins the level two seconds later.
+    virtual void gotMonster1(int row, int col);
+    /// The peas of a broken bubble are set free.
+    virtual void gotPeas(int row, int col);
+    /// The clock of a broken bubble is set free.
+    virtual void gotClock(int row, int col);
+    /// The fish of a broken bubble is caught and counted; the last one needed wins the level.
+    virtual void gotFish(int row, int col);
+    /// Puts a new fish into the cell named by the carrier's tag when a collect-fish level
+    /// still has it empty (and the last shot did not dock there).
+    virtual void replaceByFish(engine::Node* node);
+    /// Cuts a large monster of `kind` (3, 4 or 7) loose and counts it: frees its cells, keeping
+    /// its node in (row, col); the last one a target needs brings the board down and wins.
+    virtual void dropMonster(int row, int col, int kind);
+    /// Frees the cells of the triangle monster around (row, col).
+    virtual void dropMonster3(int row, int col);
+    /// Frees the cells of the rhombus monster around (row, col).
+    virtual void dropMonster4(int row, int col);
+    /// Frees the cells of the hexagon monster around (row, col).
+    virtual void dropMonster7(int row, int col);
+    /// Empties a cell inside the grid whose node is `node`.
+    virtual void clearMonsterStatus(int row, int col, engine::Node* node);
 
     // ---- collaborators -----------------------------------------------------------------
 
@@ -404,14 +429,22 @@ private:
     bool isSearchCell(int row, int col) const;
     /// True when the level target counts fish, which refill the top row.
     bool refillsTopRowWithFish() const;
+    /// A timer node that brings the whole board down and, `seconds` later, wins the level.
+    void winAfterBoardFalls(float seconds);
+    /// The content of a broken hollow bubble: the glass goes, the rest grows, fades and goes.
+    void releaseContent(int row, int col);
+    /// A creature's skeletal animation under `node`, playing its idle movement; nothing
+    /// (logged) when the animation is not loaded.
+    void addCreatureAnimation(engine::Node* node, const char* name, int zOrder);
 
     /// Applies one level character to an empty cell.
     void applyLevelCharacter(int row, int col, char character);
     /// True when every cell is inside the grid and empty.
     bool cellsAreFree(const std::vector<CellIndex>& cells) const;
-    /// A large monster's node over its cells, or an empty bubble at the top cell when it does not fit.
+    /// A large monster's node over its cells, with its frame and animation, or an empty
+    /// bubble at the top cell when it does not fit.
     void placeLargeMonster(int row, int col, char code, const std::vector<CellIndex>& cells,
-                           engine::Vec2 position, int frameValue);
+                           engine::Vec2 position, int frameValue, const char* animation);
 
     std::vector<int> header;
     std::vector<std::string> levelRows;

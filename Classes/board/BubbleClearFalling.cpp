@@ -21,11 +21,11 @@ constexpr const char* kScrollKey = "relocatePosition";
 int largeMonsterKind(char code) {
     switch (code) {
         case CellCode::kMonster3:
-            return 3;
+            return BoardRules::kTriangleKind;
         case CellCode::kMonster4:
-            return 4;
+            return BoardRules::kRhombusKind;
         case CellCode::kMonster7:
-            return 7;
+            return BoardRules::kHexagonKind;
         default:
             return 0;
     }
@@ -112,10 +112,6 @@ void BubbleClear::filterFallBubble(int row, int col, int order) {
     }
     cellSprite[row][col] = nullptr;
     cellCode[row][col] = CellCode::kEmpty;
-}
-
-void BubbleClear::delayToBreakBubble(engine::Node* node) {
-    breakBubble(node->getTag() / columnCount, node->getTag() % columnCount);
 }
 
 void BubbleClear::createBodyForFallBubble(engine::Sprite* sprite) {

@@ -26,9 +26,6 @@ float BubbleClear::bubbleTransform(int, int) {
     return 0;
 }
 
-// Will empty the cell, show 20 points and free what the bubble holds.
-void BubbleClear::breakBubble(int, int) {}
-
 // Will fade the ice cake out and grow a bubble of the shot's colour in its cell.
 void BubbleClear::iceCakeToBubble(int, int, float) {}
 
@@ -38,25 +35,6 @@ void BubbleClear::changeBubbleColorByClearColorful(int, int, float) {}
 // Will show the "colorful" burst of the carrier's colour slot before the carrier goes.
 void BubbleClear::playColorfulAnimation(engine::Node* node) {
     node->removeFromParent();
-}
-
-// Will put a fish into the carrier's top-row cell if it is still empty.
-void BubbleClear::replaceByFish(engine::Node*) {}
-
-// Will also count the monster for the level target. Its cells are freed here already, so
-// no cell keeps the node once it has fallen.
-void BubbleClear::dropMonster(int row, int col, int) {
-    engine::Sprite* node = getCellSprite(row, col);
-    constexpr int kMonsterSpan = 2;  // a large monster's cells lie at most two rows and columns apart
-    for (int r = row - kMonsterSpan; r <= row + kMonsterSpan; ++r) {
-        for (int c = col - kMonsterSpan; c <= col + kMonsterSpan; ++c) {
-            if (!isInGrid(r, c) || (r == row && c == col) || !node || cellSprite[r][c] != node)
-                continue;
-            cellSprite[r][c] = nullptr;
-            cellCode[r][c] = CellCode::kEmpty;
-        }
-    }
-    cellCode[row][col] = CellCode::kEmpty;
 }
 
 // Will move the contents of the gear's six neighbours one place clockwise.

@@ -1,6 +1,8 @@
 // The board's cell pictures: bubbles with their shine or glass, and the special cells
 // a level file places (light bubbles, rockets, creatures, the spider and the spin centre).
+#include "board/BoardRules.h"
 #include "board/BubbleClear.h"
+#include "engine/armature/Armature.h"
 
 namespace {
 
@@ -10,7 +12,6 @@ constexpr int kRocketArrowTag = 15;
 constexpr int kRocketGlassTag = 20;
 constexpr int kGlassZOrder = 5;
 constexpr int kShineZOrder = 1;
-constexpr int kMonsterFrameTag = 2;
 constexpr int kSpiderFrame = 117;
 constexpr engine::Vec2 kSpiderAnchor{0.5f, 0.0796253f};
 constexpr int kSpinCentreFrame = 118;
@@ -176,13 +177,22 @@ void BubbleClear::initRocket(int row, int col, char code) {
     }
 }
 
-// The "rabbit_sprite" animation is added under the glass once armatures can be created.
+void BubbleClear::addCreatureAnimation(engine::Node* node, const char* name, int zOrder) {
+    engine::Armature* animation = engine::Armature::create(name);
+    if (!animation)
+        return;  // the engine logged the missing animation; the creature shows its frame alone
+    node->addChild(animation, zOrder, BoardRules::kCreatureAnimationTag);
+    animation->getAnimation()->playWithIndex(0);  // the idle movement, which loops
+}
+
+// The rabbit sits under the glass that a passing shot breaks.
 void BubbleClear::initMonster1(int row, int col, char code) {
     engine::Sprite* node = addCellNode(row, col, code);
+    addCreatureAnimation(node, BoardRules::kRabbitAnimation, 0);
     if (engine::Sprite* glass =
             engine::Sprite::createWithSpriteFrameName(CellCode::frameName(kEmptyBubbleFrame))) {
         glass->setAnchorPoint(kBubbleAnchor);
-        node->addChild(glass, kGlassZOrder, kMonsterFrameTag);
+        node->addChild(glass, kGlassZOrder, BoardRules::kCreatureFrameTag);
     }
 }
 
@@ -193,7 +203,7 @@ bool BubbleClear::cellsAreFree(const std::vector<CellIndex>& cells) const {
 }
 
 void BubbleClear::placeLargeMonster(int row, int col, char code, const std::vector<CellIndex>& cells,
-                                    engine::Vec2 position, int frameValue) {
+                                    engine::Vec2 position, int frameValue, const char* animation) {
     if (!cellsAreFree(cells)) {
         initEmptyBubble(row, col);
         return;
@@ -207,8 +217,9 @@ void BubbleClear::placeLargeMonster(int row, int col, char code, const std::vect
     if (engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName(CellCode::frameName(frameValue))) {
         if (code == CellCode::kMonster3)
             frame->setAnchorPoint(kTriangleAnchor);
-        node->addChild(frame, frameOnTop ? kGlassZOrder : 0, kMonsterFrameTag);
+        node->addChild(frame, frameOnTop ? kGlassZOrder : 0, BoardRules::kCreatureFrameTag);
     }
+    addCreatureAnimation(node, animation, frameOnTop ? 0 : kGlassZOrder);
     for (CellIndex cell : cells) {
         cellCode[cell.row][cell.col] = code;
         cellSprite[cell.row][cell.col] = node;
@@ -219,7 +230,7 @@ void BubbleClear::initMonster3(int row, int col, char code) {
     const int odd = row % 2;
     const std::vector<CellIndex> cells = {{row, col}, {row + 1, col + odd - 1}, {row + 1, col + odd}};
     const engine::Vec2 position = getCellPosition(row, col) - engine::Vec2{0, kTriangleCentreDrop};
-    placeLargeMonster(row, col, code, cells, position, kTriangleFrame);
+    placeLargeMonster(row, col, code, cells, position, kTriangleFrame, BoardRules::kTriangleAnimation);
 }
 
 void BubbleClear::initMonster4(int row, int col, char code) {
@@ -228,7 +239,7 @@ void BubbleClear::initMonster4(int row, int col, char code) {
         {row, col}, {row + 1, col + odd - 1}, {row + 1, col + odd}, {row + 2, col}};
     const engine::Vec2 position =
         (getCellPosition(row + 1, col + odd - 1) + getCellPosition(row + 1, col + odd)) * 0.5f;
-    placeLargeMonster(row, col, code, cells, position, kRhombusFrame);
+    placeLargeMonster(row, col, code, cells, position, kRhombusFrame, BoardRules::kRhombusAnimation);
 }
 
 void BubbleClear::initMonster7(int row, int col, char code) {
@@ -237,7 +248,8 @@ void BubbleClear::initMonster7(int row, int col, char code) {
         {row, col},           {row, col + 1},           {row + 1, col + odd - 1},
         {row + 1, col + odd}, {row + 1, col + odd + 1}, {row + 2, col},
         {row + 2, col + 1}};
-    placeLargeMonster(row, col, code, cells, getCellPosition(row + 1, col + odd), kHexagonFrame);
+    placeLargeMonster(row, col, code, cells, getCellPosition(row + 1, col + odd), kHexagonFrame,
+                      BoardRules::kHexagonAnimation);
 }
 
 void BubbleClear::initEmptyBubble(int row, int col) {

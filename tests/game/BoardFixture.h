@@ -82,8 +82,11 @@ public:
     }
     void breakBubble(int row, int col) override {
         record("breakBubble", row, col);
-        if (breakEmptiesCell)
+        if (liveBreaks) {
+            Kind::breakBubble(row, col);
+        } else if (breakEmptiesCell) {
             this->emptyCell(row, col);
+        }
     }
     void iceCakeToBubble(int row, int col, float delay) override {
         record("iceCakeToBubble", row, col, delay);
@@ -95,7 +98,11 @@ public:
         record("playColorfulAnimation", node->getTag(), -1);
         Kind::playColorfulAnimation(node);
     }
-    void replaceByFish(engine::Node* node) override { record("replaceByFish", node->getTag(), -1); }
+    void replaceByFish(engine::Node* node) override {
+        record("replaceByFish", node->getTag(), -1);
+        if (liveFish)
+            Kind::replaceByFish(node);
+    }
     void dropMonster(int row, int col, int kind) override {
         record("dropMonster", row, col, static_cast<float>(kind));
         Kind::dropMonster(row, col, kind);
@@ -123,6 +130,10 @@ public:
         record("fallAllBubble");
         Kind::fallAllBubble();
     }
+    void gameWin() override {
+        record("gameWin");
+        Kind::gameWin();
+    }
     bool outofbubbles() override {
         record("outofbubbles");
         return Kind::outofbubbles();
@@ -133,6 +144,9 @@ public:
     float transformDelay = 0;
     /// breakBubble empties the cell, as breaking does.
     bool breakEmptiesCell = false;
+    /// breakBubble and replaceByFish do what the board does, after recording the call.
+    bool liveBreaks = false;
+    bool liveFish = false;
 
 private:
     void record(const std::string& what, int row = -1, int col = -1, float delay = 0) {
@@ -175,6 +189,13 @@ protected:
         formats::ArmatureDesc desc{.name = name, .frameRate = 60};
         desc.movements = {{.name = "play", .duration = 30}, {.name = "fall", .duration = 30}};
         addArmature(desc);
+    }
+
+    /// Stand-ins for the animations of the creatures and of bursting and breaking bubbles.
+    static void loadCreatureAnimations() {
+        for (const char* name : {"rabbit_sprite", "triangle_sprite", "rhombus_sprite", "hexagon_sprite",
+                                 "bubble_break", "bubble_clear"})
+            loadAnimation(name);
     }
 
     /// A physics world with the game's gravity that `board` drops its bubbles into.

@@ -7,12 +7,19 @@
 #include "board/ClassicalBubble.h"
 #include "board/SpinBubble.h"
 #include "board/SwingBubble.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
 
 namespace game::testing {
 namespace {
 
 class BoardLoadingTest : public BoardFixture {
 protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        loadCreatureAnimations();
+    }
+
     ClassicalBubble* loadClassic(const std::string& levels, int number = 1) {
         writeLevels("classicalbubble.xml", levels);
         ClassicalBubble* board = ClassicalBubble::create(number);
@@ -164,6 +171,53 @@ TEST_F(BoardLoadingTest, SpecialCellsAreBuiltWithTheirParts) {
     for (CellIndex cell : covered)
         EXPECT_EQ(board->getCellSprite(cell.row, cell.col), hexagon);
     EXPECT_EQ(hexagon->getPosition(), board->getCellPosition(6, 1));
+}
+
+/// The creature animation under a creature's node, or nullptr.
+engine::Armature* figureOf(const engine::Node* node) {
+    return node ? dynamic_cast<engine::Armature*>(node->getChildByTag(1)) : nullptr;
+}
+
+TEST_F(BoardLoadingTest, CreaturesPlayTheirIdleMovementUnderOrOverTheirFrames) {
+    BubbleClear* board = loadClassic(level({"1", "50", "11", "6"}, {"w0x00y", "", "", "", "", "z"}));
+    struct Case {
+        CellIndex cell;
+        const char* animation;
+        int animationZ;
+        int frameZ;  // the glass of the rabbit, the frame of the others (tag 2)
+    };
+    const Case cases[] = {
+        {{0, 0}, "rabbit_sprite", 0, 5},
+        {{0, 2}, "triangle_sprite", 0, 5},
+        {{0, 5}, "rhombus_sprite", 0, 5},
+        {{5, 0}, "hexagon_sprite", 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.animation);
+        engine::Sprite* node = board->getCellSprite(c.cell.row, c.cell.col);
+        engine::Armature* figure = figureOf(node);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->getArmatureData().name, c.animation);
+        EXPECT_EQ(figure->getLocalZOrder(), c.animationZ);
+        EXPECT_EQ(figure->getAnimation()->getCurrentMovementID(), "play");
+        EXPECT_TRUE(figure->getAnimation()->isPlaying());
+        ASSERT_NE(node->getChildByTag(2), nullptr);
+        EXPECT_EQ(node->getChildByTag(2)->getLocalZOrder(), c.frameZ);
+    }
+    EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(BoardLoadingTest, CreaturesWithoutTheirAnimationsStillLoad) {
+    engine::ArmatureDataManager::getInstance()->removeAll();
+    BubbleClear* board = loadClassic(level({"1", "50", "11", "6"}, {"w0x00y", "", "", "", "", "z"}));
+    for (CellIndex cell : {CellIndex{0, 0}, CellIndex{0, 2}, CellIndex{0, 5}, CellIndex{5, 0}}) {
+        engine::Sprite* node = board->getCellSprite(cell.row, cell.col);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(figureOf(node), nullptr);
+        EXPECT_NE(node->getChildByTag(2), nullptr) << "the frame still shows";
+    }
+    EXPECT_EQ(board->getCellCode(1, 4), 'y');
+    EXPECT_EQ(logLines.size(), 4u) << "one line for each missing animation";
 }
 
 TEST_F(BoardLoadingTest, LargeMonsterWithoutRoomBecomesAnEmptyBubble) {

@@ -1,6 +1,9 @@
-// The end of a level: the win bonus of 500 per bubble left and its timing, the success popup
-// with its stars and the profile it writes, "menu" to the map, the loss and the failure
-// popup, and an empty shooter, which loses while the offer of more bubbles is not built.
+// The end of a level: the win bonus of 500 per bubble left and its timing, a classic level
+// played to its win with the success popup, its stars and the profile it writes, "menu" to
+// the map, the loss and the failure popup, and an empty shooter, which loses while the offer
+// of more bubbles is not built.
+#include <box2d/box2d.h>
+
 #include <string>
 
 #include "GameSceneFixture.h"
@@ -87,31 +90,39 @@ TEST_F(GameSceneEndTest, TheWaitForFallingBubblesNeverExceedsFiveSeconds) {
     EXPECT_NE(successPopup(game), nullptr);
 }
 
-TEST_F(GameSceneEndTest, AWonLevelWritesTheProfileAndMenuLeadsToTheMap) {
+TEST_F(GameSceneEndTest, TheMeadowPlayedToItsWinWritesTheProfileAndMenuLeadsToTheMap) {
+    // Classic level 1 as chapter 1: save three rabbits with 32 bubbles, by play alone.
     GameScene* game = openReadyLevel(1, 1, 1);
     ASSERT_NE(game, nullptr);
+    const TaskManager* task = game->getTaskManager();
+    ASSERT_EQ(task->getTarShow()->getNumber(), 3);
     ScriptedPlayer player = playerFor(game);
-    ASSERT_EQ(player.play(3), 3);
-    const int left = game->getCat()->getRemainderBubbleCount()->getNumber();
-    // The board reports the win when the target is met (here: as its creature rules will).
-    game->getBoard()->gameWin();
-    const int scoreAtWin = game->getScoreNumber()->getNumber();
-    EXPECT_GE(scoreAtWin, 500 * left);
-    player.wait(0.5f * static_cast<float>(left) + 6);
+    const int fired = player.play(game->getBoard()->getTotalBubbles());
+    EXPECT_LT(fired, 32) << "won before the shooter ran dry";
+    EXPECT_FALSE(game->isShootingEnabled()) << "the level has ended";
+    EXPECT_GE(task->getCurShow()->getNumber(), 3) << "by freeing the rabbits";
+    EXPECT_EQ(failurePopup(game), nullptr);
+
+    player.wait(0.5f * static_cast<float>(32 - fired) + 6);
     SuccessLayer* popup = successPopup(game);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getChapter(), 1);
-    // Bubbles still falling at the win land and score before the popup opens.
+    // The bonus for the bubbles left and every bubble that came down have counted by now.
     const int finalScore = game->getScoreNumber()->getNumber();
-    EXPECT_GE(finalScore, scoreAtWin);
+    EXPECT_GE(finalScore, 500 * (32 - fired));
+    for (const b2Body* body = game->getWorld()->GetBodyList(); body; body = body->GetNext())
+        EXPECT_NE(body->GetType(), b2_dynamicBody) << "a bubble is still falling";
     EXPECT_EQ(popup->getScore(), finalScore);
-    EXPECT_EQ(popup->getStars(), game->getTaskManager()->getStars(finalScore));
+    EXPECT_EQ(popup->getStars(), task->getStars(finalScore));
+    EXPECT_EQ(popup->getStars(), 3) << "a meadow cleared this quickly earns three stars";
     EXPECT_EQ(store.getIntegerForKey("c1", -1), popup->getStars());
     EXPECT_EQ(store.getIntegerForKey("c2", -1), 0);
     EXPECT_EQ(store.getIntegerForKey("last_played_chapter", 0), 1);
     EXPECT_EQ(store.getIntegerForKey("current_peas", 0), 50 + finalScore / 300);
     EXPECT_EQ(store.getIntegerForKey("current_claws", 0), 6);
     EXPECT_EQ(audio.getRequests().back(), "effect:audio/success.ogg");
+    const auto failed = failedLookups();
+    EXPECT_TRUE(failed.empty()) << failed.front();
 
     tap(centreOf(popup->findDescendantByName("btn_menu")));
     stepFrames(2);

@@ -20,7 +20,9 @@ int fallingBodies(const b2World* world) {
 }
 
 TEST_F(GameScenePlayTest, TwentyShotsOfAClassicLevelClearGroupsAndDropClustersIntoTheBuckets) {
-    GameScene* game = openReadyLevel(1, 1, 1);
+    // Played as chapter 6, whose target (a hexagon monster) this level never meets, so all
+    // twenty shots are played whatever the rabbits do.
+    GameScene* game = openReadyLevel(1, 1, 6);
     ASSERT_NE(game, nullptr);
     ScriptedPlayer player = playerFor(game);
     int shots = 0;

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
+#include "ShotPlanner.h"
 #include "board/BubbleClear.h"
 #include "board/CellCode.h"
+#include "engine/armature/Armature.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "scenes/GameScene.h"
@@ -17,9 +20,9 @@
 /// releases, and waits until the round is over. It knows no test framework, so bots and
 /// benchmarks can use it as well as tests.
 ///
-/// Its aim: it follows the path a shot would take at each whole degree the cat allows
-/// (folding off the walls like the aiming line) until the board reports a touch, and picks
-/// the direction whose touching point has the most bubbles of the prepared colour around it.
+/// Its aim: it foresees the shot at each whole degree the cat allows (ShotPlanner) and picks
+/// the direction that helps the level most: creatures and fish the target counts, then the
+/// biggest pop and drop, then a place beside bubbles of its colour.
 class ScriptedPlayer {
 public:
     /// One frame of the game: the caller's step of the engine by `dt` seconds.
@@ -52,25 +55,59 @@ public:
                !game->getFlyingBubble() && game->getBoard()->getRoundOver();
     }
 
-    /// The aim at the group that a shot of the prepared colour would join best, in degrees.
-    float chooseAim() const {
-        float bestAngle = shooter::kStartAimingDirection;
-        int bestScore = -1;
-        const char colour = game->getCat()->getPreparedBubbleColor();
+    /// A direction and how much a shot there would help the level.
+    struct Aim {
+        float degrees = shooter::kStartAimingDirection;
+        int value = std::numeric_limits<int>::min();
+    };
+
+    /// The aim that helps the level most for a bubble of `colour`.
+    Aim bestAim(char colour) const {
+        Aim best;
+        const ShotPlanner planner(game);
         for (float angle = shooter::kMinAimingDirection + 1; angle < shooter::kMaxAimingDirection;
              angle += 1) {
-            const std::optional<engine::Vec2> contact = predictContact(angle);
-            if (!contact)
+            const std::optional<ShotPlanner::Forecast> shot = planner.forecast(angle, colour);
+            if (!shot)
                 continue;
-            // Straight-up shots are the tie-break: they land where the player can see.
-            const int score =
-                10 * sameColourAround(*contact, colour) - static_cast<int>(std::abs(angle - 90) / 30);
-            if (score > bestScore) {
-                bestScore = score;
-                bestAngle = angle;
-            }
+            const int value = planner.value(*shot);
+            if (value > best.value)
+                best = {angle, value};
         }
-        return bestAngle;
+        return best;
+    }
+
+    /// The aim that helps the level most with the prepared bubble, in degrees.
+    float chooseAim() const { return bestAim(game->getCat()->getPreparedBubbleColor()).degrees; }
+
+    /// Swaps the prepared and reserved bubbles with a tap on the swap button, and waits until
+    /// the shooter is ready again; false when there is no button or the swap did not happen.
+    bool swapBubbles() {
+        Cats* cat = game->getCat();
+        const engine::Node* button = cat->getExchangeArmature();
+        if (!button || !button->getParent() || !cat->getReservedBubble())
+            return false;
+        const engine::Sprite* before = cat->getPreparedBubble();
+        const engine::Rect box = button->getBoundingBox();
+        const engine::Vec2 centre = button->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()});
+        engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->dispatchTouchBegan(nextTouchId, centre);
+        dispatcher->dispatchTouchEnded(nextTouchId, centre);
+        ++nextTouchId;
+        return cat->getPreparedBubble() != before && waitUntilReady();
+    }
+
+    /// Fires one shot: swaps first when the reserved bubble would help the level clearly more,
+    /// then shoots the best aim; true when a shot left.
+    bool playShot() {
+        const Cats* cat = game->getCat();
+        const Aim prepared = bestAim(cat->getPreparedBubbleColor());
+        if (const engine::Sprite* reserved = cat->getReservedBubble()) {
+            const Aim other = bestAim(static_cast<char>(reserved->getTag()));
+            if (other.value > prepared.value + kSwapMargin && swapBubbles())
+                return shootAt(chooseAim());
+        }
+        return shootAt(prepared.degrees);
     }
 
     /// Drags from just above the launch point in the direction `degrees` and releases, through
@@ -99,12 +136,12 @@ public:
         return false;
     }
 
-    /// Plays up to `shots` shots, each aimed by chooseAim; returns how many left the shooter.
+    /// Plays up to `shots` shots, each by playShot; returns how many left the shooter.
     /// Stops early when the level ends or the shooter cannot be made ready.
     int play(int shots) {
         int fired = 0;
         for (int i = 0; i < shots && waitUntilReady(); ++i) {
-            if (!shootAt(chooseAim()))
+            if (!playShot())
                 break;
             ++fired;
             if (!waitForRoundOver())
@@ -122,52 +159,8 @@ public:
 private:
     static constexpr float kDragStart = 120;
     static constexpr float kDragEnd = 240;
-
-    /// Where a shot at `degrees` first touches the board, in world coordinates.
-    std::optional<engine::Vec2> predictContact(float degrees) const {
-        BubbleClear* board = game->getBoard();
-        const float radians = degrees * 3.14159f / 180;
-        float dx = std::cos(radians);
-        float dy = std::sin(radians);
-        engine::Vec2 p = game->getLaunchPoint();
-        const float radius = game->getShotRadius();
-        const float lo = game->getLeftEdge() + radius;
-        const float hi = game->getRightEdge() - radius;
-        const float stepLength = radius * 0.4f;
-        const float top = game->getVisibleSize().height;
-        while (p.y < top && p.y >= game->getLaunchPoint().y) {
-            p = p + engine::Vec2{dx, dy} * stepLength;
-            if (p.x < lo) {
-                p.x = lo + (lo - p.x);
-                dx = -dx;
-            } else if (p.x > hi) {
-                p.x = hi - (p.x - hi);
-                dx = -dx;
-            }
-            float vx = dx;
-            float vy = dy;
-            const engine::Vec2 world = game->convertToWorldSpace(p);
-            if (board->touchedBubble(world, vx, vy, true))
-                return world;
-        }
-        return std::nullopt;
-    }
-
-    /// Bubbles of `colour` within two and a half radii of a world point.
-    int sameColourAround(engine::Vec2 world, char colour) const {
-        const BubbleClear* board = game->getBoard();
-        const engine::Vec2 point = board->convertToNodeSpace(world);
-        const float reach = 2.5f * board->getBubbleRadius();
-        int count = 0;
-        for (int row = board->getRowOffset(); row < board->getRowCount(); ++row) {
-            for (int col = 0; col < board->getColumnCount(); ++col) {
-                if (board->getCellCode(row, col) == colour &&
-                    board->getCellPosition(row, col).distance(point) <= reach)
-                    ++count;
-            }
-        }
-        return count;
-    }
+    /// A swap costs a moment; it is worth it only for a clearly better shot.
+    static constexpr int kSwapMargin = 20;
 
     GameScene* game;
     StepFrame step;
