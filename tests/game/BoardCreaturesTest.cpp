@@ -29,20 +29,23 @@ TEST_F(BoardCreaturesTest, ALargeMonsterLeavesAllItsCellsFromWhicheverCellItIsCu
         std::vector<std::string> rows;
         int kind;
         int targetKind;
-        std::vector<CellIndex> cells;
+        int animal;
+        std::vector<CellIndex> cells;  // the top cell first, the bottom one last
     };
     const Monster monsters[] = {
-        {"triangle", {"00x"}, 3, kSaveAnimals, {{0, 2}, {1, 1}, {1, 2}}},
-        {"rhombus", {"00000y"}, 4, kSaveAnimals, {{0, 5}, {1, 4}, {1, 5}, {2, 5}}},
+        {"triangle", {"00x"}, 3, kSaveAnimals, kTriangle, {{0, 2}, {1, 1}, {1, 2}}},
+        {"rhombus", {"00000y"}, 4, kSaveAnimals, kRhombus, {{0, 5}, {1, 4}, {1, 5}, {2, 5}}},
         {"hexagon on an even row",
          {"0000z"},
          7,
          kBeatMonsters,
+         kAnyAnimal,
          {{0, 4}, {0, 5}, {1, 3}, {1, 4}, {1, 5}, {2, 4}, {2, 5}}},
         {"hexagon on an odd row",
          {kEmpty, "z"},
          7,
          kBeatMonsters,
+         kAnyAnimal,
          {{1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {3, 1}}},
     };
     for (const Monster& monster : monsters) {
@@ -51,7 +54,7 @@ TEST_F(BoardCreaturesTest, ALargeMonsterLeavesAllItsCellsFromWhicheverCellItIsCu
                          << monster.name << " from (" << start.row << ", " << start.col << ")");
             std::vector<std::string> rows = monster.rows;
             rows.resize(5, kEmpty);
-            TaskManager* task = target(monster.targetKind, 5);
+            TaskManager* task = target(monster.targetKind, 5, monster.animal);
             PlayBoard* board = liveBoard(rows, task);
             engine::Sprite* node = board->getCellSprite(start.row, start.col);
             ASSERT_NE(node, nullptr);

@@ -1,7 +1,7 @@
 // The level drawn in the game's art: a frame mid-level with the board, the shooter holding
 // its two bubbles, the aiming line and bubbles falling, rendered headless to a PNG beside the
 // test and checked at the pixels of the line and of a falling bubble; and the three popups
-// over the level, rendered for a person to look at.
+// over the level, and the creatures in their frames, rendered for a person to look at.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <box2d/box2d.h>
@@ -148,6 +148,45 @@ TEST_F(GameSceneScreenshotTest, MidLevelShowsTheBoardTheShooterTheAimingLineAndF
     EXPECT_GT(shown->difference(*hidden, falling->getParent()->convertToWorldSpace(falling->getPosition())),
               60)
         << "the falling bubble shows in front of the buckets' backs";
+    const auto failed = failedLookups();
+    EXPECT_TRUE(failed.empty()) << failed.front();
+}
+
+TEST_F(GameSceneScreenshotTest, CreaturesShowTheirFiguresInTheirFrames) {
+    // Zoo day holds rabbits, a triangle and a rhombus; the first monster level a hexagon.
+    struct Case {
+        int level, chapter;
+        const char* name;
+        std::vector<CellIndex> creatures;  // each creature's top cell
+    };
+    const Case cases[] = {
+        {5, 9, "gamescene_creatures", {{1, 1}, {2, 2}, {2, 8}}},
+        {4, 6, "gamescene_hexagon", {{2, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScene* game = openReadyLevel(1, c.level, c.chapter);
+        ASSERT_NE(game, nullptr);
+        BubbleClear* board = game->getBoard();
+        std::vector<engine::Node*> figures;
+        for (CellIndex cell : c.creatures) {
+            engine::Sprite* node = board->getCellSprite(cell.row, cell.col);
+            ASSERT_NE(node, nullptr) << cell.row << "," << cell.col;
+            ASSERT_NE(node->getChildByTag(1), nullptr) << "an animated figure";
+            figures.push_back(node->getChildByTag(1));
+        }
+        const auto shown = render(c.name);
+        for (engine::Node* figure : figures)
+            figure->setVisible(false);
+        const auto bare = render(std::string(c.name) + "_bare");
+        for (engine::Node* figure : figures) {
+            const engine::Vec2 at = figure->getParent()->convertToWorldSpace(figure->getPosition());
+            // The glass of the smaller monsters lies over their figures and softens them.
+            EXPECT_GT(shown->difference(*bare, at), 40) << "a figure shows at " << at.x << "," << at.y;
+        }
+        game->removeFromParent();
+        stepFrames(1);
+    }
     const auto failed = failedLookups();
     EXPECT_TRUE(failed.empty()) << failed.front();
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "ShotPlanner.h"
 #include "board/BubbleClear.h"
@@ -61,24 +62,36 @@ public:
         int value = std::numeric_limits<int>::min();
     };
 
-    /// The aim that helps the level most for a bubble of `colour`.
-    Aim bestAim(char colour) const {
-        Aim best;
+    /// The paths of shots at each whole degree the cat allows.
+    std::vector<ShotPlanner::Forecast> paths() const {
+        std::vector<ShotPlanner::Forecast> found;
         const ShotPlanner planner(game);
         for (float angle = shooter::kMinAimingDirection + 1; angle < shooter::kMaxAimingDirection;
              angle += 1) {
-            const std::optional<ShotPlanner::Forecast> shot = planner.forecast(angle, colour);
-            if (!shot)
-                continue;
-            const int value = planner.value(*shot);
+            if (std::optional<ShotPlanner::Forecast> path = planner.trace(angle))
+                found.push_back(std::move(*path));
+        }
+        return found;
+    }
+
+    /// The aim along one of `shots` that helps the level most for a bubble of `colour`.
+    Aim bestAim(std::vector<ShotPlanner::Forecast>& shots, char colour) const {
+        Aim best;
+        const ShotPlanner planner(game);
+        for (ShotPlanner::Forecast& shot : shots) {
+            planner.settle(shot, colour);
+            const int value = planner.value(shot);
             if (value > best.value)
-                best = {angle, value};
+                best = {shot.degrees, value};
         }
         return best;
     }
 
     /// The aim that helps the level most with the prepared bubble, in degrees.
-    float chooseAim() const { return bestAim(game->getCat()->getPreparedBubbleColor()).degrees; }
+    float chooseAim() const {
+        std::vector<ShotPlanner::Forecast> shots = paths();
+        return bestAim(shots, game->getCat()->getPreparedBubbleColor()).degrees;
+    }
 
     /// Swaps the prepared and reserved bubbles with a tap on the swap button, and waits until
     /// the shooter is ready again; false when there is no button or the swap did not happen.
@@ -101,9 +114,10 @@ public:
     /// then shoots the best aim; true when a shot left.
     bool playShot() {
         const Cats* cat = game->getCat();
-        const Aim prepared = bestAim(cat->getPreparedBubbleColor());
+        std::vector<ShotPlanner::Forecast> shots = paths();
+        const Aim prepared = bestAim(shots, cat->getPreparedBubbleColor());
         if (const engine::Sprite* reserved = cat->getReservedBubble()) {
-            const Aim other = bestAim(static_cast<char>(reserved->getTag()));
+            const Aim other = bestAim(shots, static_cast<char>(reserved->getTag()));
             if (other.value > prepared.value + kSwapMargin && swapBubbles())
                 return shootAt(chooseAim());
         }

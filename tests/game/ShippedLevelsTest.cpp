@@ -92,6 +92,12 @@ TEST_F(ShippedLevelsTest, EveryLevelLoadsCleanlyOnItsBoard) {
                     if (written == 'x' || written == 'y' || written == 'z') {
                         EXPECT_EQ(board->getCellCode(row, col), written) << row << "," << col;
                     }
+                    // The classic boards hang from their top row, which never comes loose: a
+                    // large monster there could never be cut free.
+                    const char code = board->getCellCode(row, col);
+                    if (row == 0 && kind.anchor == 0 && (code == 'x' || code == 'y' || code == 'z')) {
+                        ADD_FAILURE() << "a large monster in the top row at column " << col;
+                    }
                 }
             }
             EXPECT_GT(colourBubbles, 20);

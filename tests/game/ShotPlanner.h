@@ -50,6 +50,15 @@ public:
 
     /// The forecast of a shot of `colour` at `degrees`, or nothing when it would touch nothing.
     std::optional<Forecast> forecast(float degrees, char colour) const {
+        std::optional<Forecast> shot = trace(degrees);
+        if (shot)
+            settle(*shot, colour);
+        return shot;
+    }
+
+    /// The path of a shot at `degrees`, whatever its colour: where it touches and what it
+    /// breaks on the way; nothing when it would touch nothing.
+    std::optional<Forecast> trace(float degrees) const {
         BubbleClear* board = game->getBoard();
         const float radians = degrees * 3.14159265f / 180;
         float dx = std::cos(radians);
@@ -77,7 +86,6 @@ public:
             notePassed(board->convertToNodeSpace(world), result.passed);
             if (board->touchedBubble(world, vx, vy, true)) {
                 result.contact = world;
-                settle(result, colour);
                 return result;
             }
         }
@@ -103,7 +111,9 @@ public:
                 monsters.push_back(node);
             points += targetCounts(code) ? kTargetValue : kPerCutOffBubble;
         }
-        const std::vector<CellIndex> supports = creatureSupports();
+        if (!cachedSupports)
+            cachedSupports = creatureSupports();
+        const std::vector<CellIndex>& supports = *cachedSupports;
         auto supportsRemoved = [&](const std::vector<CellIndex>& cells) {
             int removed = 0;
             for (CellIndex cell : cells)
@@ -125,6 +135,16 @@ public:
         }
         // Straight-up shots are the tie-break: they land where the player can see.
         return points - static_cast<int>(std::abs(shot.degrees - 90) / 30);
+    }
+
+    /// Works out, for a traced path, where a shot of `colour` settles, what pops and what is
+    /// then cut off.
+    void settle(Forecast& shot, char colour) const {
+        shot.dockCell.reset();
+        shot.cleared.clear();
+        shot.cutOff.clear();
+        shot.sameColourNeighbours = 0;
+        settleOn(shot, colour);
     }
 
 private:
@@ -212,14 +232,15 @@ private:
     /// A grid of what would be vacant once the shot's effects were done, for the searches.
     using Vacancy = std::array<std::array<bool, BubbleClear::kMaxColumns>, BubbleClear::kMaxRows>;
 
-    /// Works out where the shot settles, what pops and what is cut off.
-    void settle(Forecast& shot, char colour) const {
+    void settleOn(Forecast& shot, char colour) const {
         const BubbleClear* board = game->getBoard();
         const int columns = board->getColumnCount();
         Vacancy vacant{};
+        // Rows below the lowest bubble are empty; a shot settles at most one row below it.
+        const int rowsInUse = std::min(board->getRowCount() + 2, BubbleClear::kMaxRows);
         for (int row = 0; row < BubbleClear::kMaxRows; ++row) {
             for (int col = 0; col < columns; ++col)
-                vacant[row][col] = CellCode::isVacant(board->getCellCode(row, col));
+                vacant[row][col] = row >= rowsInUse || CellCode::isVacant(board->getCellCode(row, col));
         }
         for (CellIndex cell : shot.passed)
             vacant[cell.row][cell.col] = true;
@@ -318,4 +339,6 @@ private:
     }
 
     GameScene* game;
+    /// What holds up the creatures the target counts, worked out once per board.
+    mutable std::optional<std::vector<CellIndex>> cachedSupports;
 };

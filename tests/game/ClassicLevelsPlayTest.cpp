@@ -1,0 +1,61 @@
+// Every classic level of the map can be won by play with the bubbles it gives: a scripted
+// player plays it as its chapter, against that chapter's target, until the level ends.
+#include <string>
+#include <vector>
+
+#include "GameSceneFixture.h"
+#include "scenes/ChapterTable.h"
+#include "scenes/TaskManager.h"
+#include "utility/FunnyNumber.h"
+
+namespace game::testing {
+namespace {
+
+constexpr int kClassicMode = 1;
+/// Plays with different colours (the scene seeds its randomness from the clock) before a
+/// level counts as not winnable: a player may need a second go, the scripted one too.
+constexpr int kPlays = 4;
+
+std::vector<int> classicChapters() {
+    std::vector<int> chapters;
+    for (int chapter = 1; chapter <= ChapterTable::kChapterCount; ++chapter) {
+        if (const auto level = ChapterTable::levelOf(chapter); level && level->mode == kClassicMode)
+            chapters.push_back(chapter);
+    }
+    return chapters;
+}
+
+class ClassicLevelsPlayTest : public GameSceneFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClassicLevelsPlayTest, IsWonByPlayWithTheBubblesItGives) {
+    const int chapter = GetParam();
+    const int level = ChapterTable::levelOf(chapter)->levelInMode;
+    std::string plays;
+    for (int play = 0; play < kPlays; ++play) {
+        clock.set(2024, 3, 1, 12, 0, play);
+        GameScene* game = openReadyLevel(kClassicMode, level, chapter);
+        ASSERT_NE(game, nullptr);
+        const TaskManager* task = game->getTaskManager();
+        ASSERT_NE(task->getTarShow(), nullptr) << "the target counts something";
+        ScriptedPlayer player = playerFor(game);
+        const int fired = player.play(game->getBoard()->getTotalBubbles());
+        const int counted = task->getCurShow()->getNumber();
+        const int needed = task->getTarShow()->getNumber();
+        if (!game->isShootingEnabled() && counted >= needed)
+            return;  // won: the board reported the target met
+        plays += " [" + std::to_string(counted) + " of " + std::to_string(needed) + " after " +
+                 std::to_string(fired) + " shots]";
+        game->removeFromParent();
+        director->step(kFrame);
+    }
+    ADD_FAILURE() << "classic level " << level << " (chapter " << chapter << ") was not won in " << kPlays
+                  << " plays:" << plays;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClassicChapter, ClassicLevelsPlayTest, ::testing::ValuesIn(classicChapters()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Chapter" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace game::testing
