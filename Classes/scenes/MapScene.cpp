@@ -1,11 +1,14 @@
 #include "scenes/MapScene.h"
 
+#include "engine/assets/FileUtils.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/CSLoader.h"
+#include "engine/ui/ScrollView.h"
 #include "scenes/ChapterTable.h"
 #include "scenes/GameScene.h"
 #include "utility/AudioMgr.h"
@@ -15,6 +18,11 @@ namespace {
 
 constexpr const char* kBackgroundPicture = "map/mapbg.jpg";
 constexpr int kBackgroundZ = -3;
+// The map's level path, shown from its first level; its buttons wait for the real map.
+constexpr const char* kMapLayout = "csb/maplayer.csb";
+constexpr const char* kMapScroll = "mapscroll";
+// A touch that moves farther than this is a scroll of the path, not a tap.
+constexpr float kTapSlop = 20;
 // The last played chapter is reopened once the map has settled.
 constexpr float kReopenDelay = 1.0f;
 constexpr const char* kReopenKey = "moveCatTag";
@@ -44,6 +52,7 @@ bool MapScene::init() {
         meadow->setScale(visible.width / engine::Director::kDesignWidth);
         addChild(meadow, kBackgroundZ);
     }
+    addLevelPath();
     engine::log("MapScene: map opened at chapter %d", engine::SettingsStore::get().getIntegerForKey(
                                                           profile::kLastPlayedChapter, kLastPlayedDefault));
     AudioMgr::playMapSceneMusic();
@@ -51,10 +60,24 @@ bool MapScene::init() {
 
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [](engine::Touch*) { return true; };
-    listener->onTouchEnded = [this](engine::Touch*) { playLastChapter(); };
+    listener->onTouchEnded = [this](engine::Touch* touch) {
+        if (touch->getLocation().distance(touch->getStartLocation()) <= kTapSlop)
+            playLastChapter();
+    };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                                   this);
     return true;
+}
+
+void MapScene::addLevelPath() {
+    if (!engine::FileUtils::getInstance()->isFileExist(kMapLayout))
+        return;
+    engine::Node* layout = engine::CSLoader::createNode(kMapLayout);
+    if (!layout)
+        return;
+    addChild(layout);
+    if (auto* scroll = dynamic_cast<engine::ScrollView*>(layout->findDescendantByName(kMapScroll)))
+        scroll->jumpToBottom();
 }
 
 void MapScene::playLastChapter() {

@@ -26,6 +26,8 @@ public:
     void playLastChapter();
 
 private:
+    /// The path of level buttons from the map layout, scrolled to its first level.
+    void addLevelPath();
     /// Where the map opens a chapter's level-start popup.
     void openLevelStart(int chapter);
 };

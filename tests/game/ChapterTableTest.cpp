@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "GameSceneFixture.h"
+#include "engine/input/EventDispatcher.h"
 #include "scenes/ChapterTable.h"
 #include "scenes/MapScene.h"
 
@@ -62,6 +63,18 @@ TEST_F(MapTapTest, ATapOnThePlaceholderMapPlaysTheLastPlayedChapter) {
     EXPECT_EQ(game->getChapter(), 7);
     EXPECT_EQ(game->getMode(), 4);
     EXPECT_EQ(game->getLevelInMode(), 1);
+}
+
+TEST_F(MapTapTest, ADragScrollsThePathAndOpensNoLevel) {
+    director->replaceScene(MapScene::createScene());
+    stepFrames(1);
+    engine::EventDispatcher* input = director->getEventDispatcher();
+    input->dispatchTouchBegan(0, {360, 400});
+    input->dispatchTouchMoved(0, {360, 600});
+    input->dispatchTouchEnded(0, {360, 800});
+    stepFrames(1);
+    EXPECT_EQ(childOfType<GameScene>(director->getRunningScene()), nullptr);
+    EXPECT_NE(childOfType<MapScene>(director->getRunningScene()), nullptr);
 }
 
 }  // namespace
