@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "ScriptedPlayer.h"
+#include "tools/levelbot/ScriptedPlayer.h"
 #include "board/BubbleClear.h"
 #include "board/CellCode.h"
 #include "engine/armature/ArmatureDataManager.h"

@@ -1,12 +1,13 @@
-// Every classic level of the map can be won by play with the bubbles it gives: a scripted
-// player plays it as its chapter, against that chapter's target, until the level ends.
+// Every classic level of the map can be won by play with the bubbles it gives: the level
+// bot's way of playing a level (LevelPlay) plays it as its chapter, against that chapter's
+// target, until its success popup opens.
 #include <string>
 #include <vector>
 
 #include "GameSceneFixture.h"
 #include "scenes/ChapterTable.h"
 #include "scenes/TaskManager.h"
-#include "utility/FunnyNumber.h"
+#include "tools/levelbot/LevelPlay.h"
 
 namespace game::testing {
 namespace {
@@ -33,18 +34,18 @@ TEST_P(ClassicLevelsPlayTest, IsWonByPlayWithTheBubblesItGives) {
     std::string plays;
     for (int play = 0; play < kPlays; ++play) {
         clock.set(2024, 3, 1, 12, 0, play);
-        GameScene* game = openReadyLevel(kClassicMode, level, chapter);
+        GameScene* game = openLevel(kClassicMode, level, chapter);
         ASSERT_NE(game, nullptr);
-        const TaskManager* task = game->getTaskManager();
-        ASSERT_NE(task->getTarShow(), nullptr) << "the target counts something";
-        ScriptedPlayer player = playerFor(game);
-        const int fired = player.play(game->getBoard()->getTotalBubbles());
-        const int counted = task->getCurShow()->getNumber();
-        const int needed = task->getTarShow()->getNumber();
-        if (!game->isShootingEnabled() && counted >= needed)
-            return;  // won: the board reported the target met
-        plays += " [" + std::to_string(counted) + " of " + std::to_string(needed) + " after " +
-                 std::to_string(fired) + " shots]";
+        ASSERT_NE(game->getTaskManager()->getTarShow(), nullptr) << "the target counts something";
+        const PlayResult result = LevelPlay(game, [this](float dt) { director->step(dt); }).playToEnd();
+        if (result.won()) {
+            EXPECT_GE(result.counted, result.needed) << "won before the target was met";
+            EXPECT_LE(result.shotsFired, result.shotsGiven);
+            EXPECT_GE(result.stars, 1);
+            return;
+        }
+        plays += " [" + outcomeName(result.outcome) + ", " + std::to_string(result.counted) + " of " +
+                 std::to_string(result.needed) + " after " + std::to_string(result.shotsFired) + " shots]";
         game->removeFromParent();
         director->step(kFrame);
     }

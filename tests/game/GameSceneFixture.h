@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "ScriptedPlayer.h"
+#include "tools/levelbot/ScriptedPlayer.h"
 #include "board/BubbleClear.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/assets/TextureCache.h"

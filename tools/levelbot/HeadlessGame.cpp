@@ -1,0 +1,118 @@
+#include "tools/levelbot/HeadlessGame.h"
+
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/assets/AsyncLoader.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/assets/TextureContainer.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/backends/sdl/SdlImageDecoder.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/store/SettingsStore.h"
+#include "pawpop/TextureKey.h"
+#include "scenes/GameScene.h"
+#include "scenes/LoadingContent.h"
+#include "utility/AudioMgr.h"
+
+namespace {
+
+// Every game starts at the same moment of the same day; a seed moves it on by that many
+// seconds, since the game scene draws its colours from the clock.
+constexpr int kStartYear = 2024;
+constexpr int kStartMonth = 3;
+constexpr int kStartDay = 1;
+constexpr int kStartHour = 12;
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(const std::string& assetRoot) {
+    engine::setLogSink([this](const std::string& line) { logLines.push_back(line); });
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    previousAssetRoot = files->getAssetRoot();
+    files->setAssetRoot(assetRoot);
+    engine::SettingsStore::install(&store);
+    engine::AudioPlayer::install(&audio);
+    clock.set(kStartYear, kStartMonth, kStartDay, kStartHour);
+    engine::Clock::install(&clock);
+    engine::MessageBridge::get().setPeer(&peer);
+    AudioMgr::gameRun = false;
+
+    engine::registerSdlImageDecoders();
+    engine::TextureContainer::registerDecoder();
+    engine::TextureContainer::setEncryptionKey(pawpop::kTextureKey[0], pawpop::kTextureKey[1],
+                                               pawpop::kTextureKey[2], pawpop::kTextureKey[3]);
+
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    director->setFrameSize({kScreenWidth, kScreenHeight});
+    director->setRenderBackend(&backend);
+}
+
+HeadlessGame::~HeadlessGame() {
+    // No load may finish after this: its completion would reach a game that is gone.
+    engine::AsyncLoader::getInstance()->shutdown();
+    engine::Director* director = engine::Director::getInstance();
+    director->setRenderBackend(nullptr);
+    director->reset();
+    engine::ArmatureDataManager::getInstance()->removeAll();
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    engine::FileUtils::getInstance()->setAssetRoot(previousAssetRoot);
+    engine::MessageBridge::get().setPeer(nullptr);
+    engine::SettingsStore::install(nullptr);
+    engine::AudioPlayer::install(nullptr);
+    engine::Clock::install(nullptr);
+    engine::setLogSink({});
+}
+
+bool HeadlessGame::hasBuiltAssets() const {
+    return engine::FileUtils::getInstance()->isFileExist(loading_content::kSheets[0].frameList);
+}
+
+bool HeadlessGame::loadArt() {
+    bool loaded = true;
+    for (const auto& sheet : loading_content::kSheets)
+        loaded = engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.frameList) && loaded;
+    for (const char* name : loading_content::kArmatures) {
+        const auto files = loading_content::armatureFiles(name);
+        loaded = engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(
+                     files.texture, files.frameList, files.data) &&
+                 loaded;
+    }
+    return loaded;
+}
+
+GameScene* HeadlessGame::openLevel(int mode, int levelInMode, int chapter, std::uint32_t seed) {
+    closeLevel();
+    store = engine::MemorySettingsStore();
+    clock.set(kStartYear, kStartMonth, kStartDay, kStartHour);
+    clock.advance(seed);
+    engine::Random::seed(seed);
+    engine::Director* director = engine::Director::getInstance();
+    if (!root) {
+        root = engine::Scene::create();
+        director->runWithScene(root);
+        director->step(0);
+    }
+    level = GameScene::create(mode, levelInMode, chapter);
+    if (level)
+        root->addChild(level);
+    return level;
+}
+
+void HeadlessGame::closeLevel() {
+    if (!level)
+        return;
+    level->removeFromParent();
+    level = nullptr;
+    step(0);
+}
+
+void HeadlessGame::step(float dt) {
+    engine::AsyncLoader::getInstance()->waitUntilIdle();
+    engine::Director::getInstance()->step(dt);
+}

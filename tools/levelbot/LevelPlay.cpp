@@ -1,0 +1,97 @@
+#include "tools/levelbot/LevelPlay.h"
+
+#include <utility>
+
+#include "board/BubbleClear.h"
+#include "layers/FailureLayer.h"
+#include "layers/SuccessLayer.h"
+#include "scenes/GameScene.h"
+#include "scenes/TaskManager.h"
+#include "utility/FunnyNumber.h"
+
+namespace {
+
+template <class Popup>
+const Popup* popupOf(const GameScene* game) {
+    for (const engine::Node* child : game->getChildren()) {
+        if (const auto* popup = dynamic_cast<const Popup*>(child))
+            return popup;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+LevelPlay::LevelPlay(GameScene* game, ScriptedPlayer::StepFrame step, int frameCap)
+    : game(game), step(std::move(step)), frameCap(frameCap) {}
+
+bool LevelPlay::successShown(const GameScene* game) {
+    return popupOf<SuccessLayer>(game) != nullptr;
+}
+
+bool LevelPlay::failureShown(const GameScene* game) {
+    return popupOf<FailureLayer>(game) != nullptr;
+}
+
+int LevelPlay::starsShown(const GameScene* game) {
+    const SuccessLayer* popup = popupOf<SuccessLayer>(game);
+    return popup ? popup->getStars() : 0;
+}
+
+PlayResult LevelPlay::playToEnd() {
+    // The player's frames are counted here, so the cap holds inside its waits too: once it is
+    // reached every further frame is refused and the waits run out at once.
+    ScriptedPlayer player(game, [this](float dt) {
+        if (capReached())
+            return;
+        ++frames;
+        step(dt);
+    });
+    while (!capReached() && game->isShootingEnabled()) {
+        if (!player.waitUntilReady())
+            continue;  // the level ended, or the shooter is slow: the loop's test decides
+        if (!player.playShot())
+            continue;
+        ++fired;
+        player.waitForRoundOver();
+    }
+    if (!waitForPopup())
+        return finish(PlayResult::Outcome::TooLong);
+    return finish(successShown(game) ? PlayResult::Outcome::Won : PlayResult::Outcome::Lost);
+}
+
+bool LevelPlay::waitForPopup() {
+    while (!successShown(game) && !failureShown(game)) {
+        if (capReached())
+            return false;
+        ++frames;
+        step(ScriptedPlayer::kFrame);
+    }
+    return true;
+}
+
+PlayResult LevelPlay::finish(PlayResult::Outcome outcome) const {
+    PlayResult result;
+    result.outcome = outcome;
+    result.shotsFired = fired;
+    result.shotsGiven = game->getBoard() ? game->getBoard()->getTotalBubbles() : 0;
+    result.stars = outcome == PlayResult::Outcome::Won ? starsShown(game) : 0;
+    result.frames = frames;
+    if (const TaskManager* task = game->getTaskManager()) {
+        result.counted = task->getCurShow() ? task->getCurShow()->getNumber() : 0;
+        result.needed = task->getTarShow() ? task->getTarShow()->getNumber() : 0;
+    }
+    return result;
+}
+
+std::string outcomeName(PlayResult::Outcome outcome) {
+    switch (outcome) {
+        case PlayResult::Outcome::Won:
+            return "won";
+        case PlayResult::Outcome::Lost:
+            return "lost";
+        case PlayResult::Outcome::TooLong:
+            break;
+    }
+    return "too long";
+}

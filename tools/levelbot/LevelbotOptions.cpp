@@ -1,0 +1,108 @@
+#include "tools/levelbot/LevelbotOptions.h"
+
+#include <charconv>
+#include <limits>
+
+namespace {
+
+/// A whole number in [low, high], or nothing.
+std::optional<int> wholeNumber(const std::string& text, int low, int high) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, problem] = std::from_chars(text.data(), end, value);
+    if (problem != std::errc() || stop != end || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+constexpr int kMostSeeds = 10000;
+
+}  // namespace
+
+std::optional<LevelbotOptions> LevelbotOptions::parse(const std::vector<std::string>& arguments,
+                                                      std::string* error) {
+    LevelbotOptions options;
+    auto fail = [error](const std::string& message) -> std::optional<LevelbotOptions> {
+        if (error)
+            *error = message;
+        return std::nullopt;
+    };
+    bool all = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        std::optional<std::string> inlineValue;
+        if (const auto equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            inlineValue = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        // The value of an option that takes one: after '=' or as the next argument.
+        auto value = [&]() -> std::string {
+            if (inlineValue)
+                return *inlineValue;
+            return i + 1 < arguments.size() ? arguments[++i] : std::string();
+        };
+
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+        } else if (name == "--all") {
+            if (inlineValue)
+                return fail("--all takes no value");
+            all = true;
+        } else if (name == "--mode") {
+            const std::string text = value();
+            const auto kind = boardKindNamed(text);
+            if (!kind)
+                return fail(
+                    "--mode needs a board kind the map plays: classic (1), spin (3) or swing (4) (got '" +
+                    text + "')");
+            options.kind = *kind;
+        } else if (name == "--level") {
+            const std::string text = value();
+            const auto level = wholeNumber(text, 1, std::numeric_limits<int>::max());
+            if (!level)
+                return fail("--level needs a level number, 1 or more (got '" + text + "')");
+            options.level = *level;
+        } else if (name == "--seeds") {
+            const std::string text = value();
+            const auto seeds = wholeNumber(text, 1, kMostSeeds);
+            if (!seeds)
+                return fail("--seeds needs a number of games per level from 1 to " +
+                            std::to_string(kMostSeeds) + " (got '" + text + "')");
+            options.seeds = *seeds;
+        } else if (name == "--frame-cap") {
+            const std::string text = value();
+            const auto cap = wholeNumber(text, 1, std::numeric_limits<int>::max());
+            if (!cap)
+                return fail("--frame-cap needs a number of frames, 1 or more (got '" + text + "')");
+            options.frameCap = *cap;
+        } else if (name == "--assets") {
+            options.assets = value();
+            if (options.assets.empty())
+                return fail("--assets needs the folder of the built asset tree");
+        } else if (name == "--report") {
+            options.report = value();
+            if (options.report.empty())
+                return fail("--report needs a file name");
+        } else {
+            return fail("unknown option '" + arguments[i] + "'");
+        }
+    }
+    if (all && options.level)
+        return fail("--level and --all exclude each other: give one level or all of them");
+    return options;
+}
+
+std::string LevelbotOptions::usage() {
+    return "usage: levelbot [--mode M] [--level N | --all] [--seeds K] [--assets DIR] [--report FILE]\n"
+           "                [--frame-cap F]\n"
+           "Plays the levels of one board kind headless, K seeded games each, and prints one line per\n"
+           "level. Exits non-zero when a classic level is never won.\n"
+           "  --mode M       classic (1, the default), spin (3) or swing (4)\n"
+           "  --level N      only level N of that kind's level file\n"
+           "  --all          every level of the kind that a chapter of the map plays (the default)\n"
+           "  --seeds K      games per level, seeded 1 ... K (default 5)\n"
+           "  --assets DIR   the built asset tree (default: build/<preset>/assets beside the program)\n"
+           "  --report FILE  also write the results as a Markdown table\n"
+           "  --frame-cap F  frames of 1/60 s before a game counts as lost for running too long\n"
+           "                 (default 36000, ten minutes)\n";
+}

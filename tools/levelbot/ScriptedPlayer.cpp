@@ -1,0 +1,146 @@
+#include "tools/levelbot/ScriptedPlayer.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "board/BubbleClear.h"
+#include "engine/armature/Armature.h"
+#include "engine/core/Director.h"
+#include "engine/core/Sprite.h"
+#include "engine/input/EventDispatcher.h"
+#include "scenes/GameScene.h"
+#include "shooter/Cats.h"
+
+ScriptedPlayer::ScriptedPlayer(GameScene* game, StepFrame step) : game(game), step(std::move(step)) {}
+
+bool ScriptedPlayer::waitUntilReady() {
+    for (int frame = 0; frame < kPatience; ++frame) {
+        if (!game->isShootingEnabled())
+            return false;
+        if (readyToShoot())
+            return true;
+        step(kFrame);
+    }
+    return false;
+}
+
+bool ScriptedPlayer::readyToShoot() const {
+    const Cats* cat = game->getCat();
+    return game->isGameStarted() && cat && cat->isBubbleReady() && cat->getPreparedBubble() &&
+           !game->getFlyingBubble() && game->getBoard()->getRoundOver();
+}
+
+std::vector<ShotPlanner::Forecast> ScriptedPlayer::paths() const {
+    std::vector<ShotPlanner::Forecast> found;
+    const ShotPlanner planner(game);
+    for (float angle = shooter::kMinAimingDirection + 1; angle < shooter::kMaxAimingDirection; angle += 1) {
+        if (std::optional<ShotPlanner::Forecast> path = planner.trace(angle))
+            found.push_back(std::move(*path));
+    }
+    return found;
+}
+
+ScriptedPlayer::Aim ScriptedPlayer::bestAim(std::vector<ShotPlanner::Forecast>& shots, char colour) const {
+    Aim best;
+    const ShotPlanner planner(game);
+    for (ShotPlanner::Forecast& shot : shots) {
+        planner.settle(shot, colour);
+        const int value = planner.value(shot);
+        if (value > best.value)
+            best = {shot.degrees, value};
+    }
+    return best;
+}
+
+ScriptedPlayer::Aim ScriptedPlayer::worstAim(std::vector<ShotPlanner::Forecast>& shots, char colour) const {
+    Aim worst{shooter::kStartAimingDirection, std::numeric_limits<int>::max()};
+    const ShotPlanner planner(game);
+    for (ShotPlanner::Forecast& shot : shots) {
+        planner.settle(shot, colour);
+        const int value = planner.value(shot);
+        if (value < worst.value)
+            worst = {shot.degrees, value};
+    }
+    return worst;
+}
+
+float ScriptedPlayer::chooseAim() const {
+    std::vector<ShotPlanner::Forecast> shots = paths();
+    return bestAim(shots, game->getCat()->getPreparedBubbleColor()).degrees;
+}
+
+void ScriptedPlayer::tap(engine::Vec2 point) {
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->dispatchTouchBegan(nextTouchId, point);
+    dispatcher->dispatchTouchEnded(nextTouchId, point);
+    ++nextTouchId;
+}
+
+bool ScriptedPlayer::swapBubbles() {
+    Cats* cat = game->getCat();
+    const engine::Node* button = cat->getExchangeArmature();
+    if (!button || !button->getParent() || !cat->getReservedBubble())
+        return false;
+    const engine::Sprite* before = cat->getPreparedBubble();
+    const engine::Rect box = button->getBoundingBox();
+    tap(button->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()}));
+    return cat->getPreparedBubble() != before && waitUntilReady();
+}
+
+bool ScriptedPlayer::playShot() {
+    const Cats* cat = game->getCat();
+    std::vector<ShotPlanner::Forecast> shots = paths();
+    const Aim prepared = bestAim(shots, cat->getPreparedBubbleColor());
+    if (const engine::Sprite* reserved = cat->getReservedBubble()) {
+        const Aim other = bestAim(shots, static_cast<char>(reserved->getTag()));
+        if (other.value > prepared.value + kSwapMargin && swapBubbles())
+            return shootAt(chooseAim());
+    }
+    return shootAt(prepared.degrees);
+}
+
+bool ScriptedPlayer::playPoorShot() {
+    std::vector<ShotPlanner::Forecast> shots = paths();
+    return shootAt(worstAim(shots, game->getCat()->getPreparedBubbleColor()).degrees);
+}
+
+bool ScriptedPlayer::shootAt(float degrees) {
+    const float radians = degrees * 3.14159265f / 180;
+    const engine::Vec2 launch = game->convertToWorldSpace(game->getLaunchPoint());
+    const engine::Vec2 direction{std::cos(radians), std::sin(radians)};
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->dispatchTouchBegan(nextTouchId, launch + direction * kDragStart);
+    step(kFrame);
+    dispatcher->dispatchTouchMoved(nextTouchId, launch + direction * kDragEnd);
+    step(kFrame);
+    dispatcher->dispatchTouchEnded(nextTouchId, launch + direction * kDragEnd);
+    ++nextTouchId;
+    return game->getFlyingBubble() != nullptr;
+}
+
+bool ScriptedPlayer::waitForRoundOver() {
+    for (int frame = 0; frame < kPatience; ++frame) {
+        if (!game->getFlyingBubble() && game->getBoard()->getRoundOver())
+            return true;
+        step(kFrame);
+    }
+    return false;
+}
+
+int ScriptedPlayer::play(int shots) {
+    int fired = 0;
+    for (int i = 0; i < shots && waitUntilReady(); ++i) {
+        if (!playShot())
+            break;
+        ++fired;
+        if (!waitForRoundOver())
+            break;
+    }
+    return fired;
+}
+
+void ScriptedPlayer::wait(float seconds) {
+    for (float t = 0; t < seconds; t += kFrame)
+        step(kFrame);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "shooter/ShooterConstants.h"
+#include "tools/levelbot/ShotPlanner.h"
+
+class GameScene;
+
+/// Plays a game scene the way a player would, through the scene's real touch handlers: it
+/// waits until the shooter is ready, picks an aim, drags from the launch point towards it,
+/// releases, and waits until the round is over. It knows no test framework, so the level bot,
+/// tests and benchmarks share it.
+///
+/// Its aim: it foresees the shot at each whole degree the cat allows (ShotPlanner) and picks
+/// the direction that helps the level most: creatures and fish the target counts, then the
+/// biggest pop and drop, then a place beside bubbles of its colour.
+class ScriptedPlayer {
+public:
+    /// One frame of the game: the caller's step of the engine by `dt` seconds.
+    using StepFrame = std::function<void(float dt)>;
+
+    static constexpr float kFrame = 1.0f / 60.0f;
+    /// Frames to wait for the shooter or the board before giving up (a minute of play).
+    static constexpr int kPatience = 3600;
+
+    /// A player of `game` whose frames pass through `step`.
+    ScriptedPlayer(GameScene* game, StepFrame step);
+
+    /// Plays frames until a shot may go: the level has started, the shooter holds a bubble and
+    /// is ready, nothing is in flight and the board has finished the last shot. False when that
+    /// does not happen within kPatience frames or the level has ended.
+    bool waitUntilReady();
+    /// True when a release now would fire.
+    bool readyToShoot() const;
+
+    /// A direction and how much a shot there would help the level.
+    struct Aim {
+        float degrees = shooter::kStartAimingDirection;
+        int value = std::numeric_limits<int>::min();
+    };
+
+    /// The paths of shots at each whole degree the cat allows.
+    std::vector<ShotPlanner::Forecast> paths() const;
+    /// The aim along one of `shots` that helps the level most for a bubble of `colour`.
+    Aim bestAim(std::vector<ShotPlanner::Forecast>& shots, char colour) const;
+    /// The aim that helps the level least with a bubble of `colour`: a shot that pops and
+    /// drops nothing where one exists (the scenario of a lost level plays these).
+    Aim worstAim(std::vector<ShotPlanner::Forecast>& shots, char colour) const;
+    /// The aim that helps the level most with the prepared bubble, in degrees.
+    float chooseAim() const;
+
+    /// Swaps the prepared and reserved bubbles with a tap on the swap button, and waits until
+    /// the shooter is ready again; false when there is no button or the swap did not happen.
+    bool swapBubbles();
+    /// Fires one shot: swaps first when the reserved bubble would help the level clearly more,
+    /// then shoots the best aim; true when a shot left.
+    bool playShot();
+    /// Fires one shot that helps the level as little as the board allows; true when it left.
+    bool playPoorShot();
+    /// Drags from just above the launch point in the direction `degrees` and releases, through
+    /// the event dispatcher; true when a shot left.
+    bool shootAt(float degrees);
+    /// Waits until the shot has docked or burst and the board has finished its round.
+    bool waitForRoundOver();
+
+    /// Plays up to `shots` shots, each by playShot; returns how many left the shooter.
+    /// Stops early when the level ends or the shooter cannot be made ready.
+    int play(int shots);
+    /// Plays frames for about `seconds`.
+    void wait(float seconds);
+
+private:
+    static constexpr float kDragStart = 120;
+    static constexpr float kDragEnd = 240;
+    /// A swap costs a moment; it is worth it only for a clearly better shot.
+    static constexpr int kSwapMargin = 20;
+
+    /// Presses and releases at a world point, as a finger's tap.
+    void tap(engine::Vec2 point);
+
+    GameScene* game;
+    StepFrame step;
+    int nextTouchId = 1000;
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "board/BoardGeometry.h"
+#include "board/BubbleClear.h"
+#include "engine/core/Geometry.h"
+
+class GameScene;
+
+/// Foresees what a shot in one direction would do on the board as it stands, and weighs it
+/// against the level's target, the way a player reads the board before shooting. It follows
+/// the shot's path (folding off the walls like the aiming line) to where the board reports a
+/// touch, notes the fragile bubbles it passes on the way, the free cell it would settle in,
+/// the group of its colour that would pop and what would then hang from nothing.
+///
+/// It only reads the board (the collision test it asks is the aiming line's, which changes
+/// nothing), so the scripted player of the tests and the level bot share it.
+class ShotPlanner {
+public:
+    /// What one shot would do.
+    struct Forecast {
+        float degrees = 0;
+        engine::Vec2 contact;               ///< where the board reports the touch (world)
+        std::optional<CellIndex> dockCell;  ///< the free cell it settles in
+        std::vector<CellIndex> passed;      ///< fragile bubbles it breaks on its way
+        std::vector<CellIndex> cleared;     ///< the group that pops, the shot's cell included
+        std::vector<CellIndex> cutOff;      ///< what then hangs from nothing
+        int sameColourNeighbours = 0;       ///< bubbles of its colour beside the cell it takes
+    };
+
+    /// Points a forecast earns for each creature or fish the target counts.
+    static constexpr int kTargetValue = 1000;
+    /// Points for each bubble of a popping group, each bubble cut off, and each top-row cell a
+    /// pop opens in a collect-fish level (a fish swims into it).
+    static constexpr int kPerPoppedBubble = 10;
+    static constexpr int kPerCutOffBubble = 8;
+    static constexpr int kPerOpenedTopCell = 300;
+    /// Points for each bubble of its colour a shot that pops nothing settles beside.
+    static constexpr int kPerFutureNeighbour = 4;
+    /// Points for each bubble popped or dropped that holds up a creature the target counts:
+    /// digging a creature free takes several shots.
+    static constexpr int kPerSupportRemoved = 60;
+
+    /// A planner that reads the board and target of `game`.
+    explicit ShotPlanner(GameScene* game) : game(game) {}
+
+    /// The forecast of a shot of `colour` at `degrees`, or nothing when it would touch nothing.
+    std::optional<Forecast> forecast(float degrees, char colour) const;
+    /// The path of a shot at `degrees`, whatever its colour: where it touches and what it
+    /// breaks on the way; nothing when it would touch nothing.
+    std::optional<Forecast> trace(float degrees) const;
+    /// How much a forecast helps the level along: creatures and fish the target counts first,
+    /// then popping and dropping bubbles, then building groups for later shots.
+    int value(const Forecast& shot) const;
+    /// Works out, for a traced path, where a shot of `colour` settles, what pops and what is
+    /// then cut off.
+    void settle(Forecast& shot, char colour) const;
+
+private:
+    /// A grid of what would be vacant once the shot's effects were done, for the searches.
+    using Vacancy = std::array<std::array<bool, BubbleClear::kMaxColumns>, BubbleClear::kMaxRows>;
+
+    /// True when the level's target counts a creature or fish of this code.
+    bool targetCounts(char code) const;
+    /// The bubbles beside the creatures the target counts (for a collect-fish level, the top
+    /// row, where fish swim in): what holds them up.
+    std::vector<CellIndex> creatureSupports() const;
+    /// True when a cell touches a creature the target counts.
+    bool besideCreature(CellIndex cell) const;
+    /// True when the target counts fish.
+    bool collectsFish() const;
+    /// Adds the fragile bubbles within breaking reach of a board point, once each.
+    void notePassed(engine::Vec2 point, std::vector<CellIndex>& passed) const;
+    /// The dock cell, the popping group and what is cut off, for settle.
+    void settleOn(Forecast& shot, char colour) const;
+    /// The free cell nearest the contact within two radii, in the row the contact lies in or
+    /// the one below, as the board chooses it.
+    std::optional<CellIndex> dockCell(engine::Vec2 point, const Vacancy& vacant) const;
+    /// True for a cell in the rows on screen, above `rows`, and the level's columns.
+    bool inside(CellIndex cell, int rows) const;
+
+    GameScene* game;
+    /// What holds up the creatures the target counts, worked out once per board.
+    mutable std::optional<std::vector<CellIndex>> cachedSupports;
+};

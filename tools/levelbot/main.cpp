@@ -1,0 +1,136 @@
+// The level bot: plays every level of a board kind headless, with the real built assets,
+// to show each can be won with the bubbles it gives.
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "DesktopPaths.h"
+#include "scenes/ChapterTable.h"
+#include "scenes/GameScene.h"
+#include "scenes/TaskManager.h"
+#include "tools/levelbot/HeadlessGame.h"
+#include "tools/levelbot/LevelPlay.h"
+#include "tools/levelbot/LevelSummary.h"
+#include "tools/levelbot/LevelbotOptions.h"
+#include "utility/FunnyNumber.h"
+
+namespace {
+
+/// The levels of a kind that chapters of the map play, or the one asked for.
+std::vector<int> levelsToPlay(const LevelbotOptions& options) {
+    if (options.level)
+        return {*options.level};
+    std::vector<int> levels;
+    for (int level = 1; ChapterTable::chapterOf(options.kind.mode, level); ++level)
+        levels.push_back(level);
+    return levels;
+}
+
+/// The words for the target of an opened level.
+std::string targetOf(const GameScene* game) {
+    const TaskManager* task = game->getTaskManager();
+    if (!task)
+        return describeTarget(0, 0, 0);
+    const int count = task->getTarShow() ? task->getTarShow()->getNumber() : 0;
+    return describeTarget(static_cast<int>(task->getTaskType()), count, task->getAnimalKind());
+}
+
+/// Prints what the engine logged while the bot could not go on.
+void printLog(const HeadlessGame& game) {
+    for (const std::string& line : game.getLog())
+        std::fprintf(stderr, "  %s\n", line.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = LevelbotOptions::parse({argv + 1, argv + argc}, &error);
+    if (!options) {
+        std::fprintf(stderr, "levelbot: %s\n\n%s", error.c_str(), LevelbotOptions::usage().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(LevelbotOptions::usage().c_str(), stdout);
+        return 0;
+    }
+
+    const std::string assets = options->assets.empty() ? desktop_paths::defaultAssetRoot() : options->assets;
+    HeadlessGame game(assets);
+    if (!game.hasBuiltAssets()) {
+        std::fprintf(stderr,
+                     "levelbot: no built asset tree in %s; build it (cmake --build --preset dev) or pass "
+                     "--assets DIR\n",
+                     assets.c_str());
+        return 2;
+    }
+    if (!game.loadArt()) {
+        std::fprintf(stderr, "levelbot: the art in %s could not be loaded; build the assets again:\n",
+                     assets.c_str());
+        printLog(game);
+        return 2;
+    }
+
+    std::vector<LevelSummary> summaries;
+    for (const int level : levelsToPlay(*options)) {
+        const auto chapter = ChapterTable::chapterOf(options->kind.mode, level);
+        if (!chapter) {
+            std::fprintf(
+                stderr,
+                "levelbot: no chapter of the map plays %s level %d; pick one of its levels 1 ... %zu\n",
+                std::string(options->kind.name).c_str(), level, levelsToPlay({.kind = options->kind}).size());
+            return 2;
+        }
+        if (!options->kind.playable) {
+            summaries.emplace_back(options->kind, level, *chapter, "");
+            summaries.back().markNotPlayed();
+            std::printf("%s\n", summaries.back().line().c_str());
+            continue;
+        }
+        std::optional<LevelSummary> summary;
+        for (int seed = 1; seed <= options->seeds; ++seed) {
+            GameScene* scene =
+                game.openLevel(options->kind.mode, level, *chapter, static_cast<std::uint32_t>(seed));
+            if (!scene) {
+                std::fprintf(stderr, "levelbot: %s level %d could not be opened; check it in %s:\n",
+                             std::string(options->kind.name).c_str(), level,
+                             std::string(options->kind.levelFile).c_str());
+                printLog(game);
+                return 2;
+            }
+            if (!summary)
+                summary.emplace(options->kind, level, *chapter, targetOf(scene));
+            LevelPlay play(
+                scene, [&game](float dt) { game.step(dt); }, options->frameCap);
+            summary->add(play.playToEnd());
+            game.closeLevel();
+            game.clearLog();
+        }
+        std::printf("%s\n", summary->line().c_str());
+        std::fflush(stdout);
+        summaries.push_back(std::move(*summary));
+    }
+
+    if (!options->report.empty()) {
+        std::ofstream report(options->report);
+        report << LevelSummary::headerRows();
+        for (const LevelSummary& summary : summaries)
+            report << summary.tableRow();
+        if (!report) {
+            std::fprintf(stderr,
+                         "levelbot: cannot write the report %s; check the folder exists and is writable\n",
+                         options->report.c_str());
+            return 2;
+        }
+    }
+
+    int neverWon = 0;
+    for (const LevelSummary& summary : summaries) {
+        if (summary.neverWon()) {
+            std::fprintf(stderr, "%s\n", summary.advice().c_str());
+            ++neverWon;
+        }
+    }
+    return neverWon > 0 ? 1 : 0;
+}
