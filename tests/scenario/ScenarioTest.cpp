@@ -1,7 +1,7 @@
 // The whole loop from launch to a level and back, on the built asset tree, with nothing but
-// frames of 1/60 s and touches: loading, the title, the map, a level won and its success
-// popup back to the map; a level lost and its failure popup's retry back to the map with the
-// chapter to reopen. The run must never ask for a picture, animation or file it cannot have.
+// frames of 1/60 s and touches: loading, the title, the map, a level paused, resumed and won,
+// its success popup back to the map; a level lost and its failure popup's retry back to the
+// map with the chapter to reopen. The run must never ask for a picture, animation or file it cannot have.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +15,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/store/SettingsStore.h"
 #include "layers/FailureLayer.h"
+#include "layers/PauseLayer.h"
 #include "layers/SuccessLayer.h"
 #include "scenes/GameScene.h"
 #include "scenes/MapScene.h"
@@ -160,13 +161,23 @@ protected:
     int nextTouchId = 1;
 };
 
-TEST_F(ScenarioTest, ALevelWonFromTheMapIsRecordedAndTheSuccessPopupLeadsBackToTheMap) {
+TEST_F(ScenarioTest, ALevelPausedAndWonFromTheMapIsRecordedAndTheSuccessPopupLeadsBackToTheMap) {
     GameScene* level = reachTheLevel();
     ASSERT_NE(level, nullptr);
     const int peasBefore = profileInt(profile::kCurrentPeas, profile::kCurrentPeasDefault);
     const int clawsBefore = profileInt(profile::kCurrentClaws, profile::kCurrentClawsDefault);
     const std::string nextChapterStars = profile::chapterStarsKey(kFirstChapter + 1);
     ASSERT_EQ(profileInt(nextChapterStars, profile::kChapterStarsLocked), profile::kChapterStarsLocked);
+
+    // A pause on the way: the popup opens over the level and "resume" closes it again.
+    tapNode(level->getPauseButton());
+    ASSERT_TRUE(runUntil([level] { return popupOver<PauseLayer>(level) != nullptr; }, 1))
+        << "the pause popup opens";
+    runFor(1);  // the popup's opening
+    tapNode(popupOver<PauseLayer>(level)->getLayout().find("btn_resume"));
+    ASSERT_TRUE(runUntil([level] { return popupOver<PauseLayer>(level) == nullptr; }, 2))
+        << "\"resume\" closes it";
+    EXPECT_FALSE(level->isPaused());
 
     const PlayResult result = LevelPlay(level, [this](float dt) { game.step(dt); }).playToEnd();
     ASSERT_TRUE(result.won()) << outcomeName(result.outcome) << " after " << result.shotsFired << " shots, "
