@@ -1,21 +1,12 @@
 #include "DesktopOptions.h"
 
-#include <charconv>
 #include <limits>
+
+#include "CommandLine.h"
 
 namespace {
 
 constexpr int kLargestWindowSide = 16384;
-
-/// A whole number in [low, high], or nothing.
-std::optional<long long> wholeNumber(const std::string& text, long long low, long long high) {
-    long long value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, problem] = std::from_chars(text.data(), end, value);
-    if (problem != std::errc() || stop != end || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
 
 /// "MODE,ORDINAL,CHAPTER": a board kind 1 … 4, a level number and a chapter 1 … 60.
 std::optional<LevelOption> levelChoice(const std::string& text) {
@@ -42,47 +33,34 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
         return std::nullopt;
     };
 
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string name = arguments[i];
-        std::optional<std::string> inlineValue;
-        if (const auto equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
-            inlineValue = name.substr(equals + 1);
-            name.resize(equals);
-        }
-        // The value of an option that takes one: after '=' or as the next argument.
-        auto value = [&]() -> std::optional<std::string> {
-            if (inlineValue)
-                return inlineValue;
-            if (i + 1 < arguments.size())
-                return arguments[++i];
-            return std::nullopt;
-        };
-        auto takesNoValue = [&] { return !inlineValue; };
+    CommandLine line(arguments);
+    while (line.next()) {
+        const std::string& name = line.name();
 
         if (name == "--help" || name == "-h") {
             options.help = true;
         } else if (name == "--headless") {
-            if (!takesNoValue())
+            if (line.hasInlineValue())
                 return fail("--headless takes no value");
             options.headless = true;
         } else if (name == "--decline-purchases") {
-            if (!takesNoValue())
+            if (line.hasInlineValue())
                 return fail("--decline-purchases takes no value");
             options.declinePurchases = true;
         } else if (name == "--frames") {
-            auto text = value();
+            auto text = line.value();
             auto count = text ? wholeNumber(*text, 1, std::numeric_limits<int>::max()) : std::nullopt;
             if (!count)
                 return fail("--frames needs a whole number of frames, 1 or more (got '" + text.value_or("") +
                             "')");
             options.frames = static_cast<int>(*count);
         } else if (name == "--screenshot") {
-            auto file = value();
+            auto file = line.value();
             if (!file || file->empty())
                 return fail("--screenshot needs a file name");
             options.screenshot = *file;
         } else if (name == "--seed") {
-            auto text = value();
+            auto text = line.value();
             auto seed =
                 text ? wholeNumber(*text, 0, std::numeric_limits<std::uint32_t>::max()) : std::nullopt;
             if (!seed)
@@ -90,17 +68,17 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
                             "')");
             options.seed = static_cast<std::uint32_t>(*seed);
         } else if (name == "--profile-dir") {
-            auto folder = value();
+            auto folder = line.value();
             if (!folder || folder->empty())
                 return fail("--profile-dir needs a folder");
             options.profileDir = *folder;
         } else if (name == "--assets") {
-            auto folder = value();
+            auto folder = line.value();
             if (!folder || folder->empty())
                 return fail("--assets needs a folder");
             options.assets = *folder;
         } else if (name == "--level") {
-            auto text = value();
+            auto text = line.value();
             auto level = text ? levelChoice(*text) : std::nullopt;
             if (!level)
                 return fail(
@@ -109,7 +87,7 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
                     text.value_or("") + "')");
             options.level = *level;
         } else if (name == "--window") {
-            auto text = value().value_or("");
+            auto text = line.value().value_or("");
             const auto cross = text.find_first_of("xX");
             auto width = cross == std::string::npos
                              ? std::nullopt
@@ -124,7 +102,7 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
             options.windowWidth = static_cast<int>(*width);
             options.windowHeight = static_cast<int>(*height);
         } else {
-            return fail("unknown option '" + arguments[i] + "'");
+            return fail("unknown option '" + line.given() + "'");
         }
     }
     return options;

@@ -1,19 +1,10 @@
 #include "tools/levelbot/LevelbotOptions.h"
 
-#include <charconv>
 #include <limits>
 
-namespace {
+#include "CommandLine.h"
 
-/// A whole number in [low, high], or nothing.
-std::optional<int> wholeNumber(const std::string& text, int low, int high) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, problem] = std::from_chars(text.data(), end, value);
-    if (problem != std::errc() || stop != end || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
+namespace {
 
 constexpr int kMostSeeds = 10000;
 
@@ -28,24 +19,16 @@ std::optional<LevelbotOptions> LevelbotOptions::parse(const std::vector<std::str
         return std::nullopt;
     };
     bool all = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string name = arguments[i];
-        std::optional<std::string> inlineValue;
-        if (const auto equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
-            inlineValue = name.substr(equals + 1);
-            name.resize(equals);
-        }
-        // The value of an option that takes one: after '=' or as the next argument.
-        auto value = [&]() -> std::string {
-            if (inlineValue)
-                return *inlineValue;
-            return i + 1 < arguments.size() ? arguments[++i] : std::string();
-        };
+    CommandLine line(arguments);
+    while (line.next()) {
+        const std::string& name = line.name();
+        // The option's value, or "" when it has none (which every check below refuses).
+        auto value = [&line] { return line.value().value_or(""); };
 
         if (name == "--help" || name == "-h") {
             options.help = true;
         } else if (name == "--all") {
-            if (inlineValue)
+            if (line.hasInlineValue())
                 return fail("--all takes no value");
             all = true;
         } else if (name == "--mode") {
@@ -61,20 +44,20 @@ std::optional<LevelbotOptions> LevelbotOptions::parse(const std::vector<std::str
             const auto level = wholeNumber(text, 1, std::numeric_limits<int>::max());
             if (!level)
                 return fail("--level needs a level number, 1 or more (got '" + text + "')");
-            options.level = *level;
+            options.level = static_cast<int>(*level);
         } else if (name == "--seeds") {
             const std::string text = value();
             const auto seeds = wholeNumber(text, 1, kMostSeeds);
             if (!seeds)
                 return fail("--seeds needs a number of games per level from 1 to " +
                             std::to_string(kMostSeeds) + " (got '" + text + "')");
-            options.seeds = *seeds;
+            options.seeds = static_cast<int>(*seeds);
         } else if (name == "--frame-cap") {
             const std::string text = value();
             const auto cap = wholeNumber(text, 1, std::numeric_limits<int>::max());
             if (!cap)
                 return fail("--frame-cap needs a number of frames, 1 or more (got '" + text + "')");
-            options.frameCap = *cap;
+            options.frameCap = static_cast<int>(*cap);
         } else if (name == "--assets") {
             options.assets = value();
             if (options.assets.empty())
@@ -84,7 +67,7 @@ std::optional<LevelbotOptions> LevelbotOptions::parse(const std::vector<std::str
             if (options.report.empty())
                 return fail("--report needs a file name");
         } else {
-            return fail("unknown option '" + arguments[i] + "'");
+            return fail("unknown option '" + line.given() + "'");
         }
     }
     if (all && options.level)
