@@ -6,13 +6,13 @@
 #include <ctime>
 #include <utility>
 
-#include "DesktopPaths.h"
 #include "engine/assets/AsyncLoader.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/backends/sdl/SdlAudioPlayer.h"
 #include "engine/backends/sdl/SdlImageDecoder.h"
+#include "engine/backends/sdl/SdlPaths.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/bridge/MessageBridge.h"
@@ -66,8 +66,8 @@ bool DesktopHost::init() {
     sdlStarted_ = true;
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setAssetRoot(options_.assets.empty() ? desktop_paths::defaultAssetRoot() : options_.assets);
-    files->setWritablePath(options_.profileDir.empty() ? desktop_paths::defaultProfileDir()
+    files->setAssetRoot(options_.assets.empty() ? sdl_paths::defaultAssetRoot() : options_.assets);
+    files->setWritablePath(options_.profileDir.empty() ? sdl_paths::defaultProfileDir()
                                                        : options_.profileDir);
     store_ = engine::FileSettingsStore::open(files->getWritablePath() + engine::FileSettingsStore::kFileName);
     engine::SettingsStore::install(store_.get());

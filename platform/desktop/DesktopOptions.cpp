@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "CommandLine.h"
+#include "engine/core/CommandLine.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "DesktopPaths.h"
+#include "engine/backends/sdl/SdlPaths.h"
 #include "scenes/ChapterTable.h"
 #include "scenes/GameScene.h"
 #include "scenes/TaskManager.h"
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const std::string assets = options->assets.empty() ? desktop_paths::defaultAssetRoot() : options->assets;
+    const std::string assets = options->assets.empty() ? sdl_paths::defaultAssetRoot() : options->assets;
     HeadlessGame game(assets);
     if (!game.hasBuiltAssets()) {
         std::fprintf(stderr,

@@ -1,4 +1,4 @@
-#include "DesktopPaths.h"
+#include "engine/backends/sdl/SdlPaths.h"
 
 #include <SDL.h>
 
@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 
-namespace desktop_paths {
+namespace sdl_paths {
 namespace {
 
 /// A string SDL allocated, copied and freed (empty when SDL gave nothing).
@@ -48,4 +48,4 @@ std::string defaultProfileDir() {
     return folder;
 }
 
-}  // namespace desktop_paths
+}  // namespace sdl_paths

@@ -2,8 +2,8 @@
 
 #include <string>
 
-/// The folders the desktop program uses when the command line names none.
-namespace desktop_paths {
+/// The folders a program of ours uses when its command line names none.
+namespace sdl_paths {
 
 /// The "assets" folder of the build tree the program sits in, found from the program's
 /// own folder (the release build keeps it at build/release/assets).
@@ -11,4 +11,4 @@ std::string defaultAssetRoot();
 /// The per-user data folder SDL names for Pawpop (created if missing).
 std::string defaultProfileDir();
 
-}  // namespace desktop_paths
+}  // namespace sdl_paths
