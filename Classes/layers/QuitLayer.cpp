@@ -55,7 +55,7 @@ bool QuitLayer::init() {
 void QuitLayer::yesCallback() {
     engine::log("this write rate 5 star codes!!");
     buttons.setEnabled(false);  // the exit flow is asked for once
-    addAdEvent(SHOW_EXIT);
+    addScreenEvents(UserMoment::QuitYes);
 }
 
 void QuitLayer::clickBtnClose() {

@@ -42,7 +42,7 @@ bool RateLayer::init() {
 
 void RateLayer::yesCallback() {
     engine::log("this write rate 5 star codes!!");
-    addAdEvent(RATING);
+    addScreenEvents(UserMoment::RateYes);
     clickBtnClose();
 }
 

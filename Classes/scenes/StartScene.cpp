@@ -47,7 +47,6 @@ constexpr float kReleaseShare = 0.95f;
 constexpr bool kSwitchDefault = true;
 // Starting from a profile whose highest won level is this one tells analytics a player began.
 constexpr int kFirstLevelWon = 1;
-constexpr const char* kFirstStartInfo = "0";
 
 constexpr int kQuitPopupZ = 200;
 
@@ -200,7 +199,7 @@ void StartScene::startClicked() {
     buttons.setEnabled(false);  // one map per press, however fast the taps come
     engine::Director::getInstance()->pushScene(map);
     if (engine::SettingsStore::get().getIntegerForKey(profile::kHighPlayedChapter, 0) == kFirstLevelWon)
-        addAdEvent(UM_START_LEVEL, kFirstStartInfo);
+        addScreenEvents(UserMoment::TitleStartOnFirstLevel);
 }
 
 void StartScene::soundClicked() {
@@ -221,17 +220,16 @@ void StartScene::musicClicked() {
 }
 
 void StartScene::moreClicked() {
-    addAdEvent(RATING);
+    addScreenEvents(UserMoment::TitleMore);
 }
 
 void StartScene::starClicked() {
-    addAdEvent(RATING);
+    addScreenEvents(UserMoment::TitleRate);
 }
 
 void StartScene::rankClicked() {
     const int highest = engine::SettingsStore::get().getIntegerForKey(profile::kHighPlayedChapter, 0);
-    addAdEvent(GOOGLE_SB_LEADER, std::to_string(highest));
-    addAdEvent(GOOGLE_JIA);
+    addScreenEvents(UserMoment::TitleRank, std::to_string(highest));
 }
 
 void StartScene::playClickSound() {
