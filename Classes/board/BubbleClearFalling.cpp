@@ -102,9 +102,9 @@ void BubbleClear::filterFallBubble(int row, int col, int order) {
 void BubbleClear::dropBubble(int row, int col, float delay) {
     if (engine::Sprite* sprite = cellSprite[row][col]) {
         sprite->setTag(cellIndex(row, col));
-        sprite->runAction(
-            engine::Sequence::create(engine::DelayTime::create(delay),
-                                     engine::CallFunc::create([this, sprite] { createBodyForFallBubble(sprite); })));
+        sprite->runAction(engine::Sequence::create(
+            engine::DelayTime::create(delay),
+            engine::CallFunc::create([this, sprite] { createBodyForFallBubble(sprite); })));
     }
     vacateCell(row, col);
 }

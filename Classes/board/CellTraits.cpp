@@ -107,8 +107,14 @@ constexpr Row kTable[] = {
     Row(C::kLitBomb, "lit bomb"),
     Row(C::kLightBubble, "light bubble").isFrangible(Breaks).isUpright().level(LevelMeaning::Special),
     Row(C::kRocketLeft, "rocket to the left").isFrangible(Fires).isUpright().level(LevelMeaning::Special),
-    Row(C::kRocketUpLeft, "rocket up to the left").isFrangible(Fires).isUpright().level(LevelMeaning::Special),
-    Row(C::kRocketUpRight, "rocket up to the right").isFrangible(Fires).isUpright().level(LevelMeaning::Special),
+    Row(C::kRocketUpLeft, "rocket up to the left")
+        .isFrangible(Fires)
+        .isUpright()
+        .level(LevelMeaning::Special),
+    Row(C::kRocketUpRight, "rocket up to the right")
+        .isFrangible(Fires)
+        .isUpright()
+        .level(LevelMeaning::Special),
     Row(C::kRocketRight, "rocket to the right").isFrangible(Fires).isUpright().level(LevelMeaning::Special),
     Row(C::kPeas, "peas bubble").isFrangible(Breaks).isHollow(Content::Peas),
     Row(C::kWoodGear, "wood gear"),

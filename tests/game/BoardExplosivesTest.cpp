@@ -54,8 +54,12 @@ TEST_F(BoardExplosivesTest, ABlastPopsWhatAClearPopsAndFreesWhatABubbleHolds) {
     };
     const Case cases[] = {
         // In the corner: the neighbours outside the board are skipped.
-        {"corner", {"e3333333333", "33000000000"}, {0, 0}, {"00333333333", "03000000000"},
-         {".p.........", "p.........."}, 0},
+        {"corner",
+         {"e3333333333", "33000000000"},
+         {0, 0},
+         {"00333333333", "03000000000"},
+         {".p.........", "p.........."},
+         0},
         // A rabbit is freed and a fish caught instead of being popped with their glass; the
         // bomb beside it pops without going off; the triangle and the spin centre stand fast.
         {"creatures",
@@ -138,7 +142,7 @@ TEST_F(BoardExplosivesTest, DiagonalRocketsClimbTheirLinesAndStopAtTheTopOfTheSc
         CellIndex spared;             // the next one up the line, above the screen
     };
     const Case cases[] = {
-        {'i', {9, 3}, {{8, 4}, {7, 4}}, {6, 5}},  // up to the right from an odd row
+        {'i', {9, 3}, {{8, 4}, {7, 4}}, {6, 5}},           // up to the right from an odd row
         {'h', {10, 5}, {{9, 4}, {8, 4}, {7, 3}}, {6, 3}},  // up to the left from an even row
     };
     for (const Case& c : cases) {

@@ -223,9 +223,9 @@ protected:
     /// Stand-ins for the board's animations: the creatures, bursting and breaking bubbles and
     /// the specials' effects; "colorful" has a movement for each colour slot.
     static void loadBoardAnimations() {
-        for (const char* name : {"rabbit_sprite", "triangle_sprite", "rhombus_sprite", "hexagon_sprite",
-                                 "bubble_break", "bubble_clear", "light_bubble", "light_effect", "fire_bomb",
-                                 "lightbombeffect"})
+        for (const char* name :
+             {"rabbit_sprite", "triangle_sprite", "rhombus_sprite", "hexagon_sprite", "bubble_break",
+              "bubble_clear", "light_bubble", "light_effect", "fire_bomb", "lightbombeffect"})
             loadAnimation(name);
         formats::ArmatureDesc colorful{.name = "colorful", .frameRate = 60};
         for (int slot = 0; slot < CellCode::kColourCount; ++slot)

@@ -20,15 +20,17 @@ void BubbleClear::changeBubbleColorByClearColorful(int row, int col, float delay
         return;
     if (engine::Sprite* old = cellSprite[row][col]) {
         old->setLocalZOrder(SpecialRules::kRecolouredOldZOrder);
-        old->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::RemoveSelf::create()));
+        old->runAction(
+            engine::Sequence::create(engine::DelayTime::create(delay), engine::RemoveSelf::create()));
     }
     vacateCell(row, col);
     initBubbles(row, col, lastShotCode);
     if (engine::Sprite* bubble = cellSprite[row][col]) {
         bubble->setScale(SpecialRules::kRecolourStartScale);
         bubble
-            ->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                                 engine::ScaleTo::create(SpecialRules::kRecolourGrowSeconds, 1)))
+            ->runAction(
+                engine::Sequence::create(engine::DelayTime::create(delay),
+                                         engine::ScaleTo::create(SpecialRules::kRecolourGrowSeconds, 1)))
             ->setTag(BoardRules::kGrowInActionTag);
     }
 }

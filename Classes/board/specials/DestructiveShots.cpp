@@ -77,8 +77,9 @@ float BubbleClear::specialClear3(engine::Vec2 point) {
         }
     }
     *getFallNum() += dropped;
-    if (auto* burst = dynamic_cast<engine::Armature*>(playBoardAnimation(
-            SpecialRules::kColourfulAnimation, point, SpecialRules::kColourfulZOrder, SpecialRules::kColourfulSeconds))) {
+    if (auto* burst = dynamic_cast<engine::Armature*>(
+            playBoardAnimation(SpecialRules::kColourfulAnimation, point, SpecialRules::kColourfulZOrder,
+                               SpecialRules::kColourfulSeconds))) {
         burst->setScale(SpecialRules::kColourfulScale);
         burst->getAnimation()->playWithIndex(struck - CellCode::kFirstColour);
     }

@@ -14,9 +14,9 @@ float BubbleClear::eggBubbleTransform(int row, int col) {
         addChild(flash, SpecialRules::kEggFlashZOrder);
         flash->runAction(engine::Sequence::create(
             engine::ScaleTo::create(SpecialRules::kEggFlashGrowSeconds, 1),
-            engine::Spawn::create(engine::ScaleTo::create(SpecialRules::kEggFlashFadeSeconds,
-                                                          SpecialRules::kEggFlashEndScale),
-                                  engine::FadeOut::create(SpecialRules::kEggFlashFadeSeconds)),
+            engine::Spawn::create(
+                engine::ScaleTo::create(SpecialRules::kEggFlashFadeSeconds, SpecialRules::kEggFlashEndScale),
+                engine::FadeOut::create(SpecialRules::kEggFlashFadeSeconds)),
             engine::RemoveSelf::create()));
     }
     if (engine::Sprite* shell = cellSprite[row][col]) {

@@ -35,7 +35,8 @@ float BubbleClear::icecakeBubbleTransform(int row, int col) {
     addMistEffect(row, col, seconds);
     createShowScore(cellPosition[row][col], SpecialRules::kShatterPoints);
     if (engine::Sprite* ice = cellSprite[row][col])
-        ice->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::RemoveSelf::create()));
+        ice->runAction(
+            engine::Sequence::create(engine::DelayTime::create(seconds), engine::RemoveSelf::create()));
     vacateCell(row, col);
     for (CellIndex next : BoardGeometry::neighbours(row, col))
         changeBubbleToIcecake(next.row, next.col, seconds);
@@ -50,7 +51,8 @@ void BubbleClear::changeBubbleToIcecake(int row, int col, float delay) {
     const float shows = delay + SpecialRules::kFreezeExtraSeconds;
     if (engine::Sprite* old = cellSprite[row][col]) {
         old->setLocalZOrder(SpecialRules::kFrozenOldZOrder);
-        old->runAction(engine::Sequence::create(engine::DelayTime::create(shows), engine::RemoveSelf::create()));
+        old->runAction(
+            engine::Sequence::create(engine::DelayTime::create(shows), engine::RemoveSelf::create()));
     }
     vacateCell(row, col);
     initBubbles(row, col, CellCode::kIceCake);
@@ -88,16 +90,17 @@ void BubbleClear::iceCakeToBubble(int row, int col, float delay) {
 void BubbleClear::addMistEffect(int row, int col, float delay) {
     const engine::Vec2 at = cellPosition[row][col];
     burst(this, SpecialRules::kIceFlashFrame, at,
-          engine::Sequence::create(engine::DelayTime::create(delay),
-                                   engine::ScaleTo::create(SpecialRules::kIceFlashSeconds, SpecialRules::kIceFlashScale),
-                                   engine::FadeOut::create(SpecialRules::kIceFlashSeconds)));
+          engine::Sequence::create(
+              engine::DelayTime::create(delay),
+              engine::ScaleTo::create(SpecialRules::kIceFlashSeconds, SpecialRules::kIceFlashScale),
+              engine::FadeOut::create(SpecialRules::kIceFlashSeconds)));
     burst(this, SpecialRules::kFrostRingFrame, at,
           engine::Sequence::create(
               engine::DelayTime::create(delay + SpecialRules::kFrostRingWaitSeconds),
               engine::ScaleTo::create(SpecialRules::kFrostRingSeconds, SpecialRules::kFrostRingScale),
-              engine::Spawn::create(
-                  engine::ScaleTo::create(SpecialRules::kFrostRingFadeSeconds, SpecialRules::kFrostRingEndScale),
-                  engine::FadeOut::create(SpecialRules::kFrostRingFadeSeconds))));
+              engine::Spawn::create(engine::ScaleTo::create(SpecialRules::kFrostRingFadeSeconds,
+                                                            SpecialRules::kFrostRingEndScale),
+                                    engine::FadeOut::create(SpecialRules::kFrostRingFadeSeconds))));
     addCarrierNode(at, cellIndex(row, col), delay, [this](engine::Node*) { playMistSound(0); });
 }
 

@@ -116,7 +116,8 @@ void BubbleClear::rocketLaunchingEffect(int row, int col, engine::Vec2 offset, f
         return;
     }
     if (engine::Node* arrow = rocket->getChildByTag(SpecialRules::kArrowTag)) {
-        if (engine::ParticleSystem* exhaust = engine::ParticleSystem::create(SpecialRules::kExhaustParticles)) {
+        if (engine::ParticleSystem* exhaust =
+                engine::ParticleSystem::create(SpecialRules::kExhaustParticles)) {
             exhaust->setPosition(arrow->getContentSize().width / 2, 0);
             arrow->addChild(exhaust, SpecialRules::kExhaustZOrder);
         }

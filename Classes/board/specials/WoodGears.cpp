@@ -27,8 +27,8 @@ void BubbleClear::woodGearRotate(int row, int col, float seconds) {
         if (getCellCode(cell.row, cell.col) != CellCode::kOutsideBoard)
             ring.push_back(cell);
     }
-    const bool jammed = std::any_of(ring.begin(), ring.end(),
-                                    [this](CellIndex cell) { return !isBreakableBubble(cell.row, cell.col); });
+    const bool jammed = std::any_of(
+        ring.begin(), ring.end(), [this](CellIndex cell) { return !isBreakableBubble(cell.row, cell.col); });
     if (jammed || ring.size() < 2)
         return;
     std::vector<char> codes;
@@ -54,15 +54,14 @@ void BubbleClear::bubbleRotate(engine::Sprite* sprite, char code, int row, int c
     if (!sprite)
         return;
     engine::FiniteTimeAction* move = engine::MoveTo::create(2 * seconds, cellPosition[row][col]);
-    engine::FiniteTimeAction* dip =
-        engine::Sequence::create(engine::ScaleTo::create(seconds, SpecialRules::kRingDipScale),
-                                 engine::ScaleTo::create(seconds, 1));
+    engine::FiniteTimeAction* dip = engine::Sequence::create(
+        engine::ScaleTo::create(seconds, SpecialRules::kRingDipScale), engine::ScaleTo::create(seconds, 1));
     if (CellTraits::of(code).keepsUpright) {
         sprite->runAction(engine::Spawn::create(move, dip));
         return;
     }
-    sprite->runAction(
-        engine::Spawn::create(move, dip, engine::RotateBy::create(2 * seconds, SpecialRules::kGearTurnDegrees)));
+    sprite->runAction(engine::Spawn::create(
+        move, dip, engine::RotateBy::create(2 * seconds, SpecialRules::kGearTurnDegrees)));
     // Its shine or glass turns back, so it stays upright.
     if (engine::Node* overlay = sprite->getChildByTag(kOverlayTag))
         overlay->runAction(engine::RotateBy::create(2 * seconds, -SpecialRules::kGearTurnDegrees));
