@@ -1,18 +1,32 @@
 // Where the game scene opens the popups over the level. Each is added at z 200; the level-end
 // popups are scaled with the scene, the pause popup is not.
 #include "board/BubbleClear.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "layers/FailureLayer.h"
 #include "layers/PauseLayer.h"
 #include "layers/SuccessLayer.h"
 #include "scenes/GameScene.h"
+#include "scenes/MapScene.h"
 
 using namespace scene_layout;
+
+namespace {
+
+// A level whose end popup cannot be made would stand still with shooting off: it goes back
+// to the map, as the popup's buttons would have. The success popup has recorded the win by then.
+void leaveForTheMap() {
+    if (engine::Scene* map = MapScene::createScene())
+        engine::Director::getInstance()->replaceScene(map);
+}
+
+}  // namespace
 
 engine::Node* GameScene::openSuccessPopup(int stars, int score) {
     SuccessLayer* popup = SuccessLayer::create(chapter, stars, score);
     if (!popup) {
-        engine::log("GameScene: the success popup of chapter %d could not be made", chapter);
+        engine::log("GameScene: the success popup of chapter %d could not be made; back to the map", chapter);
+        leaveForTheMap();
         return nullptr;
     }
     popup->setScale(uiScale);
@@ -23,7 +37,8 @@ engine::Node* GameScene::openSuccessPopup(int stars, int score) {
 engine::Node* GameScene::openFailurePopup() {
     FailureLayer* popup = FailureLayer::create(chapter);
     if (!popup) {
-        engine::log("GameScene: the failure popup of chapter %d could not be made", chapter);
+        engine::log("GameScene: the failure popup of chapter %d could not be made; back to the map", chapter);
+        leaveForTheMap();
         return nullptr;
     }
     popup->setScale(uiScale);
