@@ -8,11 +8,13 @@
 
 #include "board/BoardGeometry.h"
 #include "board/CellCode.h"
+#include "board/CellTraits.h"
 #include "engine/core/Sprite.h"
 
 class b2World;
 class FunnyNumber;
 class TaskManager;
+struct SpecialEffects;
 
 /// The bubble board of a level: a node of the game scene whose children are the bubble
 /// sprites of a hexagonal grid. It owns the grid of cell codes, the cells' sprites and
@@ -36,6 +38,9 @@ public:
     static constexpr engine::Vec2 kBallCentre{37, 40};
     /// Child tag of a bubble's shine or hollow-glass overlay.
     static constexpr int kOverlayTag = 1;
+    /// The hollow glass laid over what a bubble holds (the picture of code "2"), and its z-order.
+    static constexpr int kGlassFrame = 50;
+    static constexpr int kGlassZOrder = 5;
     /// Scene units per metre of the physics world.
     static constexpr float kPhysicsScale = 160;
 
@@ -359,6 +364,18 @@ protected:
     engine::Sprite* addCellPicture(int row, int col, int frameValue);
     /// An empty node at a cell's centre, added to the board as the cell's node.
     engine::Sprite* addCellNode(int row, int col, char code);
+    /// Empties a cell of the grid: code "0" and no node. What becomes of the node (a pop, a
+    /// fall, a break) is the caller's.
+    void vacateCell(int row, int col);
+    /// The traits of a cell's code.
+    const CellTraits& traitsAt(int row, int col) const { return CellTraits::of(getCellCode(row, col)); }
+    /// The effects of a code's special family at the board's hooks (board/specials/).
+    static const SpecialEffects& specialEffectsOf(char code);
+    /// Tells the level target that a cell of `code` has been set free; true when that has
+    /// just met the target.
+    bool countForTarget(char code);
+    /// A cleared colourful bubble turns its neighbours to the shot's colour and bursts in it.
+    void recolourAroundColourful(int row, int col, float delay);
     /// The number that names a cell in tags and lists.
     int cellIndex(int row, int col) const { return row * columnCount + col; }
     /// The height of a row's centre line in board coordinates, for any row number.

@@ -5,6 +5,7 @@
 
 #include "board/BoardRules.h"
 #include "board/BubbleClear.h"
+#include "board/specials/SpecialEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "utility/AudioMgr.h"
@@ -76,34 +77,22 @@ float BubbleClear::dockBubble(engine::Vec2 worldPoint, char code, float pace) {
 
     // The item shots' own animations are not waited for.
     float delay = 0;
-    switch (code) {
-        case CellCode::kBombItem:
-            specialClear1(p);
-            break;
-        case CellCode::kPinkSkill:
-            specialClear2(p);
-            break;
-        case CellCode::kPurpleSkill:
-            specialClear3(p);
-            break;
-        case CellCode::kHammerItem:
+    if (auto effect = specialEffectsOf(code).shot) {
+        if (CellTraits::of(code).shotChoosesCell)
             findDockIndex(startRow, p);
-            specialClear4(p);
-            break;
-        default: {
-            const bool found = findDockIndex(startRow, p);
-            bubbleTouchEffect(worldPoint, pace);
-            // The slack keeps a pace of 1.2 at three rings despite its float rounding.
-            const int shakeReach =
-                static_cast<int>(pace / BoardRules::kPacePerShakeCell + BoardRules::kWholeRadiusSlack);
-            if (found) {
-                delay = dockBubbleMatch3(shakeReach, code, p);
-            } else {
-                burstShot(p);
-            }
-            delay = std::max(delay, bubbleTouchInstantEffect());
-            break;
+        (this->*effect)(p);
+    } else {
+        const bool found = findDockIndex(startRow, p);
+        bubbleTouchEffect(worldPoint, pace);
+        // The slack keeps a pace of 1.2 at three rings despite its float rounding.
+        const int shakeReach =
+            static_cast<int>(pace / BoardRules::kPacePerShakeCell + BoardRules::kWholeRadiusSlack);
+        if (found) {
+            delay = dockBubbleMatch3(shakeReach, code, p);
+        } else {
+            burstShot(p);
         }
+        delay = std::max(delay, bubbleTouchInstantEffect());
     }
     scheduleOnce([this](float dt) { checkBubbleConnection(dt); }, delay + BoardRules::kConnectionCheckPause,
                  BoardRules::kConnectionCheckKey);

@@ -17,20 +17,6 @@ namespace {
 constexpr const char* kGearTurnKey = "afterBubbleDockOverOrClear";
 constexpr const char* kScrollKey = "relocatePosition";
 
-/// The kind (3, 4 or 7) of a large monster's code, or 0.
-int largeMonsterKind(char code) {
-    switch (code) {
-        case CellCode::kMonster3:
-            return BoardRules::kTriangleKind;
-        case CellCode::kMonster4:
-            return BoardRules::kRhombusKind;
-        case CellCode::kMonster7:
-            return BoardRules::kHexagonKind;
-        default:
-            return 0;
-    }
-}
-
 }  // namespace
 
 void BubbleClear::checkBubbleConnection(float) {
@@ -76,42 +62,40 @@ void BubbleClear::checkConnectionOneByOne(int row, int col) {
 
 void BubbleClear::filterFallBubble(int row, int col, int order) {
     const float delay = static_cast<float>(order) * BoardRules::kFallSpacingSeconds;
-    const char code = cellCode[row][col];
+    const CellTraits& traits = traitsAt(row, col);
     engine::Sprite* sprite = cellSprite[row][col];
-    switch (code) {
-        case CellCode::kClock:
-        case CellCode::kFish:
-        case CellCode::kPeas:
+    switch (traits.cutOff) {
+        case CutOffFate::Stays:
+            return;
+        case CutOffFate::BreaksInTurn:
             // Hollow bubbles break and release what they hold; they stay in the grid until then.
             addCarrierNode(cellPosition[row][col], cellIndex(row, col), delay,
                            [this](engine::Node* carrier) { delayToBreakBubble(carrier); });
             return;
-        case CellCode::kMonster1:
+        case CutOffFate::BreaksAtOnce:
             breakBubble(row, col);
             return;
-        default:
-            break;
+        case CutOffFate::FallsWhole:
+            dropMonster(row, col, traits.creatureKind);
+            if (sprite) {
+                sprite->setTag(traits.creatureKind);
+                sprite->runAction(engine::Sequence::create(
+                    engine::DelayTime::create(delay),
+                    engine::CallFuncN::create([this](engine::Node* node) { fallMonster(node); })));
+            }
+            cellSprite[row][col] = nullptr;
+            return;
+        case CutOffFate::Falls:
+            // Everything else drops as a bubble, a spider or spin centre cut loose included.
+            if (sprite) {
+                sprite->setTag(cellIndex(row, col));
+                sprite->runAction(engine::Sequence::create(
+                    engine::DelayTime::create(delay),
+                    engine::CallFunc::create([this, sprite] { createBodyForFallBubble(sprite); })));
+            }
+            vacateCell(row, col);
+            return;
     }
-    if (const int kind = largeMonsterKind(code)) {
-        dropMonster(row, col, kind);
-        if (sprite) {
-            sprite->setTag(kind);
-            sprite->runAction(engine::Sequence::create(
-                engine::DelayTime::create(delay),
-                engine::CallFuncN::create([this](engine::Node* node) { fallMonster(node); })));
-        }
-        cellSprite[row][col] = nullptr;
-        return;
-    }
-    // Everything else drops as a bubble, a spider or spin centre cut loose included.
-    if (sprite) {
-        sprite->setTag(cellIndex(row, col));
-        sprite->runAction(engine::Sequence::create(
-            engine::DelayTime::create(delay),
-            engine::CallFunc::create([this, sprite] { createBodyForFallBubble(sprite); })));
-    }
-    cellSprite[row][col] = nullptr;
-    cellCode[row][col] = CellCode::kEmpty;
 }
 
 void BubbleClear::createBodyForFallBubble(engine::Sprite* sprite) {

@@ -5,6 +5,7 @@
 
 #include "board/BoardRules.h"
 #include "board/BubbleClear.h"
+#include "board/specials/SpecialEffects.h"
 #include "engine/actions/Actions.h"
 #include "scenes/TaskManager.h"
 #include "utility/AudioMgr.h"
@@ -60,12 +61,13 @@ void BubbleClear::matchBubbleOneByOne(int row, int col, char code) {
     if (!isSearchCell(row, col) || clearMarkAt(row, col) != BoardRules::kMarkUnvisited)
         return;
     const char found = cellCode[row][col];
-    if (found == code || found == CellCode::kColourful) {
+    const CellTraits& traits = CellTraits::of(found);
+    if (found == code || traits.joinsEveryGroup) {
         clearMarkAt(row, col) = BoardRules::kMarkInGroup;
         ++matchCount;
         for (CellIndex next : BoardGeometry::neighbours(row, col))
             matchBubbleOneByOne(next.row, next.col, code);
-    } else if (found == CellCode::kIceCake || found == CellCode::kCrackedIceCake) {
+    } else if (traits.thawsBesideGroup) {
         clearMarkAt(row, col) = BoardRules::kMarkIceCake;
     } else {
         clearMarkAt(row, col) = BoardRules::kMarkVisited;
@@ -112,13 +114,9 @@ void BubbleClear::createClearAction(int row, int col, float delay, int score) {
     if (row < 0 || row >= rowCount || !isInGrid(row, col) || CellCode::isVacant(cellCode[row][col]))
         return;
     const char code = cellCode[row][col];
-    if (code == CellCode::kColourful) {
-        for (CellIndex next : BoardGeometry::neighbours(row, col))
-            changeBubbleColorByClearColorful(next.row, next.col, delay);
-        addCarrierNode(cellPosition[row][col], lastShotCode - CellCode::kFirstColour, delay,
-                       [this](engine::Node* carrier) { playColorfulAnimation(carrier); });
-    }
-    if (code != CellCode::kMonster3 && code != CellCode::kMonster4 && code != CellCode::kMonster7) {
+    if (auto popped = specialEffectsOf(code).popped)
+        (this->*popped)(row, col, delay);
+    if (CellTraits::of(code).poppedByClear) {
         // The grid is empty here from now on; the bubble shows until its pop.
         if (engine::Sprite* sprite = cellSprite[row][col]) {
             sprite->setTag(score);
@@ -126,8 +124,7 @@ void BubbleClear::createClearAction(int row, int col, float delay, int score) {
                 engine::DelayTime::create(delay),
                 engine::CallFuncN::create([this](engine::Node* node) { bubbleClearEffect(node); })));
         }
-        cellSprite[row][col] = nullptr;
-        cellCode[row][col] = CellCode::kEmpty;
+        vacateCell(row, col);
     }
     if (refillsTopRowWithFish() && row == 0) {
         addCarrierNode(cellPosition[row][col], cellIndex(row, col), delay,

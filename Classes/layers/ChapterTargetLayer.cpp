@@ -41,7 +41,8 @@ struct ScaleStep {
     float seconds;
     float scale;  // of uiScale
 };
-constexpr ScaleStep kPopOutSteps[] = {{0.5f, 1.1f}, {0.05f, 0.95f}, {0.03f, 1.05f}, {0.02f, 0.98f}, {0.02f, 1.0f}};
+constexpr ScaleStep kPopOutSteps[] = {
+    {0.5f, 1.1f}, {0.05f, 0.95f}, {0.03f, 1.05f}, {0.02f, 0.98f}, {0.02f, 1.0f}};
 constexpr ScaleStep kCloseSteps[] = {{0.05f, 1.1f}, {0.5f, 0.001f}};
 constexpr const char* kCloseKey = "frameClosed";
 constexpr const char* kPlayKey = "goToPlay";
@@ -131,7 +132,8 @@ bool ChapterTargetLayer::init(int levelShown, int starsEarned, int boardMode, in
         if (!cat_choice::isOpen(cat))
             continue;
         pressOrder.push_back(catSlots[static_cast<std::size_t>(cat - 1)]);
-        releaseOrder.push_back({catSlots[static_cast<std::size_t>(cat - 1)], [this, cat] { selectCat(cat); }});
+        releaseOrder.push_back(
+            {catSlots[static_cast<std::size_t>(cat - 1)], [this, cat] { selectCat(cat); }});
     }
     buttons.setPressOrder(std::move(pressOrder));
     buttons.setReleaseOrder(std::move(releaseOrder));
@@ -144,10 +146,7 @@ bool ChapterTargetLayer::init(int levelShown, int starsEarned, int boardMode, in
     popOutFrame();
     AudioMgr::playPullSlingSound();
 
-    addAdEvent(HIDE_ADMOB_B);
-    addAdEvent(38);  // a code the platform table does not route; sent as the design has it
-    addAdEvent(HIDE_ADMOB_BP);
-    addAdEvent(SHOW_ADMOB_BM);
+    addScreenEvents(UserMoment::LevelStartEntry);
     return true;
 }
 

@@ -35,7 +35,7 @@ constexpr int kPeasZ = 10;
 constexpr float kPeasScaleX = 0.7f, kPeasScaleY = 0.8f, kPeasSpacing = -3;
 const engine::Vec2 kClawCountPosition{100, 50};
 constexpr float kClawCountScale = 0.75f;
-const engine::Vec2 kColonOffset{-10, 0};   // from the full label
+const engine::Vec2 kColonOffset{-10, 0};    // from the full label
 const engine::Vec2 kMinutesOffset{-30, 0};  // from the colon
 const engine::Vec2 kSecondsOffset{45, 0};   // from the colon
 constexpr float kTimerScale = 0.85f;
@@ -88,8 +88,8 @@ bool StatusBarLayer::init() {
     engine::Node* clawIcon = leftPanel->findDescendantByName(kClawIconName);
     const engine::Size leftSize = leftPanel->getContentSize();
     // The bar stands at the world's origin, so its own space is the world's.
-    clawWorldPos = leftPanel->convertToWorldSpace(clawIcon ? clawIcon->getPosition()
-                                                           : engine::Vec2{leftSize.width / 2, leftSize.height / 2});
+    clawWorldPos = leftPanel->convertToWorldSpace(
+        clawIcon ? clawIcon->getPosition() : engine::Vec2{leftSize.width / 2, leftSize.height / 2});
     fullLabel = leftPanel->findDescendantByName(kFullLabelName);
     if (!fullLabel) {
         fullLabel = engine::Node::create();
@@ -153,13 +153,14 @@ void StatusBarLayer::initCalculagraph() {
     claws = std::max(store.getIntegerForKey(profile::kCurrentClaws, profile::kCurrentClawsDefault), 0);
     store.setIntegerForKey(profile::kClawUpperLimit, kClawLimit);
     peas = store.getIntegerForKey(profile::kCurrentPeas, profile::kCurrentPeasDefault);
-    secondsLeft = std::clamp(
-        store.getIntegerForKey(profile::kClawRemainderTime, profile::kClawRemainderTimeDefault), 0,
-        kSecondsPerClaw);
+    secondsLeft =
+        std::clamp(store.getIntegerForKey(profile::kClawRemainderTime, profile::kClawRemainderTimeDefault), 0,
+                   kSecondsPerClaw);
     // The instant counts real seconds whatever the time zone or daylight saving did; a
     // profile written before it existed counts with the date and time of day.
     const std::optional<std::int64_t> since = TimeRecorder::getSecondsSinceInstant(profile::kLastQuitInstant);
-    credit(since ? *since : TimeRecorder::getDiscrepantSeconds(profile::kLastQuitDate, profile::kLastQuitTime));
+    credit(since ? *since
+                 : TimeRecorder::getDiscrepantSeconds(profile::kLastQuitDate, profile::kLastQuitTime));
     pendingPeas = 0;
     peasCount->setNumber(peas);
     saveState();
@@ -279,11 +280,10 @@ void StatusBarLayer::delayToAddPeas(int amount) {
     engine::Node* carrier = engine::Node::create();
     carrier->setTag(amount);
     addChild(carrier);
-    carrier->runAction(engine::Sequence::create(engine::DelayTime::create(kDelayedPeasSeconds),
-                                                engine::CallFuncN::create([this](engine::Node* node) {
-                                                    addPeasByTag(node);
-                                                }),
-                                                engine::RemoveSelf::create()));
+    carrier->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kDelayedPeasSeconds),
+        engine::CallFuncN::create([this](engine::Node* node) { addPeasByTag(node); }),
+        engine::RemoveSelf::create()));
 }
 
 void StatusBarLayer::addPeasByTag(engine::Node* node) {
@@ -355,7 +355,7 @@ bool StatusBarLayer::onTouchBegan(engine::Touch* touch) {
 
 void StatusBarLayer::onTouchEnded(engine::Touch* touch) {
     const std::pair<engine::Node*, std::function<void()>*> panels[] = {{leftPanel, &clawsTapped},
-                                                                      {rightPanel, &peasTapped}};
+                                                                       {rightPanel, &peasTapped}};
     for (const auto& [panel, tapped] : panels) {
         // Only the panel the touch began on acts: a drag of the map let go here does not.
         if (panel->getScaleX() >= uiScale * kReleaseThreshold)

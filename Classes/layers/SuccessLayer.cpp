@@ -132,11 +132,7 @@ bool SuccessLayer::init(int chapterWon, int starsWon, int scoreMade) {
         [this](engine::Touch*) { buttons.restoreAll(); });
     scheduleOnce([this](float dt) { showStars(dt); }, kStarsDelay, kStarsKey);
 
-    addAdEvent(SHOW_ADMOB_I_WIN);
-    addAdEvent(UM_FINISH_LEVEL, std::to_string(chapter));
-    addAdEvent(HIDE_ADMOB_B);
-    addAdEvent(HIDE_ADMOB_BP);
-    addAdEvent(SHOW_ADMOB_BM);
+    addScreenEvents(UserMoment::SuccessEntry, std::to_string(chapter));
     return true;
 }
 
@@ -174,9 +170,10 @@ void SuccessLayer::showBonus() {
     bonusNumber->setScale(kBonusScale);
     popFrame->addChild(bonusNumber, kOverFrameZ);
     bonusNumber->setNumberDuration(bonusPeas(), kBonusCountFrames);
-    bonusNumber->runAction(engine::Sequence::create(engine::DelayTime::create(kBonusPulseDelay),
-                                                    engine::ScaleTo::create(kBonusPulseSeconds, kBonusPulseScale),
-                                                    engine::ScaleTo::create(kBonusPulseSeconds, kBonusScale)));
+    bonusNumber->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kBonusPulseDelay),
+                                 engine::ScaleTo::create(kBonusPulseSeconds, kBonusPulseScale),
+                                 engine::ScaleTo::create(kBonusPulseSeconds, kBonusScale)));
 }
 
 void SuccessLayer::showStars(float) {
@@ -198,8 +195,7 @@ void SuccessLayer::clickBtnNext() {
 void SuccessLayer::share() {
     const std::string text = std::to_string(
         engine::SettingsStore::get().getIntegerForKey(profile::kHighPlayedChapter, kHighChapterShareDefault));
-    addAdEvent(GOOGLE_SB_LEADER, text);
-    addAdEvent(GOOGLE_JIA, text);
+    addScreenEvents(UserMoment::SuccessShare, text);
 }
 
 void SuccessLayer::onTouchBegan(engine::Touch* touch) {

@@ -77,8 +77,9 @@ void MapScene::addMapLayout() {
     }
     fitMapToWidth(root);
     mapScroll->jumpToBottom();
-    mapScroll->addEventListener(
-        [this](engine::ScrollView* sender, engine::ScrollView::Event event) { scrollViewMoveCallback(sender, event); });
+    mapScroll->addEventListener([this](engine::ScrollView* sender, engine::ScrollView::Event event) {
+        scrollViewMoveCallback(sender, event);
+    });
     panelOriginY = panel->convertToWorldSpace({0, 0}).y;
 }
 
@@ -111,9 +112,9 @@ void MapScene::addLevelButtons() {
         auto* button = dynamic_cast<engine::Sprite*>(panel->getChildByName(name));
         const auto index = static_cast<std::size_t>(level - 1);
         levelButtons[index] = button;
-        const int stars = store.getIntegerForKey(
-            profile::chapterStarsKey(level),
-            level == 1 ? profile::kChapterStarsOpen : profile::kChapterStarsLocked);
+        const int stars =
+            store.getIntegerForKey(profile::chapterStarsKey(level),
+                                   level == 1 ? profile::kChapterStarsOpen : profile::kChapterStarsLocked);
         levelStars[index] = std::max(stars, 0);
         if (!button) {
             engine::log("MapScene: %s has no button \"%s\"", kMapLayout, name);
@@ -122,7 +123,8 @@ void MapScene::addLevelButtons() {
         const auto kind = ChapterTable::levelOf(level);
         button->setTag(kind->mode * kModeTagFactor + kind->levelInMode);
 
-        FunnyNumber* number = FunnyNumber::create(NumberType::White, false, kLevelNumberSpacing, kLevelNumberDigits);
+        FunnyNumber* number =
+            FunnyNumber::create(NumberType::White, false, kLevelNumberSpacing, kLevelNumberDigits);
         number->setNumber(level);
         const engine::Size size = button->getContentSize();
         number->setPosition(size.width / 2, size.height / 2 + kLevelNumberRaise);
@@ -139,7 +141,8 @@ void MapScene::addLevelButtons() {
 
 void MapScene::addChapterStars(engine::Node* button, int stars) {
     for (int k = 0; k < kStarsPerLevel; ++k) {
-        engine::Sprite* star = engine::Sprite::createWithSpriteFrameName(k < stars ? kStarPicture : kGreyStarPicture);
+        engine::Sprite* star =
+            engine::Sprite::createWithSpriteFrameName(k < stars ? kStarPicture : kGreyStarPicture);
         if (!star)
             continue;
         star->setPosition(kFirstStarPosition + engine::Vec2{kStarSpacing * static_cast<float>(k), 0});
@@ -152,20 +155,22 @@ bool MapScene::isPlayable(int level) {
         return false;
     engine::SettingsStore& store = engine::SettingsStore::get();
     const int high = store.getIntegerForKey(profile::kHighPlayedChapter, 0);
-    const int stars = store.getIntegerForKey(profile::chapterStarsKey(level),
-                                             level == 1 ? profile::kChapterStarsOpen : profile::kChapterStarsLocked);
+    const int stars =
+        store.getIntegerForKey(profile::chapterStarsKey(level),
+                               level == 1 ? profile::kChapterStarsOpen : profile::kChapterStarsLocked);
     return level - 1 <= high && stars >= profile::kChapterStarsOpen;
 }
 
 int MapScene::levelToShow() {
     engine::SettingsStore& store = engine::SettingsStore::get();
-    const int last = std::clamp(store.getIntegerForKey(profile::kLastPlayedChapter, kLastPlayedDefault), 1,
-                                kChapterCount);
+    const int last =
+        std::clamp(store.getIntegerForKey(profile::kLastPlayedChapter, kLastPlayedDefault), 1, kChapterCount);
     if (store.getBoolForKey(profile::kPopLastPlayedChapter, false) || last == kChapterCount)
         return last;
     // Back from the first win of the newest level, the cat goes on to the level it opened.
-    const bool wonNewest = store.getIntegerForKey(profile::chapterStarsKey(last), profile::kChapterStarsLocked) > 0 &&
-                           store.getIntegerForKey(profile::kHighPlayedChapter, 0) == last;
+    const bool wonNewest =
+        store.getIntegerForKey(profile::chapterStarsKey(last), profile::kChapterStarsLocked) > 0 &&
+        store.getIntegerForKey(profile::kHighPlayedChapter, 0) == last;
     const int next = store.getIntegerForKey(profile::chapterStarsKey(last + 1), profile::kChapterStarsLocked);
     return wonNewest && next == profile::kChapterStarsOpen ? last + 1 : last;
 }
@@ -200,15 +205,15 @@ void MapScene::addCatTag(int level) {
         catTag = engine::Sprite::create();
     catTag->setAnchorPoint({0.5f, 0});
     // The marker starts on the level last played and goes on from there if it moved.
-    const int last = std::clamp(engine::SettingsStore::get().getIntegerForKey(profile::kLastPlayedChapter,
-                                                                              kLastPlayedDefault),
-                                1, kChapterCount);
+    const int last = std::clamp(
+        engine::SettingsStore::get().getIntegerForKey(profile::kLastPlayedChapter, kLastPlayedDefault), 1,
+        kChapterCount);
     catTag->setPosition(markerSpot(last));
     catTag->setTag(level);
     panel->addChild(catTag, kCatTagZ);
-    catTag->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::ScaleTo::create(kMarkerPulseSeconds, kMarkerPulseHigh),
-        engine::ScaleTo::create(kMarkerPulseSeconds, kMarkerPulseLow))));
+    catTag->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(kMarkerPulseSeconds, kMarkerPulseHigh),
+                                 engine::ScaleTo::create(kMarkerPulseSeconds, kMarkerPulseLow))));
     scheduleOnce([this](float) { moveCatTag(catTag); }, kMarkerDelay, kMarkerKey);
 }
 
@@ -223,7 +228,8 @@ void MapScene::moveCatTag(engine::Node* marker) {
             arc.controlPoint2 = spot + engine::Vec2{0, kMarkerHopHeight};
             arc.endPosition = spot;
             marker->stopActionByTag(kMarkerHopTag);
-            engine::Action* hop = engine::EaseSineInOut::create(engine::BezierTo::create(kMarkerHopSeconds, arc));
+            engine::Action* hop =
+                engine::EaseSineInOut::create(engine::BezierTo::create(kMarkerHopSeconds, arc));
             hop->setTag(kMarkerHopTag);
             marker->runAction(hop);
         }
@@ -282,18 +288,21 @@ void MapScene::addMapBgs() {
     cloudContainer = engine::Sprite::create();
     cloudContainer->setContentSize(design);
     for (int j = 0; j < kCloudCount; ++j) {
-        const float seconds = static_cast<float>(engine::Random::nextInt(kCloudSecondsSpread) + kCloudSecondsMin);
-        const float scale = 1 + static_cast<float>(engine::Random::nextInt(kCloudScaleSteps)) / kCloudScaleDivisor;
+        const float seconds =
+            static_cast<float>(engine::Random::nextInt(kCloudSecondsSpread) + kCloudSecondsMin);
+        const float scale =
+            1 + static_cast<float>(engine::Random::nextInt(kCloudScaleSteps)) / kCloudScaleDivisor;
         const float x = static_cast<float>(engine::Random::nextInt(kCloudXSpread) + kCloudXMin);
-        const float y = static_cast<float>(engine::Random::nextInt(kCloudYSpread) + j * kCloudYPitch + kCloudYMin);
+        const float y =
+            static_cast<float>(engine::Random::nextInt(kCloudYSpread) + j * kCloudYPitch + kCloudYMin);
         engine::Sprite* cloud = engine::Sprite::createWithSpriteFrameName(kCloudPicture);
         if (!cloud)
             continue;
         cloud->setScale(scale);
         cloud->setPosition(x, y);
         const float first = x < design.width / 2 ? kCloudDrift : -kCloudDrift;
-        cloud->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::MoveBy::create(seconds, {first, 0}), engine::MoveBy::create(seconds, {-first, 0}))));
+        cloud->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::MoveBy::create(seconds, {first, 0}), engine::MoveBy::create(seconds, {-first, 0}))));
         cloudContainer->addChild(cloud);
     }
     if (engine::Sprite* sign = engine::Sprite::create(kMoreLevelsPicture)) {
@@ -335,8 +344,9 @@ void MapScene::addMapBar() {
         return sprite;
     };
     backButton = button(kBackPicture);
-    backButton->setPosition(backButton->getContentSize().width * scaleY * kBarInset,
-                            visible.height * kBarHeightShare + backButton->getContentSize().height * scaleY * 0.5f);
+    backButton->setPosition(
+        backButton->getContentSize().width * scaleY * kBarInset,
+        visible.height * kBarHeightShare + backButton->getContentSize().height * scaleY * 0.5f);
 
     shopButton = button(kShopPicture);
     shopButton->setAnchorPoint({0.5f, 0});
@@ -345,13 +355,16 @@ void MapScene::addMapBar() {
 
     spinButton = button(kSpinPicture);
     spinButton->setAnchorPoint({0.5f, 0});
-    spinButton->setPosition(visible.width - spinButton->getContentSize().width * scaleY * (kSpinGap + kBarInset),
-                            visible.height * kBarHeightShare);
+    spinButton->setPosition(
+        visible.width - spinButton->getContentSize().width * scaleY * (kSpinGap + kBarInset),
+        visible.height * kBarHeightShare);
     spinButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::DelayTime::create(kWobblePause), engine::RotateTo::create(kWobbleHalfStep, kWobbleDegrees),
-        engine::RotateTo::create(kWobbleStep, -kWobbleDegrees), engine::RotateTo::create(kWobbleStep, kWobbleDegrees),
-        engine::RotateTo::create(kWobbleStep, -kWobbleDegrees), engine::RotateTo::create(kWobbleStep, kWobbleDegrees),
-        engine::RotateTo::create(kWobbleHalfStep, 0), engine::DelayTime::create(kWobblePause))));
+        engine::RotateTo::create(kWobbleStep, -kWobbleDegrees),
+        engine::RotateTo::create(kWobbleStep, kWobbleDegrees),
+        engine::RotateTo::create(kWobbleStep, -kWobbleDegrees),
+        engine::RotateTo::create(kWobbleStep, kWobbleDegrees), engine::RotateTo::create(kWobbleHalfStep, 0),
+        engine::DelayTime::create(kWobblePause))));
 
     dailyButton = button(kDailyPicture);
     dailyButton->setPosition(dailyButton->getContentSize().width * scaleY * kBarInset,

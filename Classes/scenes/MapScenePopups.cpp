@@ -29,8 +29,8 @@ void MapScene::openLevelStart(int level) {
         catTag->setTag(level);
         catTag->setPosition(markerSpot(level));
     }
-    ChapterTargetLayer* popup = ChapterTargetLayer::create(level, getLevelStars(level), kind->mode, kind->levelInMode,
-                                                           statusBar->getClawWorldPos());
+    ChapterTargetLayer* popup = ChapterTargetLayer::create(level, getLevelStars(level), kind->mode,
+                                                           kind->levelInMode, statusBar->getClawWorldPos());
     if (!popup) {
         engine::log("MapScene: the level-start popup of level %d could not be made", level);
         levelPopupOpen = false;
@@ -65,8 +65,10 @@ void MapScene::itemUnlock(int index) {
 
 void MapScene::getGameItem(int item, int count) {
     engine::SettingsStore& store = engine::SettingsStore::get();
-    const std::int64_t stock = static_cast<std::int64_t>(store.getIntegerForKey(profile::itemCountKey(item), 0)) + count;
-    store.setIntegerForKey(profile::itemCountKey(item), static_cast<int>(std::clamp<std::int64_t>(stock, INT_MIN, INT_MAX)));
+    const std::int64_t stock =
+        static_cast<std::int64_t>(store.getIntegerForKey(profile::itemCountKey(item), 0)) + count;
+    store.setIntegerForKey(profile::itemCountKey(item),
+                           static_cast<int>(std::clamp<std::int64_t>(stock, INT_MIN, INT_MAX)));
 }
 
 // ---- stand-ins for the popups still to come ------------------------------------------------
@@ -98,7 +100,8 @@ void MapScene::openSpinLayer() {
 }
 
 void MapScene::showItemReward(int picture) {
-    engine::log("MapScene: the reward display of picture %d would show here; it is not in the game yet", picture);
+    engine::log("MapScene: the reward display of picture %d would show here; it is not in the game yet",
+                picture);
 }
 
 void MapScene::openRateLayer() {

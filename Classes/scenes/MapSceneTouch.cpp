@@ -25,9 +25,10 @@ constexpr int kShakeTag = 0x5a;
 void shake(engine::Node* button) {
     if (button->getActionByTag(kShakeTag))
         return;
-    engine::Action* shaking = engine::Sequence::create(
-        engine::RotateTo::create(kShakeStep, kShakeDegrees), engine::RotateTo::create(kShakeStep, -kShakeDegrees),
-        engine::RotateTo::create(kShakeStep, kShakeDegrees), engine::RotateTo::create(kShakeStep, 0));
+    engine::Action* shaking = engine::Sequence::create(engine::RotateTo::create(kShakeStep, kShakeDegrees),
+                                                       engine::RotateTo::create(kShakeStep, -kShakeDegrees),
+                                                       engine::RotateTo::create(kShakeStep, kShakeDegrees),
+                                                       engine::RotateTo::create(kShakeStep, 0));
     shaking->setTag(kShakeTag);
     button->runAction(shaking);
 }
@@ -136,14 +137,14 @@ void MapScene::onTouchEnded(engine::Touch* touch) {
             return;
         }
         if (index == 0 && engine::SettingsStore::get().getIntegerForKey(profile::kHighPlayedChapter, 0) == 1)
-            addAdEvent(UM_FINISH_LEVEL, "0");
+            addScreenEvents(UserMoment::MapFirstLevelTap);
         openLevelStart(level);
         return;
     }
 }
 
 void MapScene::onBackKey() {
-    addAdEvent(SHOW_ADMOB_I);
+    addScreenEvents(UserMoment::MapBackKey);
     engine::Director::getInstance()->pushScene(StartScene::createScene());
     AudioMgr::playBubbleDockSound();
 }

@@ -10,9 +10,11 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/CSLoader.h"
 #include "scenes/GameScene.h"
 #include "scenes/MapScene.h"
+#include "utility/ProfileKeys.h"
 
 namespace {
 
@@ -138,9 +140,11 @@ void StartScene::listenForTaps() {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [](engine::Touch*) { return true; };
     // Until the title's buttons exist, a tap anywhere goes on to the map, as "play" will.
-    listener->onTouchEnded = [](engine::Touch*) {
+    listener->onTouchEnded = [this](engine::Touch*) {
         if (engine::Scene* map = MapScene::createScene())
             engine::Director::getInstance()->pushScene(map);
+        if (engine::SettingsStore::get().getIntegerForKey(profile::kHighPlayedChapter, 0) == 1)
+            addScreenEvents(UserMoment::TitleStartOnFirstLevel);
     };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                                   this);

@@ -41,7 +41,8 @@ TEST_F(ChapterTargetLayerTest, ShowsTheLevelItsStarsAndItsTarget) {
         ASSERT_NE(popup, nullptr);
         shown->addChild(popup, 200);
         for (int star = 1; star <= 3; ++star) {
-            EXPECT_EQ(popup->getLayout().find("success_star" + std::to_string(star))->isVisible(), star <= stars)
+            EXPECT_EQ(popup->getLayout().find("success_star" + std::to_string(star))->isVisible(),
+                      star <= stars)
                 << star;
         }
         EXPECT_EQ(popup->getLevelNumber()->getNumber(), 7);
@@ -64,7 +65,8 @@ TEST_F(ChapterTargetLayerTest, PlaySpendsOneClawFliesItInAndStartsTheLevelASecon
     EXPECT_TRUE(bar->isTimerRunning());
     EXPECT_EQ(bar->getSecondsToNextClaw(), 300);
     EXPECT_TRUE(popup->getFlyingClaw()->isVisible());
-    const engine::Vec2 start = popup->getFlyingClaw()->getParent()->convertToWorldSpace(popup->getFlyingClaw()->getPosition());
+    const engine::Vec2 start =
+        popup->getFlyingClaw()->getParent()->convertToWorldSpace(popup->getFlyingClaw()->getPosition());
     expectNear(start, bar->getClawWorldPos(), 1);  // the claw leaves from the bar
 
     stepSeconds(0.9f);
@@ -115,7 +117,8 @@ TEST_F(ChapterTargetLayerTest, AnOpenCatsSlotChoosesItAndTheMarkerFollowsAClosed
     auto* cache = engine::SpriteFrameCache::getInstance();
     const auto* slot3 = dynamic_cast<const engine::Sprite*>(popup->getCatSlot(3));
     ASSERT_NE(slot3, nullptr);
-    EXPECT_EQ(slot3->getSpriteFrame(), cache->getSpriteFrameByName("pop_disable3.png")) << "closed cats are greyed";
+    EXPECT_EQ(slot3->getSpriteFrame(), cache->getSpriteFrameByName("pop_disable3.png"))
+        << "closed cats are greyed";
 
     tapInPopup(popup, "pop_select3");
     EXPECT_EQ(store.getIntegerForKey(profile::kCurrentCat), 1) << "a closed cat is not chosen";
@@ -127,7 +130,8 @@ TEST_F(ChapterTargetLayerTest, AnOpenCatsSlotChoosesItAndTheMarkerFollowsAClosed
     const engine::Node* mark = popup->getLayout().find("pop_select_mark");
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->isVisible());
-    EXPECT_LT(mark->getPosition().distance(popup->getCatSlot(2)->getPosition()), 80) << "the mark is on the chosen slot";
+    EXPECT_LT(mark->getPosition().distance(popup->getCatSlot(2)->getPosition()), 80)
+        << "the mark is on the chosen slot";
     tap(centreOf(popup->getCatSlot(1)));
     EXPECT_EQ(store.getIntegerForKey(profile::kCurrentCat), 1);
     EXPECT_EQ(map->getCatTag()->getSpriteFrame(), cache->getSpriteFrameByName("cat_tag1.png"));

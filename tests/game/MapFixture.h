@@ -50,7 +50,9 @@ protected:
     }
 
     /// The level-start popup over the map, or nullptr.
-    static ChapterTargetLayer* startPopup(const MapScene* map) { return map ? childOfType<ChapterTargetLayer>(map) : nullptr; }
+    static ChapterTargetLayer* startPopup(const MapScene* map) {
+        return map ? childOfType<ChapterTargetLayer>(map) : nullptr;
+    }
 
     /// Waits for the map's scroll to come to rest, then taps the button of `level`.
     void tapLevel(MapScene* map, int level) {

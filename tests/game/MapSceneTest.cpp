@@ -33,11 +33,13 @@ class MapSceneTest : public MapFixture {
 protected:
     /// True when the button shows the picture `frame`.
     static bool shows(const engine::Sprite* button, const std::string& frame) {
-        return button->getSpriteFrame() == engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
+        return button->getSpriteFrame() ==
+               engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
     }
     /// The stars drawn gold on a level button.
     static int goldStars(const engine::Sprite* button) {
-        const engine::SpriteFrame* gold = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("map_star.png");
+        const engine::SpriteFrame* gold =
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("map_star.png");
         int count = 0;
         for (const engine::Node* child : button->getChildren()) {
             if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child))
@@ -53,8 +55,8 @@ protected:
     /// The world position of the top edge of a level's button, where the marker stands.
     static engine::Vec2 buttonTopWorld(const MapScene* map, int level) {
         const engine::Sprite* button = map->getLevelButton(level);
-        return button->getParent()->convertToWorldSpace(
-            button->getPosition() + engine::Vec2{0, button->getContentSize().height / 2});
+        return button->getParent()->convertToWorldSpace(button->getPosition() +
+                                                        engine::Vec2{0, button->getContentSize().height / 2});
     }
     void backKey() {
         director->getEventDispatcher()->dispatchKey(engine::KeyCode::Back, true);
@@ -137,7 +139,8 @@ TEST_F(MapSceneTest, ADragOfThePathScrollsItAndOpensNoLevel) {
     input->dispatchTouchMoved(50, start + engine::Vec2{0, -120});
     input->dispatchTouchEnded(50, start + engine::Vec2{0, -120});
     stepFrames(1);
-    EXPECT_LT(map->getMapScroll()->getInnerContainer()->getPositionY(), before) << "the path moved with the finger";
+    EXPECT_LT(map->getMapScroll()->getInnerContainer()->getPositionY(), before)
+        << "the path moved with the finger";
     EXPECT_EQ(startPopup(map), nullptr);
 }
 

@@ -32,8 +32,8 @@ public:
     int height() const { return surface->h; }
     /// Red, green and blue added up at a pixel (x right, y down).
     int brightness(int x, int y) const {
-        const auto* p = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch +
-                        static_cast<std::ptrdiff_t>(x) * 4;
+        const auto* p = static_cast<const std::uint8_t*>(surface->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * surface->pitch + static_cast<std::ptrdiff_t>(x) * 4;
         return p[0] + p[1] + p[2];
     }
     /// The world point (design units, y up) of a pixel.
@@ -63,8 +63,8 @@ TEST_P(MapScreenshotTest, TheMapFillsTheScreenWithItsMeadowBarAndMarker) {
     stepSeconds(3);  // the scroll to the level and the marker's settling
 
     std::filesystem::create_directories(PAWPOP_SCREENSHOT_DIR);
-    const std::string path = std::string(PAWPOP_SCREENSHOT_DIR) + "/map_level" + std::to_string(shot.level) + "_" +
-                             std::to_string(shot.width) + "x" + std::to_string(shot.height) + ".png";
+    const std::string path = std::string(PAWPOP_SCREENSHOT_DIR) + "/map_level" + std::to_string(shot.level) +
+                             "_" + std::to_string(shot.width) + "x" + std::to_string(shot.height) + ".png";
     ASSERT_TRUE(engine::saveScreenshot(path, shot.width, shot.height)) << path;
     Picture picture(path);
     ASSERT_TRUE(picture.loaded()) << path;
@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, MapScreenshotTest,
                                            Shot{30, 1080, 1920}, Shot{45, 540, 1280}, Shot{12, 960, 1280}),
                          [](const auto& info) {
                              return "Level" + std::to_string(info.param.level) + "At" +
-                                    std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                                    std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The stand-in title: its background, the title layout and the sparkles when the asset tree
 // has them (and no complaint when it does not), and a tap that goes on to the map.
 #include "GameFixture.h"
+#include "engine/bridge/MessageBridge.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/particles/ParticleSystem.h"
 #include "scenes/MapScene.h"
@@ -79,6 +80,32 @@ TEST_F(StartSceneTest, ATapGoesOnToTheMap) {
     ASSERT_NE(director->getRunningScene(), nullptr);
     ASSERT_EQ(director->getRunningScene()->getChildrenCount(), 1u);
     EXPECT_NE(dynamic_cast<MapScene*>(director->getRunningScene()->getChildren()[0]), nullptr);
+}
+
+TEST_F(StartSceneTest, StartOnTheFirstLevelTellsThePlatformThatPlayBegins) {
+    class Recorder : public engine::BridgePeer {
+    public:
+        void receive(const std::string& jsonText) override { sent.push_back(jsonText); }
+        std::vector<std::string> sent;
+    };
+    for (int high : {1, 2}) {
+        Recorder recorder;
+        engine::MessageBridge::get().setPeer(&recorder);
+        store.setIntegerForKey("high_played_chapter", high);
+        StartScene* title = showTitle();
+        director->getEventDispatcher()->dispatchTouchBegan(0, {100, 200});
+        director->getEventDispatcher()->dispatchTouchEnded(0, {100, 200});
+        if (high == 1) {
+            ASSERT_EQ(recorder.sent.size(), 1u);
+            EXPECT_EQ(recorder.sent[0],
+                      R"({"calling_method_name":"userActions","calling_method_params":{"to_group":")" +
+                          title->getGroupName() + R"(","eventcode":"um_starlvel","info":"0"}})");
+        } else {
+            EXPECT_TRUE(recorder.sent.empty()) << "only the first level's start is told";
+        }
+        engine::MessageBridge::get().setPeer(nullptr);
+        director->step(0);
+    }
 }
 
 }  // namespace

@@ -139,7 +139,8 @@ TEST_F(StatusBarLayerTest, TheCountdownGivesAClawEvery300TicksAndStopsAtTheLimit
         expectClaws(bar, 4, 299);
     }
     scene->removeChild(bar);
-    EXPECT_EQ(store.getIntegerForKey(profile::kClawRemainderTime), 299) << "the exit hook saves the countdown";
+    EXPECT_EQ(store.getIntegerForKey(profile::kClawRemainderTime), 299)
+        << "the exit hook saves the countdown";
 }
 
 TEST_F(StatusBarLayerTest, SpendingRefillingAndTheLimit) {
@@ -259,8 +260,10 @@ TEST_F(StatusBarLayerTest, DaylightSavingAndTimeZonesNeitherGrantNorCostAClaw) {
         const char* name;
         std::int64_t shift;  // of the local clock while away
     };
-    const Case cases[] = {
-        {"spring forward", kHour}, {"fall back", -kHour}, {"flown east", 9 * kHour}, {"flown west", -9 * kHour}};
+    const Case cases[] = {{"spring forward", kHour},
+                          {"fall back", -kHour},
+                          {"flown east", 9 * kHour},
+                          {"flown west", -9 * kHour}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ZonedClock zoned;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/CellCode.h"
+#include "board/CellTraits.h"
 #include "scenes/GameScene.h"
 #include "scenes/TaskManager.h"
 
@@ -57,8 +58,7 @@ int ShotPlanner::value(const Forecast& shot) const {
     for (CellIndex cell : shot.cutOff) {
         const char code = board->getCellCode(cell.row, cell.col);
         const engine::Node* node = board->getCellSprite(cell.row, cell.col);
-        const bool large =
-            code == CellCode::kMonster3 || code == CellCode::kMonster4 || code == CellCode::kMonster7;
+        const bool large = CellTraits::of(code).cutOff == CutOffFate::FallsWhole;
         if (large && std::find(monsters.begin(), monsters.end(), node) != monsters.end())
             continue;
         if (large)
@@ -101,25 +101,7 @@ void ShotPlanner::settle(Forecast& shot, char colour) const {
 
 bool ShotPlanner::targetCounts(char code) const {
     const TaskManager* task = game->getTaskManager();
-    if (!task)
-        return false;
-    const int animal = task->getAnimalKind();
-    switch (task->getTaskType()) {
-        case TaskType::SaveAnimal:
-            if (code == CellCode::kMonster1)
-                return animal == 1 || animal == 4;
-            if (code == CellCode::kMonster4)
-                return animal == 2 || animal == 4;
-            if (code == CellCode::kMonster3)
-                return animal == 3 || animal == 4;
-            return false;
-        case TaskType::BeatMonster:
-            return code == CellCode::kMonster7;
-        case TaskType::GetFish:
-            return code == CellCode::kFish;
-        default:
-            return false;
-    }
+    return task && CellTraits::of(code).countedBy(task->getTaskType(), task->getAnimalKind());
 }
 
 std::vector<CellIndex> ShotPlanner::creatureSupports() const {
