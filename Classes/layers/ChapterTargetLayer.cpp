@@ -141,6 +141,7 @@ bool ChapterTargetLayer::init(int levelShown, int starsEarned, int boardMode, in
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
         [this](engine::Touch* touch) { onTouchEnded(touch); },
         [this](engine::Touch*) { buttons.restoreAll(); });
+    PopupButtons::listenForBack(this, [this] { onBackKey(); });
 
     root->setScale(kStartScale);
     popOutFrame();
@@ -197,8 +198,7 @@ void ChapterTargetLayer::closeFrame() {
 }
 
 void ChapterTargetLayer::frameClosed(float) {
-    if (openFlag)
-        *openFlag = false;
+    openFlag.clear();
     removeFromParent();
 }
 
@@ -256,6 +256,11 @@ void ChapterTargetLayer::selectCat(int cat) {
 }
 
 // ---- touches -------------------------------------------------------------------------------
+
+void ChapterTargetLayer::onBackKey() {
+    if (buttons.isEnabled())
+        closeFrame();
+}
 
 void ChapterTargetLayer::onTouchBegan(engine::Touch* touch) {
     if (!buttons.isEnabled())

@@ -5,6 +5,7 @@
 
 #include "bridge/QuorvelUtil.h"
 #include "engine/core/Scene.h"
+#include "layers/OpenerFlag.h"
 #include "layers/PopupButtons.h"
 #include "layers/PopupLayout.h"
 
@@ -37,7 +38,7 @@ public:
     bool init(int level, int stars, int mode, int ordinal, engine::Vec2 clawWorldPos);
 
     /// The opener's flag, cleared when the popup closes.
-    void setPtrSelf(bool* flag) { openFlag = flag; }
+    void setPtrSelf(bool* flag) { openFlag.set(flag); }
     /// The bar the claw is spent from.
     void setStatusBar(StatusBarLayer* bar) { statusBar = bar; }
     /// What opens the buy-lives popup when no claw is left (the map's).
@@ -58,6 +59,8 @@ public:
     /// Makes an open cat the one that plays; a closed slot does nothing.
     void selectCat(int cat);
 
+    /// The back key closes the popup, unless the level is already on its way.
+    void onBackKey();
     /// Presses the button under the touch, or closes the popup on a touch outside its
     /// frame and star banner. Every touch is claimed.
     void onTouchBegan(engine::Touch* touch);
@@ -104,7 +107,7 @@ private:
     bool playing = false;
     bool closing = false;
     bool buyLifeOpen = false;
-    bool* openFlag = nullptr;
+    OpenerFlag openFlag;
     StatusBarLayer* statusBar = nullptr;
     std::function<void()> buyLifeOpener;
     std::function<void(int)> catChosen;

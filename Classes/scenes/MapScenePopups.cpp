@@ -1,7 +1,7 @@
-// What the map opens: the level-start popup, the level rewards, and the economy popups.
-// The shop, buy-lives, daily reward, lucky spin, reward display and rating popups are not in
-// the game yet: each is one function here that says so in the log, leaves its open flag
-// clear so a later press asks again, and is replaced by the popup when it lands.
+// What the map opens: the level-start popup, the level rewards with the rating popup, and
+// the economy popups. The shop, buy-lives, daily reward, lucky spin and reward display are
+// not in the game yet: each is one function here that says so in the log, leaves its open
+// flag clear so a later press asks again, and is replaced by the popup when it lands.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "layers/ChapterTargetLayer.h"
+#include "layers/RateLayer.h"
 #include "layers/StatusBarLayer.h"
 #include "scenes/ChapterTable.h"
 #include "scenes/MapScene.h"
@@ -105,5 +106,11 @@ void MapScene::showItemReward(int picture) {
 }
 
 void MapScene::openRateLayer() {
-    engine::log("MapScene: the rating popup would open here; it is not in the game yet");
+    RateLayer* rate = RateLayer::create();
+    if (!rate) {
+        engine::log("MapScene: the rating popup could not be made");
+        return;
+    }
+    rate->setScale(scaleY);
+    addChild(rate, kRatePopupZ);
 }

@@ -9,6 +9,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/input/EventDispatcher.h"
+#include "layers/RateLayer.h"
 #include "scenes/ChapterTable.h"
 #include "scenes/StartScene.h"
 
@@ -227,18 +228,23 @@ TEST_F(MapSceneTest, BoostersAreGivenAndRatingsAskedOnceAtTheirLevels) {
     }
 
     // Rating prompts: level 22 first asks once; level 8, before it, no longer asks.
+    auto ratePopups = [map] {
+        return std::count_if(map->getChildren().begin(), map->getChildren().end(), [](const engine::Node* n) {
+            return dynamic_cast<const RateLayer*>(n) != nullptr;
+        });
+    };
     store.setIntegerForKey(profile::kFiveStarLevel, 0);
-    clearLog();
+    const auto before = ratePopups();
     openAndClose(22);
     EXPECT_EQ(store.getIntegerForKey(profile::kFiveStarLevel), 21);
     openAndClose(22);
     openAndClose(8);
     EXPECT_EQ(store.getIntegerForKey(profile::kFiveStarLevel), 21);
-    EXPECT_EQ(linesMentioning("rating popup"), 1u);
+    EXPECT_EQ(ratePopups() - before, 1);
     openAndClose(37);
     openAndClose(60);
     EXPECT_EQ(store.getIntegerForKey(profile::kFiveStarLevel), 59);
-    EXPECT_EQ(linesMentioning("rating popup"), 3u);
+    EXPECT_EQ(ratePopups() - before, 3);
 }
 
 TEST_F(MapSceneTest, TheBarAndTheMapButtonsOpenTheirPopupsAndTheBackKeyGoesToTheTitle) {

@@ -65,11 +65,11 @@ public:
         return true;
     }
 
-    /// From launch to the map, by a tap on the title; nullptr when it never shows.
+    /// From launch to the map, by the title's start button; nullptr when it never shows.
     MapScene* reachTheMap() {
         if (!runUntil([] { return shown<StartScene>() != nullptr; }, 30))
             return nullptr;
-        tap({HeadlessGame::kScreenWidth / 2, HeadlessGame::kScreenHeight / 2});
+        tapNode(shown<StartScene>()->findDescendantByName("startmenu_start_9"));
         runUntil([] { return shown<MapScene>() != nullptr; }, 2);
         return shown<MapScene>();
     }

@@ -91,7 +91,7 @@ protected:
     /// claw it costs on the way.
     GameScene* reachTheLevel() {
         MapScene* map = steps.reachTheMap();
-        EXPECT_NE(map, nullptr) << "a tap on the title opens the map";
+        EXPECT_NE(map, nullptr) << "start on the title opens the map";
         ChapterTargetLayer* popup = steps.openLevel(map, kFirstChapter);
         EXPECT_NE(popup, nullptr) << "a tap on level 1 opens its start popup";
         const int claws = profileInt(profile::kCurrentClaws, profile::kCurrentClawsDefault);
