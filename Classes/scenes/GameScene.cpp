@@ -102,9 +102,7 @@ void GameScene::listenForTouches() {
 }
 
 void GameScene::sendEntryActions() {
-    addAdEvent(kStartLevelAction, std::to_string(chapter));
-    for (int code : kEntryAdActions)
-        addAdEvent(code);
+    addScreenEvents(UserMoment::GameEntry, std::to_string(chapter));
 }
 
 GameItems* GameScene::getItemButton(int index) const {

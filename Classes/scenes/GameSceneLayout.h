@@ -55,6 +55,7 @@ inline constexpr const char* kGrassFrame = "map/framegrass.png";
 inline constexpr const char* kLevelLabel = "tag_level.png";
 inline constexpr const char* kScoreLabel = "highscore.png";
 inline constexpr const char* kPauseButton = "btnpause.png";
+inline constexpr const char* kPauseButtonName = "btn_pause";
 inline constexpr const char* kPeasPanelLayout = "csb/maptoprightlayer.csb";
 inline constexpr const char* kTopBounceFrame = "bubbleframe.png";
 inline constexpr const char* kShotShine = "bubblelight.png";
@@ -222,9 +223,5 @@ inline constexpr float kOfferStartYShare = 1.1f;
 inline constexpr float kOfferDropSeconds = 1.0f;
 /// The failure popup opens this long after the level is lost.
 inline constexpr float kFailureDelay = 1.0f;
-
-// ---- user actions on entry ---------------------------------------------------------------
-inline constexpr int kStartLevelAction = 28;
-inline constexpr std::array<int, 3> kEntryAdActions = {5, 31, 36};
 
 }  // namespace scene_layout

@@ -58,6 +58,7 @@ protected:
         engine::Clock::install(&clock);
         engine::Random::seed(kSeed);
         AudioMgr::gameRun = false;
+        AudioMgr::resetMusicState();
 
         registerPictures();
         previousAssetRoot = engine::FileUtils::getInstance()->getAssetRoot();

@@ -121,12 +121,12 @@ protected:
         tap(node->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()}));
     }
 
-    /// From launch to chapter 1's level, by a tap on the title and one on the map.
+    /// From launch to chapter 1's level, by a tap on the title's start and one on the map.
     GameScene* reachTheLevel() {
         EXPECT_TRUE(runUntil([] { return shown<StartScene>() != nullptr; }, 30)) << "the title never showed";
-        tapScreen();
+        tapNode(shown<StartScene>()->findDescendantByName("startmenu_start_9"));
         EXPECT_TRUE(runUntil([] { return shown<MapScene>() != nullptr; }, 2))
-            << "a tap on the title opens the map";
+            << "start on the title opens the map";
         runFor(0.5f);
         tapScreen();
         EXPECT_TRUE(runUntil([] { return shown<GameScene>() != nullptr; }, 2))
