@@ -1,7 +1,8 @@
 // What the map opens: the level-start popup, the level rewards with the rating popup, and
-// the economy popups. The shop, buy-lives, daily reward, lucky spin and reward display are
-// not in the game yet: each is one function here that says so in the log, leaves its open
-// flag clear so a later press asks again, and is replaced by the popup when it lands.
+// the economy popups. The shop opens where every screen opens it (openShopOver). Buy-lives,
+// the daily reward, the lucky spin and the reward display are not in the game yet: each is
+// one function here that says so in the log, leaves its open flag clear so a later press
+// asks again, and is replaced by the popup when it lands.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "engine/store/SettingsStore.h"
 #include "layers/ChapterTargetLayer.h"
 #include "layers/RateLayer.h"
+#include "layers/ShopStandIn.h"
 #include "layers/StatusBarLayer.h"
 #include "scenes/ChapterTable.h"
 #include "scenes/MapScene.h"
@@ -77,7 +79,8 @@ void MapScene::getGameItem(int item, int count) {
 void MapScene::openPeasShopLayer() {
     if (shopOpen)
         return;
-    engine::log("MapScene: the peas shop would open here; it is not in the game yet");
+    shopOpen = true;
+    openShopOver(this, statusBar->getTotalPeas(), &shopOpen, kPopupZ);
 }
 
 void MapScene::openBuyLifeLayer() {

@@ -10,6 +10,7 @@
 #include "engine/bridge/MessageBridge.h"
 #include "engine/input/EventDispatcher.h"
 #include "layers/RateLayer.h"
+#include "layers/ShopStandIn.h"
 #include "scenes/ChapterTable.h"
 #include "scenes/StartScene.h"
 
@@ -260,10 +261,15 @@ TEST_F(MapSceneTest, TheBarAndTheMapButtonsOpenTheirPopupsAndTheBackKeyGoesToThe
     bar->deductClaw();
     tap(centreOf(bar->getLeftPanel()));
     EXPECT_EQ(linesMentioning("buy-lives"), 1u);
+    auto shop = [map] { return childOfType<ShopStandIn>(map); };
     tap(centreOf(bar->getRightPanel()));
-    EXPECT_EQ(linesMentioning("peas shop"), 1u);
+    ASSERT_NE(shop(), nullptr) << "the peas panel opens the shop";
+    shop()->closeShop();
+    stepFrames(1);
     tap(centreOf(map->getShopButton()));
-    EXPECT_EQ(linesMentioning("peas shop"), 2u);
+    ASSERT_NE(shop(), nullptr) << "so does the shop button";
+    shop()->closeShop();
+    stepFrames(1);
     tap(centreOf(map->getSpinButton()));
     EXPECT_EQ(linesMentioning("lucky spin"), 1u);
     tap(centreOf(map->getDailyButton()));
@@ -272,7 +278,7 @@ TEST_F(MapSceneTest, TheBarAndTheMapButtonsOpenTheirPopupsAndTheBackKeyGoesToThe
 
     // A touch that began on the path and ends on a button is no press of it.
     touch(centreOf(map->getLevelButton(1)) + engine::Vec2{150, 0}, centreOf(map->getShopButton()));
-    EXPECT_EQ(linesMentioning("peas shop"), 2u);
+    EXPECT_EQ(shop(), nullptr);
 
     tap(centreOf(map->getBackButton()));
     stepFrames(1);
