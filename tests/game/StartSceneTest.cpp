@@ -97,8 +97,9 @@ TEST_F(StartSceneTest, StartOnTheFirstLevelTellsThePlatformThatPlayBegins) {
         director->getEventDispatcher()->dispatchTouchEnded(0, {100, 200});
         if (high == 1) {
             ASSERT_EQ(recorder.sent.size(), 1u);
-            EXPECT_EQ(recorder.sent[0], R"({"calling_method_name":"userActions","calling_method_params":{"to_group":")" +
-                                            title->getGroupName() + R"(","eventcode":"um_starlvel","info":"0"}})");
+            EXPECT_EQ(recorder.sent[0],
+                      R"({"calling_method_name":"userActions","calling_method_params":{"to_group":")" +
+                          title->getGroupName() + R"(","eventcode":"um_starlvel","info":"0"}})");
         } else {
             EXPECT_TRUE(recorder.sent.empty()) << "only the first level's start is told";
         }
