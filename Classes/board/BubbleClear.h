@@ -228,6 +228,12 @@ public:
     virtual void playColorfulAnimation(engine::Node* node);
     /// Turns the ring of six cells around a wood gear.
     virtual void woodGearRotate(int row, int col, float seconds);
+    /// The paint pen's tip is at `worldPoint`: marks the colour bubble under it and lights its
+    /// row; true when there is one. The game scene asks on every move of the pen and once
+    /// more where it is let go.
+    virtual bool underPen(engine::Vec2 worldPoint);
+    /// Paints the marked row in the colour of the bubble under the pen and forgets the mark.
+    virtual void paintBubble();
 
     // ---- breaking, creatures and collectibles ------------------------------------------
 
