@@ -14,7 +14,7 @@ void BubbleClear::dropCellsInReach(engine::Vec2 point, float reach,
                                    const std::function<bool(engine::Vec2)>& inReach) {
     int dropped = 0;
     for (int row = rowOffset; row < rowCount; ++row) {
-        if (std::abs(rowCentreY(row) - point.y) > reach)
+        if (std::abs(cellPosition[row][0].y - point.y) > reach)
             continue;
         for (int col = 0; col < columnCount; ++col) {
             const engine::Vec2 centre = cellPosition[row][col];

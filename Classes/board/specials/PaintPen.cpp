@@ -15,7 +15,7 @@ bool BubbleClear::underPen(engine::Vec2 worldPoint) {
     const engine::Vec2 tip = convertToNodeSpace(worldPoint);
     const float reach = SpecialRules::kPenReach;
     for (int row = rowCount - 1; row >= 0; --row) {
-        const float y = rowCentreY(row);
+        const float y = cellPosition[row][0].y;
         if (y < tip.y - reach)
             continue;
         if (y > tip.y + reach)
@@ -38,10 +38,14 @@ bool BubbleClear::underPen(engine::Vec2 worldPoint) {
             return true;
         }
     }
+    liftPen();
+    return false;
+}
+
+void BubbleClear::liftPen() {
     if (penCell >= 0)
         paintLine(penCell / columnCount, penCell % columnCount, true);
     penCell = -1;
-    return false;
 }
 
 void BubbleClear::paintLine(int row, int col, bool restore) {
