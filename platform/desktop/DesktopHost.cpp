@@ -112,7 +112,7 @@ bool DesktopHost::openWindow() {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kSmallestWindowHeight * 9 / 16, kSmallestWindowHeight);
-    backend_ = engine::SdlRenderBackend::createForWindow(window_);
+    backend_ = engine::SdlRenderBackend::createForWindow(window_, engine::RendererKind::Software);
     if (!backend_)
         return false;
 
