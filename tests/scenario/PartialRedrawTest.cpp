@@ -142,7 +142,7 @@ protected:
 TEST_F(PartialRedrawTest, APlayedGameRedrawnInPartsLooksTheSameAsRedrawnWhole) {
     ASSERT_TRUE(runUntil([] { return shown<StartScene>() != nullptr; }, 30)) << "the title never showed";
     runFor(1);
-    tapScreen();
+    tapNode(shown<StartScene>()->findDescendantByName("startmenu_start_9"));
     ASSERT_TRUE(runUntil([] { return shown<MapScene>() != nullptr; }, 2));
     runFor(0.5f);
     tapScreen();
