@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "AppDelegate.h"
+#include "ScenarioSteps.h"
+#include "ScenarioSteps.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -25,7 +27,6 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 // Half the headless screen: 720 design units wide, as the game lays itself out.
 constexpr int kWidth = 360;
 constexpr int kHeight = 640;
@@ -80,51 +81,7 @@ protected:
         }
     }
 
-    bool runUntil(const std::function<bool()>& done, float seconds) {
-        for (float t = 0; t < seconds && !mismatch; t += kFrame) {
-            if (done())
-                return true;
-            step(kFrame);
-        }
-        return done();
-    }
-    void runFor(float seconds) {
-        runUntil([] { return false; }, seconds);
-    }
-
-    template <class T>
-    static T* shown() {
-        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-        if (!running)
-            return nullptr;
-        for (engine::Node* child : running->getChildren()) {
-            if (auto* layer = dynamic_cast<T*>(child))
-                return layer;
-        }
-        return nullptr;
-    }
-
-    static PauseLayer* pauseOver(GameScene* level) {
-        for (engine::Node* child : level->getChildren()) {
-            if (auto* popup = dynamic_cast<PauseLayer*>(child))
-                return popup;
-        }
-        return nullptr;
-    }
-
-    void tap(engine::Vec2 point) {
-        engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-        dispatcher->dispatchTouchBegan(nextTouchId, point);
-        step(kFrame);
-        dispatcher->dispatchTouchEnded(nextTouchId, point);
-        ++nextTouchId;
-    }
-    void tapScreen() { tap({HeadlessGame::kScreenWidth / 2, HeadlessGame::kScreenHeight / 2}); }
-    void tapNode(const engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        const engine::Rect box = node->getBoundingBox();
-        tap(node->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()}));
-    }
+    static PauseLayer* pauseOver(GameScene* level) { return ScenarioSteps::childOf<PauseLayer>(level); }
 
     HeadlessGame game{PAWPOP_ASSET_TREE};
     AppDelegate application;
@@ -136,31 +93,27 @@ protected:
     int checks = 0;
     std::size_t partialPixels = 0;
     bool mismatch = false;
-    int nextTouchId = 1;
+    ScenarioSteps steps{[this](float dt) { step(dt); }};
 };
 
 TEST_F(PartialRedrawTest, APlayedGameRedrawnInPartsLooksTheSameAsRedrawnWhole) {
-    ASSERT_TRUE(runUntil([] { return shown<StartScene>() != nullptr; }, 30)) << "the title never showed";
-    runFor(1);
-    tapNode(shown<StartScene>()->findDescendantByName("startmenu_start_9"));
-    ASSERT_TRUE(runUntil([] { return shown<MapScene>() != nullptr; }, 2));
-    runFor(0.5f);
-    tapScreen();
-    ASSERT_TRUE(runUntil([] { return shown<GameScene>() != nullptr; }, 2));
-    GameScene* level = shown<GameScene>();
-    ASSERT_NE(level, nullptr);
+    MapScene* map = steps.reachTheMap();
+    ASSERT_NE(map, nullptr) << "start on the title opens the map";
+    GameScene* level = steps.play(steps.openLevel(map, 1));
+    ASSERT_NE(level, nullptr) << "level 1 opens from the map";
 
     ScriptedPlayer player(level, [this](float dt) { step(dt); });
     for (int shot = 0; shot < 4 && !mismatch && player.waitUntilReady(); ++shot) {
         ASSERT_TRUE(player.playShot());
         ASSERT_TRUE(player.waitForRoundOver());
     }
-    tapNode(level->getPauseButton());
-    ASSERT_TRUE(runUntil([level] { return pauseOver(level) != nullptr; }, 1)) << "the pause popup opens";
-    runFor(1);
-    tapNode(pauseOver(level)->getLayout().find("btn_resume"));
-    ASSERT_TRUE(runUntil([level] { return pauseOver(level) == nullptr; }, 2)) << "\"resume\" closes it";
-    runFor(1);
+    steps.tapNode(level->getPauseButton());
+    ASSERT_TRUE(steps.runUntil([level] { return pauseOver(level) != nullptr; }, 1))
+        << "the pause popup opens";
+    steps.runFor(1);
+    steps.tapNode(pauseOver(level)->getLayout().find("btn_resume"));
+    ASSERT_TRUE(steps.runUntil([level] { return pauseOver(level) == nullptr; }, 2)) << "\"resume\" closes it";
+    steps.runFor(1);
 
     EXPECT_GT(checks, 100);
     // Most frames change little: the partial backend redraws far less than every pixel of every frame.
