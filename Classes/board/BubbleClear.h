@@ -412,6 +412,10 @@ protected:
     void placeBelowScreen(float centreHeightFraction);
     /// A point of the game scene in board coordinates.
     engine::Vec2 sceneToBoard(engine::Vec2 scenePoint) const;
+    /// How far the board still moves before its running moves (entry, scroll, bump) end.
+    engine::Vec2 restOffset() const;
+    /// The scroll of one second by `dy` in the game scene, on top of any move still running.
+    void scrollBy(float dy);
     /// The lowest row in use (row 0 when the board is empty).
     int lowestRow() const { return rowCount > 0 ? rowCount - 1 : 0; }
     /// A sprite of a code's picture at a cell, added to the board; nullptr when the picture is missing.

@@ -50,13 +50,16 @@ void BubbleClear::placeBelowScreen(float centreHeightFraction) {
 
 void BubbleClear::relocatePosition(float) {
     refreshMaxRow();
-    localCentre = sceneToBoard(centrePoint);
+    // Measured where the board comes to rest, so a scroll or bump still running is counted in
+    // and the new scroll lands where the rule puts it instead of adding to the old one.
+    const engine::Vec2 toRest = restOffset();
+    localCentre = sceneToBoard(centrePoint - toRest);
     if (rowCount > 0) {
         const float pitch = BoardGeometry::rowPitch(bubbleRadius);
         const float limit = kScrollSlackRows * pitch;
         const float offCentre = cellPosition[rowCount - 1][0].y - localCentre.y;
-        const float low = getVecInParent(cellPosition[rowCount - 1][0]).y;
-        const float top = getVecInParent(cellPosition[0][0]).y;
+        const float low = getVecInParent(cellPosition[rowCount - 1][0]).y + toRest.y;
+        const float top = getVecInParent(cellPosition[0][0]).y + toRest.y;
         float dy = 0;
         if (offCentre > limit && top > topLine.y) {
             // Come down until the lowest row reaches the centre line or the top row the top
@@ -66,9 +69,19 @@ void BubbleClear::relocatePosition(float) {
             dy = centrePoint.y - low;
         }
         if (dy != 0)
-            runAction(engine::MoveTo::create(kScrollSeconds, getPosition() + engine::Vec2{0, dy}));
+            scrollBy(dy);
     }
     roundOver = true;
+}
+
+engine::Vec2 BubbleClear::restOffset() const {
+    return getSettledPosition() - getPosition();
+}
+
+void BubbleClear::scrollBy(float dy) {
+    // A move by, not a move to: moves stack, so this one adds exactly dy to wherever the moves
+    // still running take the board.
+    runAction(engine::MoveBy::create(kScrollSeconds, {0, dy}));
 }
 
 void BubbleClear::refreshMaxRow() {

@@ -144,6 +144,39 @@ TEST_F(BoardGeometryTest, ScrollingAfterAShot) {
     }
 }
 
+TEST_F(BoardGeometryTest, AScrollAskedForDuringAnotherLandsWhereTheRulePutsTheBoard) {
+    // The board comes down until its top row reaches the top line; more scrolls asked for
+    // while it moves, or while a docking bump plays, must not add to the move.
+    struct Case {
+        const char* name;
+        float firstWait;  // seconds between the first scroll and the second
+        bool bump;        // a docking bump starts just before the second
+        int scrolls;
+    };
+    const Case cases[] = {
+        {"a second scroll halfway", 0.5f, false, 2},
+        {"a second scroll just after the first", 0.1f, false, 2},
+        {"a second scroll during a bump", 0.4f, true, 2},
+        {"a scroll during a bump after the first ended", 1.2f, true, 2},
+        {"three scrolls", 0.3f, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Classic* board = risenClassic(12);
+        board->emptyRowsFrom(8);
+        board->relocatePosition(0);
+        for (int scroll = 1; scroll < c.scrolls; ++scroll) {
+            stepSeconds(c.firstWait);
+            if (c.bump)
+                board->gamezoneElastic(true);
+            board->relocatePosition(0);
+        }
+        stepSeconds(1.5f);
+        EXPECT_NEAR(inScene(board, 0, 0).y, kTopLine, kNear);
+        board->removeFromParent();
+    }
+}
+
 TEST_F(BoardGeometryTest, EmptyBoardStaysWhereItIs) {
     Classic* board = risenClassic(4);
     board->emptyRowsFrom(0);
