@@ -158,36 +158,25 @@ void mapStarSlot(cairo_t* cr) {
 }
 
 void pathStone(cairo_t* cr) {
-    // A cat's paw print pressed into the grass, pointing up: the pad, then four toes.
-    const Rgb fill = hex(0xfff3d2), edge = hex(0xb98a57);
-    auto print = [&](double dx, double dy, Rgb inside, double alpha) {
+    // A cat's paw print pressed into the grass, pointing up: the pad and four toes, drawn as a
+    // soft shade below, a brown rim, and the pale print inset in it.
+    auto print = [cr](double dy, double inset, Rgb colour, double alpha) {
         cairo_save(cr);
-        cairo_translate(cr, 17 + dx, 24 + dy);
-        cairo_scale(cr, 9.5, 8);
+        cairo_translate(cr, 17, 24 + dy);
+        cairo_scale(cr, 9.5 - inset, 8 - inset);
         cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
         cairo_restore(cr);
         const double toes[][3] = {{-10.5, -8, 4.2}, {-4, -14, 4.6}, {4, -14, 4.6}, {10.5, -8, 4.2}};
         for (const auto& t : toes) {
             cairo_new_sub_path(cr);
-            cairo_arc(cr, 17 + dx + t[0], 24 + dy + t[1], t[2], 0, 2 * kPi);
+            cairo_arc(cr, 17 + t[0], 24 + dy + t[1], t[2] - inset * 0.7, 0, 2 * kPi);
         }
-        setSource(cr, inside, alpha);
+        setSource(cr, colour, alpha);
         cairo_fill(cr);
     };
-    print(0, 1.5, hex(0x3e7d2a), 0.25);  // a soft shade below, as pressed into the ground
-    print(0, 0, edge, 1.0);
-    cairo_save(cr);
-    cairo_translate(cr, 17, 24);
-    cairo_scale(cr, 7.5, 6);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-    const double toes[][3] = {{-10.5, -8, 2.8}, {-4, -14, 3.2}, {4, -14, 3.2}, {10.5, -8, 2.8}};
-    for (const auto& t : toes) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, 17 + t[0], 24 + t[1], t[2], 0, 2 * kPi);
-    }
-    setSource(cr, fill);
-    cairo_fill(cr);
+    print(1.5, 0, hex(0x3e7d2a), 0.25);
+    print(0, 0, hex(0xb98a57), 1.0);
+    print(0, 2, hex(0xfff3d2), 1.0);
 }
 
 void trodden(cairo_t* cr) {
