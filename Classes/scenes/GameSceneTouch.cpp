@@ -242,6 +242,8 @@ void GameScene::onTouchCancelled(engine::Touch* touch) {
 }
 
 void GameScene::putPenAway() {
+    if (board)
+        board->liftPen();  // a row the drag lit stays lit no longer
     if (penSprite) {
         penSprite->runAction(engine::Sequence::create(
             engine::Spawn::create(engine::MoveTo::create(kPenFlySeconds, kPenParking),
@@ -259,6 +261,7 @@ void GameScene::releasePen(engine::Vec2 point) {
         if (paint->useItem()) {
             usePaint();
         } else if (!paint->buyItem()) {
+            board->liftPen();
             if (penSprite)
                 penSprite->removeFromParent();
             openShop();
