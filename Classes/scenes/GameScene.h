@@ -263,9 +263,9 @@ private:
     engine::Node* openSuccessPopup(int stars, int score);
     engine::Node* openFailurePopup();
     engine::Node* openPausePopup();
-    /// The shop over the level; it clears `openFlag` when it closes. Until the shop exists the
-    /// request is logged and the flag cleared at once.
-    void openShopPopup(bool* openFlag);
+    /// The shop over the level at z-order `z`; it clears `openFlag` when it closes (at once
+    /// when it cannot be made).
+    void openShopPopup(bool* openFlag, int z);
     /// The out-of-bubbles offer. Until the offer exists the player is taken to have declined.
     void openOutOfBubblesOffer();
 

@@ -2,6 +2,7 @@
 // opens the shop when neither works.
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "layers/ShopLayer.h"
 #include "scenes/GameScene.h"
 #include "shooter/Cats.h"
 #include "utility/FunnyNumber.h"
@@ -87,11 +88,16 @@ void GameScene::openShop() {
     if (shopOpen)
         return;
     shopOpen = true;
-    openShopPopup(&shopOpen);
+    openShopPopup(&shopOpen, kItemShopZ);
 }
 
-void GameScene::openShopPopup(bool* openFlag) {
-    // The shop is not in the game yet: say so, and let the next press ask again.
-    engine::log("GameScene: the shop is not in the game yet");
-    *openFlag = false;
+void GameScene::openShopPopup(bool* openFlag, int z) {
+    ShopLayer* shop = ShopLayer::create(peasNumber);
+    if (!shop) {
+        engine::log("GameScene: the shop could not be made; the next press asks again");
+        *openFlag = false;
+        return;
+    }
+    shop->setPtrSelf(openFlag);
+    addChild(shop, z);
 }

@@ -43,6 +43,7 @@ inline constexpr int kPeasNumberZ = 120;
 inline constexpr int kPenZ = 120;
 inline constexpr int kBannerZ = 150;
 inline constexpr int kPopupZ = 200;
+inline constexpr int kItemShopZ = 1000;  // the shop an item opens stands over everything
 
 // ---- pictures ----------------------------------------------------------------------------
 /// "map/bj1.jpg" … "map/bj3.jpg": one is picked at random and its tune 1 … 3 plays.

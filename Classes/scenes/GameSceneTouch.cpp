@@ -203,7 +203,7 @@ void GameScene::releaseOnPlayField(engine::Touch* touch, engine::Vec2 point) {
         if (contains(peasPanel, point)) {
             if (!peasShopOpen) {
                 peasShopOpen = true;
-                openShopPopup(&peasShopOpen);
+                openShopPopup(&peasShopOpen, kPopupZ);
             }
             return;
         }

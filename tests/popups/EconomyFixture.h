@@ -29,6 +29,19 @@ protected:
         writeAsset("csb/MainScene.csb", formats::writeLayout(titleLayout()));
         writeAsset("csb/quit.csb", formats::writeLayout(quitLayout()));
         writeAsset("csb/ratelayer.csb", formats::writeLayout(rateLayout()));
+        writeAsset("csb/shoplayer.csb", formats::writeLayout(shopLayout()));
+    }
+
+    /// A reply of the platform to `group`'s purchase: `params` is the JSON of its parameters.
+    static void replyToPurchase(const std::string& group, const std::string& params) {
+        engine::MessageBridge::get().deliver(
+            R"({"to_group":")" + group + R"(","calling_method_name":"BuyCallBack","calling_method_params":)" +
+            params + "}");
+    }
+    /// The parameters of a purchase reply with a result code and a product.
+    static std::string purchaseResult(int resultCode, int sku) {
+        return R"({"buyCallBack":{"resultCode":)" + std::to_string(resultCode) + R"(,"sku":)" +
+               std::to_string(sku) + "}}";
     }
 
     /// The back key, pressed and let go.
@@ -125,6 +138,24 @@ private:
         return layout;
     }
 
+    // The shop: five 560 × 112 rows down the frame, each with its 200 × 90 price button.
+    static formats::LayoutDesc shopLayout() {
+        const char* packs[] = {"shop_199", "shop_899", "shop_1599", "shop_3499", "shop_4999"};
+        std::vector<Node> rows;
+        for (int k = 0; k < 5; ++k) {
+            rows.push_back(sprite("shoplist" + std::to_string(k + 1), 320,
+                                  660 - 125.0f * static_cast<float>(k), {sprite(packs[k], 458, 56)},
+                                  "shoplist.png"));
+        }
+        rows.push_back(sprite("btn_close", 600, 760));
+        formats::LayoutDesc layout;
+        layout.root = {.name = "shop"};
+        layout.root.children = {sprite("pop_frame", 400, 640, rows)};
+        layout.animations = {{"animation0", 0, 90}};
+        layout.tracks = {steady("shoplist1", 90)};
+        return layout;
+    }
+
     static formats::LayoutDesc rateLayout() {
         formats::LayoutDesc layout;
         layout.root = {.name = "rate"};
@@ -143,6 +174,11 @@ private:
             addFrame(button, 100, 100);
         for (const char* button : {"btn_bg_green_3_0.png", "btn_bg_green_3.png"})
             addFrame(button, 300, 110);
+        addFrame("shoplist.png", 560, 112);
+        for (const char* pack :
+             {"shop_199.png", "shop_899.png", "shop_1599.png", "shop_3499.png", "shop_4999.png"})
+            addFrame(pack, 200, 90);
+        addFrame("greenmulti.png", 20, 30);
     }
 };
 
