@@ -30,6 +30,7 @@ protected:
         writeAsset("csb/quit.csb", formats::writeLayout(quitLayout()));
         writeAsset("csb/ratelayer.csb", formats::writeLayout(rateLayout()));
         writeAsset("csb/shoplayer.csb", formats::writeLayout(shopLayout()));
+        writeAsset("csb/dailylayer.csb", formats::writeLayout(dailyLayout()));
     }
 
     /// A reply of the platform to `group`'s purchase: `params` is the JSON of its parameters.
@@ -156,6 +157,28 @@ private:
         return layout;
     }
 
+    // The daily reward: six 136 × 164 day signs in two rows, the seventh wide below, the
+    // collect button at the foot of the frame.
+    static formats::LayoutDesc dailyLayout() {
+        std::vector<Node> inFrame;
+        for (int day = 1; day <= 6; ++day) {
+            const float x = 140 + 180.0f * static_cast<float>((day - 1) % 3);
+            const float y = 640 - 185.0f * static_cast<float>((day - 1) / 3);
+            inFrame.push_back(sprite("daily_reward_sign" + std::to_string(day), x, y,
+                                     {sprite("daily_reward", 68, 94, {}, "daily_picture.png")},
+                                     "daily_sign.png"));
+        }
+        inFrame.push_back(sprite("daily_reward_sign7", 320, 270,
+                                 {sprite("daily_reward", 100, 94, {}, "daily_picture.png")},
+                                 "daily_sign7.png"));
+        inFrame.push_back(sprite("btn_bg_green", 320, 95, {sprite("font_reward", 150, 59)}));
+        inFrame.push_back(sprite("btn_close", 600, 760));
+        formats::LayoutDesc layout;
+        layout.root = {.name = "daily"};
+        layout.root.children = {sprite("pop_frame", 400, 640, inFrame)};
+        return layout;
+    }
+
     static formats::LayoutDesc rateLayout() {
         formats::LayoutDesc layout;
         layout.root = {.name = "rate"};
@@ -179,6 +202,14 @@ private:
              {"shop_199.png", "shop_899.png", "shop_1599.png", "shop_3499.png", "shop_4999.png"})
             addFrame(pack, 200, 90);
         addFrame("greenmulti.png", 20, 30);
+        addFrame("daily_sign.png", 136, 164);
+        addFrame("daily_reward_got1.png", 136, 164);
+        addFrame("daily_sign7.png", 290, 164);
+        addFrame("daily_reward_got2.png", 290, 164);
+        addFrame("daily_picture.png", 80, 80);
+        addFrame("btn_bg_green.png", 300, 110);
+        addFrame("font_reward.png", 200, 60);
+        addFrame("font_ok.png", 100, 60);
     }
 };
 
