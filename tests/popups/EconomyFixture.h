@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ protected:
         writeAsset("csb/ratelayer.csb", formats::writeLayout(rateLayout()));
         writeAsset("csb/shoplayer.csb", formats::writeLayout(shopLayout()));
         writeAsset("csb/dailylayer.csb", formats::writeLayout(dailyLayout()));
+        writeAsset("csb/spinlayer.csb", formats::writeLayout(spinLayout()));
     }
 
     /// A reply of the platform to `group`'s purchase: `params` is the JSON of its parameters.
@@ -179,6 +181,42 @@ private:
         return layout;
     }
 
+    // The lucky wheel: 560 wide at (400, 560), in its holder, segment k's prize (k − 1) × 45°
+    // clockwise from the top; the stops turn it by 720° − (k − 1) × 45°.
+    static constexpr int kSpinEndStart = 200, kSpinEndPitch = 40, kSpinEndLength = 24;
+    static formats::LayoutDesc spinLayout() {
+        std::vector<Node> prizes;
+        for (int k = 1; k <= 8; ++k) {
+            const float radians = static_cast<float>(k - 1) * 45 * 3.14159265f / 180;
+            prizes.push_back(sprite("spin_reward_" + std::to_string(k), 280 + 170 * std::sin(radians),
+                                    280 + 170 * std::cos(radians), {}, "prize.png"));
+        }
+        formats::LayoutDesc layout;
+        layout.root = {.name = "spin"};
+        layout.root.children = {
+            {.name = "spin_wheel", .x = 400, .y = 560, .children = {sprite("spin_frame_bg", 0, 0, prizes)}},
+            sprite("btn_spin", 400, 560),
+            sprite("spin_reward_pointer", 400, 880),
+            sprite("font_spin_free", 400, 230)};
+        layout.animations = {{"noticespin", 0, 60}, {"startspin", 70, 160}, {"spin", 170, 182}};
+        formats::TimelineTrackDesc wheel{.node = "spin_frame_bg",
+                                         .property = formats::TimelineProperty::Rotation};
+        wheel.keys = {{.frame = 0, .value = 0},
+                      {.frame = 70, .value = 0},
+                      {.frame = 160, .value = 2520},
+                      {.frame = 170, .value = 0},
+                      {.frame = 182, .value = 360}};
+        for (int k = 1; k <= 8; ++k) {
+            const int start = kSpinEndStart + (k - 1) * kSpinEndPitch;
+            layout.animations.push_back({"spinend" + std::to_string(k), start, start + kSpinEndLength});
+            wheel.keys.push_back({.frame = start, .value = 0});
+            wheel.keys.push_back(
+                {.frame = start + kSpinEndLength, .value = 720 - 45.0f * static_cast<float>(k - 1)});
+        }
+        layout.tracks = {wheel};
+        return layout;
+    }
+
     static formats::LayoutDesc rateLayout() {
         formats::LayoutDesc layout;
         layout.root = {.name = "rate"};
@@ -210,6 +248,17 @@ private:
         addFrame("btn_bg_green.png", 300, 110);
         addFrame("font_reward.png", 200, 60);
         addFrame("font_ok.png", 100, 60);
+        addFrame("spin_frame_bg.png", 560, 560);
+        addFrame("prize.png", 80, 80);
+        addFrame("btn_spin.png", 100, 100);
+        addFrame("spin_reward_pointer.png", 60, 100);
+        addFrame("font_spin_free.png", 200, 60);
+        addFrame("font_spin_costs.png", 200, 60);
+        addFrame("spin_bglight.png", 400, 400);
+        for (const char* prize : {"spin_reward_10.png", "spin_reward_hammer5.png", "spin_reward_bomb1.png",
+                                  "spin_reward_aiming5.png", "spin_reward_bomb2.png",
+                                  "spin_reward_hammer3.png", "spin_reward_50.png", "spin_reward_dye3.png"})
+            addFrame(prize, 120, 120);
     }
 };
 

@@ -121,8 +121,9 @@ void dayCard(cairo_t* cr, int w, int h, bool collected, bool bigDay) {
     candyPanel(cr, 3, 3, w - 6, h - 6, 20, collected ? mix(face, hex(0xc9ced8), 0.6) : face, palette::kInk,
                4);
     if (collected) {
-        const double cx = w - 34.0, cy = h - 34.0;
-        cairo_arc(cr, cx, cy, 24, 0, 2 * kPi);
+        // The tick sits in the upper corner, clear of the day's label at the foot of the card.
+        const double cx = w - 30.0, cy = 30.0;
+        cairo_arc(cr, cx, cy, 22, 0, 2 * kPi);
         strokeFill(cr, palette::kGreen, palette::kInk, 3);
         cairo_move_to(cr, cx - 11, cy);
         cairo_line_to(cr, cx - 3, cy + 9);
