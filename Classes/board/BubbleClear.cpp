@@ -106,7 +106,7 @@ void BubbleClear::setDefaultVal() {
 }
 
 void BubbleClear::initContent() {
-    const float height = bubbleRadius * BoardGeometry::kRowPitchFactor * (kMaxRows - 1) + 2 * bubbleRadius;
+    const float height = BoardGeometry::contentHeight(kMaxRows, bubbleRadius);
     setContentSize({bubbleRadius * static_cast<float>(2 * columnCount + 1), height});
     addTopFrame();
     initStatus(height);
@@ -230,6 +230,15 @@ std::shared_ptr<int> BubbleClear::getFallNum() {
 
 bool BubbleClear::isInGrid(int row, int col) const {
     return row >= 0 && row < kMaxRows && col >= 0 && col < columnCount;
+}
+
+BoardGrid BubbleClear::getGrid() const {
+    return {.codes = &cellCode,
+            .rowCount = rowCount,
+            .columnCount = columnCount,
+            .rowOffset = rowOffset,
+            .radius = bubbleRadius,
+            .contentHeight = getContentSize().height};
 }
 
 char BubbleClear::getCellCode(int row, int col) const {

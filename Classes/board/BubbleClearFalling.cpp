@@ -2,7 +2,10 @@
 // through the physics world, the level checks, and fallen bubbles following their bodies.
 #include <box2d/box2d.h>
 
+#include <algorithm>
+
 #include "board/BoardRules.h"
+#include "board/BoardSearch.h"
 #include "board/BubbleClear.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
@@ -24,12 +27,10 @@ void BubbleClear::checkBubbleConnection(float) {
     refreshRowOffset();
     markDisconnectedBubble();
     int order = 0;
-    for (int row = rowOffset; row < rowCount; ++row) {
-        for (int col = 0; col < columnCount; ++col) {
-            if (clearMarkAt(row, col) == BoardRules::kMarkUnvisited &&
-                !CellCode::isVacant(cellCode[row][col]))
-                filterFallBubble(row, col, order++);
-        }
+    for (CellIndex cell : BoardSearch::cutOff(getGrid(), clearMark)) {
+        // A large monster leaves from its first cell found; its other cells are empty by now.
+        if (!CellCode::isVacant(cellCode[cell.row][cell.col]))
+            filterFallBubble(cell.row, cell.col, order++);
     }
     *getFallNum() += order;
     specialWinOrLose();
@@ -41,23 +42,19 @@ void BubbleClear::checkBubbleConnection(float) {
     }
 }
 
+void BubbleClear::markDisconnectedBubble() {
+    for (CellIndex anchor : connectionAnchors(getGrid()))
+        checkConnectionOneByOne(anchor.row, anchor.col);
+}
+
 // Every bubble of the top visible row hangs from the ceiling; rows above the screen are
 // never visited, so they never fall.
-void BubbleClear::markDisconnectedBubble() {
-    for (int col = 0; col < columnCount; ++col)
-        checkConnectionOneByOne(rowOffset, col);
+std::vector<CellIndex> BubbleClear::connectionAnchors(const BoardGrid& grid) const {
+    return BoardSearch::topRowAnchors(grid);
 }
 
 void BubbleClear::checkConnectionOneByOne(int row, int col) {
-    if (!isSearchCell(row, col) || clearMarkAt(row, col) != BoardRules::kMarkUnvisited)
-        return;
-    if (CellCode::isVacant(cellCode[row][col])) {
-        clearMarkAt(row, col) = BoardRules::kMarkVisited;
-        return;
-    }
-    clearMarkAt(row, col) = BoardRules::kMarkInGroup;
-    for (CellIndex next : BoardGeometry::neighbours(row, col))
-        checkConnectionOneByOne(next.row, next.col);
+    BoardSearch::markConnected(getGrid(), {row, col}, clearMark);
 }
 
 void BubbleClear::filterFallBubble(int row, int col, int order) {
@@ -177,14 +174,11 @@ void BubbleClear::fallAllBubble() {
 }
 
 bool BubbleClear::checkNeedAdjust() {
-    for (int row = rowOffset; row < rowCount; ++row) {
-        for (int col = 0; col < columnCount; ++col) {
-            if (clearMarkAt(row, col) == BoardRules::kMarkInGroup &&
-                cellCode[row][col] == CellCode::kWoodGear)
-                return true;
-        }
-    }
-    return false;
+    const std::vector<CellIndex> connected =
+        BoardSearch::cellsMarked(getGrid(), clearMark, BoardRules::kMarkInGroup);
+    return std::any_of(connected.begin(), connected.end(), [this](CellIndex cell) {
+        return cellCode[cell.row][cell.col] == CellCode::kWoodGear;
+    });
 }
 
 // Without the shooter's counter there is nothing to check; a target without counters

@@ -33,3 +33,11 @@ void BubbleClear::iceCakeToBubble(int, int, float) {}
 
 // Will move the contents of the gear's six neighbours one place clockwise.
 void BubbleClear::woodGearRotate(int, int, float) {}
+
+// Will mark the colour bubble nearest the pen's tip and light its row.
+bool BubbleClear::underPen(engine::Vec2) {
+    return false;
+}
+
+// Will turn every colour bubble of the marked row into the marked bubble's colour.
+void BubbleClear::paintBubble() {}

@@ -191,3 +191,16 @@ void ShopLayer::showPacksWaiting(bool waiting) {
         button->setOpacity(waiting ? kWaitingOpacity : 255);
     }
 }
+
+ShopLayer* openShopOver(engine::Node* parent, FunnyNumber* peasWidget, bool* openFlag, int z) {
+    ShopLayer* shop = parent ? ShopLayer::create(peasWidget) : nullptr;
+    if (!shop) {
+        engine::log("openShopOver: the shop could not be made");
+        if (openFlag)
+            *openFlag = false;
+        return nullptr;
+    }
+    shop->setPtrSelf(openFlag);
+    parent->addChild(shop, z);
+    return shop;
+}

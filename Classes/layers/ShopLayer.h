@@ -84,3 +84,8 @@ private:
     OpenerFlag opener;
     PopupButtons buttons{kPressScale, kReleaseThreshold};
 };
+
+/// Opens the shop over `parent` at z-order `z`, showing `peasWidget`; it clears `*openFlag`
+/// when it closes. Returns the shop, or nullptr (logged, and the flag cleared at once so a
+/// later press asks again) when it cannot be made.
+ShopLayer* openShopOver(engine::Node* parent, FunnyNumber* peasWidget, bool* openFlag, int z);

@@ -185,15 +185,8 @@ void SpinLayer::onTouchEnded(engine::Touch* touch) {
 void SpinLayer::openShop() {
     if (shopOpen || !getParent())
         return;
-    ShopLayer* popup = ShopLayer::create(peasWidget.get());
-    if (!popup) {
-        engine::log("SpinLayer: the shop could not be made");
-        return;
-    }
     shopOpen = true;
-    popup->setPtrSelf(&shopOpen);
-    shop = popup;
-    getParent()->addChild(popup, kShopZ);
+    shop = openShopOver(getParent(), peasWidget.get(), &shopOpen, kShopZ);
 }
 
 void SpinLayer::spinForReward() {

@@ -106,51 +106,45 @@ void GameScene::update(float dt) {
 
     flyShot(dt);
     chargeSkill();
-    peasNumber->setNumber(
-        engine::SettingsStore::get().getIntegerForKey(profile::kCurrentPeas, profile::kCurrentPeasDefault));
+    // The balance as the profile holds it; a count already on its way there (the offer's
+    // purchase counts its price off) is left to finish.
+    const int peas =
+        engine::SettingsStore::get().getIntegerForKey(profile::kCurrentPeas, profile::kCurrentPeasDefault);
+    if (peas != peasNumber->getNumber())
+        peasNumber->setNumber(peas);
     if (aimVisible)
         updateAimingLine();
+}
+
+ShotPath GameScene::getShotPath() const {
+    return ShotPath({leftEdge + shotRadius, rightEdge - shotRadius}, shotRadius);
 }
 
 void GameScene::flyShot(float dt) {
     lastFlightSteps = 0;
     lastLongestStep = 0;
+    if (!flyingBubble)
+        return;
     // At 60 frames a second and pace 1.0 the shot flies 55 units a frame, in sub-steps short
     // enough that it can never pass through a bubble between two tests.
-    float remaining = flightPace * kFlightUnitsPerFrame * dt * kFramesPerSecond;
-    const float maxStep = shotRadius * kMaxStepRadii;
-    while (flyingBubble) {
-        float step = remaining;
-        if (remaining > maxStep) {
-            step = maxStep;
-            remaining -= maxStep;
-        } else {
-            remaining = -1;
-        }
+    FlyingShot shot{flyingBubble->getPosition(), {flightDirX, flightDirY}};
+    getShotPath().fly(shot, flightDistance(flightPace, dt), [this](FlyingShot& at, float length) {
         ++lastFlightSteps;
-        lastLongestStep = std::max(lastLongestStep, step);
-        engine::Vec2 position = flyingBubble->getPosition() + engine::Vec2{flightDirX, flightDirY} * step;
-        if (bubbleTouched(position))
-            break;
-        if (cat && position.y < cat->getPositionY()) {
-            dropLooseShot(position);
-            break;
+        lastLongestStep = std::max(lastLongestStep, length);
+        flightDirX = at.direction.x;
+        flightDirY = at.direction.y;
+        if (bubbleTouched(at.position))
+            return true;
+        at.direction = {flightDirX, flightDirY};
+        if (cat && at.position.y < cat->getPositionY()) {
+            dropLooseShot(at.position);
+            return true;
         }
-        if (remaining <= 0)
-            break;
-    }
+        return false;
+    });
 }
 
-bool GameScene::bubbleTouched(engine::Vec2& position) {
-    const float lo = leftEdge + shotRadius;
-    const float hi = rightEdge - shotRadius;
-    if (position.x < lo) {
-        position.x = lo + (lo - position.x);
-        flightDirX = -flightDirX;
-    } else if (position.x > hi) {
-        position.x = hi - (position.x - hi);
-        flightDirX = -flightDirX;
-    }
+bool GameScene::bubbleTouched(engine::Vec2 position) {
     flyingBubble->setPosition(position);
     const engine::Vec2 worldPoint = convertToWorldSpace(position);
     if (!board || !board->touchedBubble(worldPoint, flightDirX, flightDirY, false))
@@ -185,7 +179,8 @@ void GameScene::dropLooseShot(engine::Vec2 position) {
 // ---- the skill charge ------------------------------------------------------------------
 
 void GameScene::chargeSkill() {
-    if (!gameStarted || !cat || !skillButton)
+    // The bonus of a won level scores too, but the skill can no longer be used then.
+    if (!gameStarted || !shootingEnabled || !cat || !skillButton)
         return;
     const int score = scoreNumber->getNumber();
     if (score <= lastScore)

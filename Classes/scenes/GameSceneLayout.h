@@ -43,7 +43,6 @@ inline constexpr int kPeasNumberZ = 120;
 inline constexpr int kPenZ = 120;
 inline constexpr int kBannerZ = 150;
 inline constexpr int kPopupZ = 200;
-inline constexpr int kItemShopZ = 1000;  // the shop an item opens stands over everything
 
 // ---- pictures ----------------------------------------------------------------------------
 /// "map/bj1.jpg" … "map/bj3.jpg": one is picked at random and its tune 1 … 3 plays.
@@ -130,8 +129,10 @@ inline constexpr float kCatReadyDelay = 1.0f;
 /// Scene units a shot flies per frame of 1/60 s at pace 1.0.
 inline constexpr float kFlightUnitsPerFrame = 55;
 inline constexpr float kFramesPerSecond = 60;
-/// No sub-step of a flight is longer than this share of the shot's radius.
-inline constexpr float kMaxStepRadii = 0.4f;
+/// How far a shot of the shooter's `pace` flies in a frame of `dt` seconds.
+inline constexpr float flightDistance(float pace, float dt) {
+    return pace * kFlightUnitsPerFrame * dt * kFramesPerSecond;
+}
 inline constexpr float kPi = 3.14159f;
 inline constexpr engine::Vec2 kShotAnchor{0.4683544f, 0.5194805f};
 inline constexpr int kShotShineZ = 1;
@@ -163,6 +164,10 @@ inline constexpr float kButtonPressScale = 0.9f;
 inline constexpr float kButtonPressedBelow = 0.95f;
 /// The paint button comes back a little larger after the pen is let go.
 inline constexpr float kPaintButtonReleaseScale = 1.1f;
+/// A button that cannot be used now shakes: to ±kRefuseDegrees and back, each leg this long.
+inline constexpr float kRefuseDegrees = 8;
+inline constexpr float kRefuseLegSeconds = 0.06f;
+inline constexpr int kRefuseActionTag = 4;
 /// The peas panel shrinks to 0.75 s on a press and counts as pressed below 0.78 s.
 inline constexpr float kPeasPanelPressScale = 0.75f;
 inline constexpr float kPeasPanelPressedBelow = 0.78f;
@@ -191,6 +196,9 @@ inline constexpr float kAimFadeOutSeconds = 1.0f;
 inline constexpr float kAimIconFlySeconds = 0.5f;
 
 // ---- items -------------------------------------------------------------------------------
+/// The shop opened by an item stands over everything; the one of the peas panel over the level.
+inline constexpr int kItemShopZ = 1000;
+inline constexpr int kPeasShopZ = 200;
 /// The peas display pulses when a purchase spends peas.
 inline constexpr float kPeasPulseSeconds = 0.2f;
 inline constexpr float kPeasPulseScale = 1.0f;
@@ -212,6 +220,9 @@ inline constexpr float kSpurtFirstSeconds = 0.3f;
 inline constexpr float kSpurtNextSeconds = 0.5f;
 inline constexpr float kSpurtFadeSeconds = 0.1f;
 inline constexpr int kSpurtActionTag = 3;
+/// The out-of-bubbles offer drops from kOfferStartYShare × H to the middle, elastically.
+inline constexpr float kOfferStartYShare = 1.1f;
+inline constexpr float kOfferDropSeconds = 1.0f;
 /// The failure popup opens this long after the level is lost.
 inline constexpr float kFailureDelay = 1.0f;
 

@@ -26,6 +26,7 @@ struct DesktopOptions {
     std::string assets;                ///< asset root (empty: the build's assets folder)
     bool declinePurchases = false;     ///< the desktop peer declines purchases instead of approving them
     std::optional<LevelOption> level;  ///< open this level after loading instead of the title
+    std::optional<int> cat;            ///< play as this cat from now on (saved in the profile)
 
     /// Reads the arguments after the program name; nothing and a message in `error` when one is wrong.
     static std::optional<DesktopOptions> parse(const std::vector<std::string>& arguments, std::string* error);

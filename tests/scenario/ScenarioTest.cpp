@@ -221,8 +221,12 @@ TEST_F(ScenarioTest, ALevelLostFromTheMapRetriesIntoTheMapWithTheChapterToReopen
         ++shots;
         ASSERT_TRUE(player.waitForRoundOver()) << "shot " << shots;
     }
+    ASSERT_TRUE(runUntil([&player] { return player.offerShown(); }, 3))
+        << "the offer of more bubbles drops in once they run out (" << shots << " shots)";
+    EXPECT_EQ(popupOver<FailureLayer>(level), nullptr) << "nothing is lost while the offer is up";
+    ASSERT_TRUE(player.declineOffer());
     ASSERT_TRUE(runUntil([level] { return popupOver<FailureLayer>(level) != nullptr; }, 10))
-        << "the failure popup opens once the bubbles run out (" << shots << " shots)";
+        << "the failure popup opens once the offer is declined";
     EXPECT_EQ(popupOver<SuccessLayer>(level), nullptr);
     EXPECT_EQ(profileInt(profile::chapterStarsKey(kFirstChapter + 1), profile::kChapterStarsLocked),
               profile::kChapterStarsLocked)

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/BoardRules.h"
+#include "board/BoardSearch.h"
 #include "board/CellCode.h"
 #include "board/CellTraits.h"
 #include "scenes/GameScene.h"
 #include "scenes/TaskManager.h"
+#include "shooter/Cats.h"
 
 std::optional<ShotPlanner::Forecast> ShotPlanner::forecast(float degrees, char colour) const {
     std::optional<Forecast> shot = trace(degrees);
@@ -18,35 +21,36 @@ std::optional<ShotPlanner::Forecast> ShotPlanner::forecast(float degrees, char c
 std::optional<ShotPlanner::Forecast> ShotPlanner::trace(float degrees) const {
     BubbleClear* board = game->getBoard();
     const float radians = degrees * 3.14159265f / 180;
-    float dx = std::cos(radians);
-    float dy = std::sin(radians);
-    engine::Vec2 p = game->getLaunchPoint();
-    const float radius = game->getShotRadius();
-    const float lo = game->getLeftEdge() + radius;
-    const float hi = game->getRightEdge() - radius;
-    const float stepLength = radius * 0.4f;
+    const engine::Vec2 launch = game->getLaunchPoint();
     const float top = game->getVisibleSize().height;
+    // Frame by frame, as the flight goes, so the path meets the board where the shot will.
+    const float perFrame = scene_layout::flightDistance(game->getCat()->getPaceRatio(), kFrameSeconds);
+    const ShotPath path = game->getShotPath();
+    FlyingShot shot{launch, {std::cos(radians), std::sin(radians)}};
     Forecast result;
     result.degrees = degrees;
-    while (p.y < top && p.y >= game->getLaunchPoint().y) {
-        p = p + engine::Vec2{dx, dy} * stepLength;
-        if (p.x < lo) {
-            p.x = lo + (lo - p.x);
-            dx = -dx;
-        } else if (p.x > hi) {
-            p.x = hi - (p.x - hi);
-            dx = -dx;
-        }
-        float vx = dx;
-        float vy = dy;
-        const engine::Vec2 world = game->convertToWorldSpace(p);
+    bool touched = false;
+    auto arrived = [&](FlyingShot& at, float) {
+        const engine::Vec2 world = game->convertToWorldSpace(at.position);
         notePassed(board->convertToNodeSpace(world), result.passed);
+        float vx = at.direction.x;
+        float vy = at.direction.y;
         if (board->touchedBubble(world, vx, vy, true)) {
             result.contact = world;
-            return result;
+            touched = true;
+            return true;
         }
+        at.direction = {vx, vy};
+        // Off the top of the screen, or back down past the shooter: it touches nothing.
+        return at.position.y >= top || at.position.y < launch.y;
+    };
+    for (int frame = 0; frame < kLongestFlightFrames; ++frame) {
+        if (path.fly(shot, perFrame, arrived))
+            break;
     }
-    return std::nullopt;
+    if (!touched)
+        return std::nullopt;
+    return result;
 }
 
 int ShotPlanner::value(const Forecast& shot) const {
@@ -140,123 +144,43 @@ bool ShotPlanner::collectsFish() const {
 }
 
 void ShotPlanner::notePassed(engine::Vec2 point, std::vector<CellIndex>& passed) const {
-    const BubbleClear* board = game->getBoard();
-    const float reach = 2.4f * board->getBubbleRadius();
-    const float pitch = BoardGeometry::rowPitch(board->getBubbleRadius());
-    const int nearRow = static_cast<int>((board->getCellPosition(0, 0).y - point.y) / pitch);
-    const int first = std::max(board->getRowOffset(), nearRow - 2);
-    const int last = std::min(board->getRowCount(), nearRow + 3);
-    for (int row = first; row < last; ++row) {
-        for (int col = 0; col < board->getColumnCount(); ++col) {
-            const CellIndex cell{row, col};
-            if (board->isFrangibleBubble(row, col) &&
-                board->getCellPosition(row, col).distance(point) < reach &&
-                std::find(passed.begin(), passed.end(), cell) == passed.end())
-                passed.push_back(cell);
-        }
+    for (CellIndex cell : BoardSearch::contact(game->getBoard()->getGrid(), point).broken) {
+        if (std::find(passed.begin(), passed.end(), cell) == passed.end())
+            passed.push_back(cell);
     }
 }
 
 void ShotPlanner::settleOn(Forecast& shot, char colour) const {
     const BubbleClear* board = game->getBoard();
-    const int columns = board->getColumnCount();
-    Vacancy vacant{};
-    // Rows below the lowest bubble are empty; a shot settles at most one row below it.
-    const int rowsInUse = std::min(board->getRowCount() + 2, BubbleClear::kMaxRows);
-    for (int row = 0; row < BubbleClear::kMaxRows; ++row) {
-        for (int col = 0; col < columns; ++col)
-            vacant[row][col] = row >= rowsInUse || CellCode::isVacant(board->getCellCode(row, col));
-    }
+    // The board as the shot would leave it, in a copy the searches read: what it breaks on
+    // its way is gone, then it takes its cell, then its group pops.
+    BoardGrid grid = board->getGrid();
+    BoardGrid::Cells codes = *grid.codes;
+    grid.codes = &codes;
     for (CellIndex cell : shot.passed)
-        vacant[cell.row][cell.col] = true;
+        codes[cell.row][cell.col] = CellCode::kEmpty;
 
-    shot.dockCell = dockCell(board->convertToNodeSpace(shot.contact), vacant);
+    const engine::Vec2 point = BoardSearch::dockPoint(grid, board->convertToNodeSpace(shot.contact));
+    shot.dockCell = BoardSearch::freeCell(grid, BoardSearch::dockStartRow(grid, point), point);
     if (!shot.dockCell)
         return;
     const CellIndex dock = *shot.dockCell;
-    const int rows = std::max(board->getRowCount(), dock.row + 1);
+    codes[dock.row][dock.col] = colour;
+    grid.rowCount = std::max(grid.rowCount, dock.row + 1);
     for (CellIndex next : BoardGeometry::neighbours(dock.row, dock.col)) {
-        if (inside(next, rows) && !vacant[next.row][next.col] &&
-            board->getCellCode(next.row, next.col) == colour)
+        if (grid.inSearch(next.row, next.col) && grid.at(next) == colour)
             ++shot.sameColourNeighbours;
     }
 
-    // The group the shot joins: its colour and colourful bubbles, from the cell it takes.
-    std::vector<CellIndex> group = {dock};
-    std::vector<CellIndex> reach = {dock};
-    while (!reach.empty()) {
-        const CellIndex cell = reach.back();
-        reach.pop_back();
-        for (CellIndex next : BoardGeometry::neighbours(cell.row, cell.col)) {
-            if (!inside(next, rows) || vacant[next.row][next.col] ||
-                std::find(group.begin(), group.end(), next) != group.end())
-                continue;
-            const char code = board->getCellCode(next.row, next.col);
-            if (code != colour && code != CellCode::kColourful)
-                continue;
-            group.push_back(next);
-            reach.push_back(next);
-        }
-    }
-    if (group.size() >= 3) {
-        shot.cleared = group;
-        for (CellIndex cell : group)
-            vacant[cell.row][cell.col] = true;
-    } else {
-        vacant[dock.row][dock.col] = false;  // the shot stays in its cell
+    BoardGrid::Cells marks{};
+    if (BoardSearch::markGroup(grid, dock, colour, marks) >= BoardRules::kMatchThreshold) {
+        shot.cleared = BoardSearch::cellsMarked(grid, marks, BoardRules::kMarkInGroup);
+        for (CellIndex cell : shot.cleared)
+            codes[cell.row][cell.col] = CellCode::kEmpty;
     }
 
-    // What still hangs from the top row on screen after the pop.
-    Vacancy hangs{};
-    std::vector<CellIndex> linked;
-    for (int col = 0; col < columns; ++col) {
-        const CellIndex cell{board->getRowOffset(), col};
-        if (inside(cell, rows) && !vacant[cell.row][cell.col]) {
-            hangs[cell.row][cell.col] = true;
-            linked.push_back(cell);
-        }
-    }
-    while (!linked.empty()) {
-        const CellIndex cell = linked.back();
-        linked.pop_back();
-        for (CellIndex next : BoardGeometry::neighbours(cell.row, cell.col)) {
-            if (!inside(next, rows) || vacant[next.row][next.col] || hangs[next.row][next.col])
-                continue;
-            hangs[next.row][next.col] = true;
-            linked.push_back(next);
-        }
-    }
-    for (int row = board->getRowOffset(); row < rows; ++row) {
-        for (int col = 0; col < columns; ++col) {
-            if (!vacant[row][col] && !hangs[row][col] && !(CellIndex{row, col} == dock))
-                shot.cutOff.push_back({row, col});
-        }
-    }
-}
-
-std::optional<CellIndex> ShotPlanner::dockCell(engine::Vec2 point, const Vacancy& vacant) const {
-    const BubbleClear* board = game->getBoard();
-    const float r = board->getBubbleRadius();
-    const float ceiling = board->getCellPosition(0, 0).y;
-    point.y = std::min(point.y, ceiling);
-    const int startRow = static_cast<int>((ceiling - point.y) / BoardGeometry::rowPitch(r));
-    std::optional<CellIndex> best;
-    float bestDistance = 3 * r;
-    for (int row = startRow; row < std::min(startRow + 2, BubbleClear::kMaxRows); ++row) {
-        for (int col = 0; col < board->getColumnCount(); ++col) {
-            const bool free = board->getCellCode(row, col) == CellCode::kEmpty || vacant[row][col];
-            const float distance = board->getCellPosition(row, col).distance(point);
-            if (free && board->getCellCode(row, col) != CellCode::kOutsideBoard && distance <= 2 * r &&
-                distance < bestDistance) {
-                best = CellIndex{row, col};
-                bestDistance = distance;
-            }
-        }
-    }
-    return best;
-}
-
-bool ShotPlanner::inside(CellIndex cell, int rows) const {
-    return cell.row >= game->getBoard()->getRowOffset() && cell.row < rows && cell.col >= 0 &&
-           cell.col < game->getBoard()->getColumnCount();
+    BoardGrid::Cells hangs{};
+    for (CellIndex anchor : board->connectionAnchors(grid))
+        BoardSearch::markConnected(grid, anchor, hangs);
+    shot.cutOff = BoardSearch::cutOff(grid, hangs);
 }
