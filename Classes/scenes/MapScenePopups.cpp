@@ -1,0 +1,140 @@
+// What the map opens: the level-start popup, the level rewards with the rating popup, and
+// the economy popups. The shop opens where every screen opens it (openShopOver).
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "engine/core/Log.h"
+#include "engine/store/SettingsStore.h"
+#include "layers/BuyLifeLayer.h"
+#include "layers/ChapterTargetLayer.h"
+#include "layers/DailySignLayer.h"
+#include "layers/RateLayer.h"
+#include "layers/ShopLayer.h"
+#include "layers/ShowBonus.h"
+#include "layers/SpinLayer.h"
+#include "layers/StatusBarLayer.h"
+#include "scenes/ChapterTable.h"
+#include "scenes/MapScene.h"
+#include "scenes/MapSceneLayout.h"
+#include "utility/ProfileKeys.h"
+#include "utility/Rewards.h"
+
+using namespace map_layout;
+
+// ---- the level-start popup -----------------------------------------------------------------
+
+void MapScene::openLevelStart(int level) {
+    const auto kind = ChapterTable::levelOf(level);
+    if (!kind || levelPopupOpen)
+        return;
+    levelPopupOpen = true;
+    if (catTag) {
+        catTag->stopActionByTag(kMarkerHopTag);
+        catTag->setTag(level);
+        catTag->setPosition(markerSpot(level));
+    }
+    ChapterTargetLayer* popup = ChapterTargetLayer::create(level, getLevelStars(level), kind->mode,
+                                                           kind->levelInMode, statusBar->getClawWorldPos());
+    if (!popup) {
+        engine::log("MapScene: the level-start popup of level %d could not be made", level);
+        levelPopupOpen = false;
+        return;
+    }
+    popup->setPtrSelf(&levelPopupOpen);
+    popup->setStatusBar(statusBar);
+    popup->setBuyLifeOpener([this] { openBuyLifeLayer(); });
+    popup->setCatChosenCallback([this](int cat) { showChosenCat(cat); });
+    addChild(popup, kPopupZ);
+    itemUnlock(level - 1);
+}
+
+// ---- level rewards -------------------------------------------------------------------------
+
+void MapScene::itemUnlock(int index) {
+    engine::SettingsStore& store = engine::SettingsStore::get();
+    for (const ItemReward& reward : kItemRewards) {
+        if (reward.index != index || store.getBoolForKey(profile::itemOpenKey(reward.item), false))
+            continue;
+        store.setBoolForKey(profile::itemOpenKey(reward.item), true);
+        showItemReward(reward.picture);
+        getGameItem(reward.item, reward.count);
+    }
+    if (index <= store.getIntegerForKey(profile::kFiveStarLevel, 0))
+        return;
+    if (std::find(std::begin(kRatingIndices), std::end(kRatingIndices), index) == std::end(kRatingIndices))
+        return;
+    openRateLayer();
+    store.setIntegerForKey(profile::kFiveStarLevel, index);
+}
+
+void MapScene::getGameItem(int item, int count) {
+    Rewards::addItems(item, count);
+}
+
+// ---- the economy's popups ------------------------------------------------------------------
+
+void MapScene::openPeasShopLayer() {
+    if (shopOpen)
+        return;
+    shopOpen = true;
+    openShopOver(this, statusBar->getTotalPeas(), &shopOpen, kPopupZ);
+}
+
+void MapScene::openBuyLifeLayer() {
+    const int claws =
+        engine::SettingsStore::get().getIntegerForKey(profile::kCurrentClaws, profile::kCurrentClawsDefault);
+    if (buyLifeOpen || claws >= StatusBarLayer::kClawLimit)
+        return;
+    BuyLifeLayer* popup = BuyLifeLayer::create(statusBar);
+    if (!popup) {
+        engine::log("MapScene: the buy-lives popup could not be made");
+        return;
+    }
+    buyLifeOpen = true;
+    popup->setPtrSelf(&buyLifeOpen);
+    addChild(popup, kPopupZ);
+}
+
+void MapScene::openDailyLayer() {
+    if (dailyOpen)
+        return;
+    DailySignLayer* popup = DailySignLayer::create(statusBar->getTotalPeas());
+    if (!popup) {
+        engine::log("MapScene: the daily reward could not be made");
+        return;
+    }
+    dailyOpen = true;
+    popup->setPtrSelf(&dailyOpen);
+    addChild(popup, kPopupZ);
+}
+
+void MapScene::openSpinLayer() {
+    if (spinOpen)
+        return;
+    SpinLayer* popup = SpinLayer::create(statusBar->getTotalPeas());
+    if (!popup) {
+        engine::log("MapScene: the lucky spin could not be made");
+        return;
+    }
+    spinOpen = true;
+    popup->setPtrSelf(&spinOpen);
+    addChild(popup, kPopupZ);
+}
+
+void MapScene::showItemReward(int picture) {
+    if (ShowBonus* bonus = ShowBonus::create(picture))
+        addChild(bonus, kRewardZ);
+    else
+        engine::log("MapScene: the reward display of picture %d could not be made", picture);
+}
+
+void MapScene::openRateLayer() {
+    RateLayer* rate = RateLayer::create();
+    if (!rate) {
+        engine::log("MapScene: the rating popup could not be made");
+        return;
+    }
+    rate->setScale(scaleY);
+    addChild(rate, kRatePopupZ);
+}
