@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "GameSceneFixture.h"
+#include "board/BoardKinds.h"
 #include "engine/input/EventDispatcher.h"
 #include "scenes/ChapterTable.h"
 #include "scenes/MapScene.h"
@@ -46,6 +47,16 @@ TEST(ChapterTableKinds, EveryLevelOfEachKindIsPlayedByExactlyOneChapter) {
         EXPECT_FALSE(ChapterTable::chapterOf(mode, levels + 1)) << mode;
     }
     EXPECT_FALSE(ChapterTable::chapterOf(2, 1)) << "no chapter plays the sliding board";
+}
+
+TEST(ChapterTableKinds, TheKindsTheMapPlaysAreThoseOfTheBoardKindTable) {
+    for (int chapter = 1; chapter <= ChapterTable::kChapterCount; ++chapter) {
+        const BoardKind* kind = BoardKinds::of(ChapterTable::levelOf(chapter)->mode);
+        ASSERT_NE(kind, nullptr) << "chapter " << chapter;
+        EXPECT_TRUE(kind->onMap) << "chapter " << chapter << " plays " << kind->name;
+    }
+    for (const BoardKind& kind : BoardKinds::all())
+        EXPECT_EQ(ChapterTable::chapterOf(kind.mode, 1).has_value(), kind.onMap) << kind.name;
 }
 
 class MapTapTest : public GameSceneFixture {};
