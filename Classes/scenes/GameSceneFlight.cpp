@@ -15,6 +15,7 @@
 #include "scenes/GameScene.h"
 #include "shooter/Cats.h"
 #include "shooter/ShooterConstants.h"
+#include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
 #include "utility/ProfileKeys.h"
 #include "utility/SkillButton.h"
@@ -185,11 +186,15 @@ void GameScene::chargeSkill() {
     const int score = scoreNumber->getNumber();
     if (score <= lastScore)
         return;
+    const bool wasReady = skillButton->getPercentage() > kChargeReady;
     const float charge = std::min(
         skillButton->getPercentage() + static_cast<float>(score - lastScore) / kPointsPerCharge, kFullCharge);
     skillButton->setPercentageDuration(charge, 1);
     lastScore = score;
     glowSkillButton(charge);
+    // The skill has just become ready: a chime tells the player without a look at the button.
+    if (!wasReady && charge > kChargeReady)
+        AudioMgr::energyfulSound();
 }
 
 void GameScene::glowSkillButton(float charge) {

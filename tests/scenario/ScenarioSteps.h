@@ -17,14 +17,16 @@ class ScenarioSteps {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit ScenarioSteps(HeadlessGame& game) : game(game) {}
+    explicit ScenarioSteps(HeadlessGame& game) : step([&game](float dt) { game.step(dt); }) {}
+    /// Steps that pass each frame through `stepFrame` (which steps the game, and may do more).
+    explicit ScenarioSteps(std::function<void(float)> stepFrame) : step(std::move(stepFrame)) {}
 
     /// Steps frames until `done` holds, for at most `seconds`; true when it came to hold.
     bool runUntil(const std::function<bool()>& done, float seconds) {
         for (float t = 0; t < seconds; t += kFrame) {
             if (done())
                 return true;
-            game.step(kFrame);
+            step(kFrame);
         }
         return done();
     }
@@ -52,7 +54,7 @@ public:
     void tap(engine::Vec2 point) {
         engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
         dispatcher->dispatchTouchBegan(nextTouchId, point);
-        game.step(kFrame);
+        step(kFrame);
         dispatcher->dispatchTouchEnded(nextTouchId, point);
         ++nextTouchId;
     }
@@ -100,6 +102,6 @@ public:
     }
 
 private:
-    HeadlessGame& game;
+    std::function<void(float)> step;
     int nextTouchId = 1;
 };

@@ -132,6 +132,12 @@ public final class JniDriver {
         check(runUntilScreen("StartScene"), "the title shows after loading");
         screenshot("title.png");
         int before = messages.count();
+        tap("startmenu_rank_11");
+        List<GameMessages.Request> rank = messages.since(before);
+        check(GameMessages.events(rank).equals(List.of("GoogleSbLeader", "GoogleJia")) && "1".equals(rank.get(0).info)
+              && rank.get(0).group.startsWith("group_") && "AdsNormalGroup".equals(rank.get(1).group),
+              "the leaderboard button asks for the board with the highest level played: " + rank);
+        before = messages.count();
         tap("startmenu_start_9");
         check(runUntilScreen("MapScene"), "start leads to the map");
         check(GameMessages.events(messages.since(before)).equals(List.of("um_starlvel")), "start on the first level is told");
@@ -173,7 +179,37 @@ public final class JniDriver {
               "the friends' requests are read back: " + escaped(TestHooks.storedMessages()));
         check(TestHooks.needsAutoLogin(), "a player who logged in before is logged in again automatically");
         check(runUntilScreen("StartScene"), "the title shows again");
-        PawpopNative.stop();
+        logInAgainAutomatically();
+        quitThroughTheExitFlow();
+    }
+
+    /** The state is asked for; when it comes, the login follows. */
+    private void logInAgainAutomatically() {
+        String group = openProbe();
+        int before = messages.count();
+        TestHooks.probeAutoLogin();
+        check(GameMessages.events(messages.since(before)).equals(List.of("fb_getState")), "the state is asked for");
+        PawpopNative.message(reply(group, "FbStatusCallBack", "{\"callBack\":{\"mState\":1}}"));
+        steps(1);
+        check(GameMessages.events(messages.since(before)).equals(List.of("fb_getState", "fb_login", "probeFbState")),
+              "the login follows the state: " + messages.since(before));
+        TestHooks.closeProbe();
+        steps(1);
+    }
+
+    /** The back key on the title asks to quit; "yes" asks the Java side for its exit flow. */
+    private void quitThroughTheExitFlow() {
+        PawpopNative.backKey();
+        runUntil(() -> TestHooks.runningScreen().contains("QuitLayer"), 60);
+        check(TestHooks.runningScreen().contains("QuitLayer"), "the back key on the title asks to quit: "
+                                                                + TestHooks.runningScreen());
+        steps(60);  // the popup opens
+        int before = messages.count();
+        tap("btn_bg_green_3_0");
+        GameMessages.Request exit = messages.last("showExit");
+        check(exit != null && messages.count() > before && "AdsNormalGroup".equals(exit.group),
+              "\"yes\" asks for the exit flow: " + messages.since(before));
+        PawpopNative.stop();  // what the exit flow ends with
     }
 
     // ---- the level ------------------------------------------------------------------------
