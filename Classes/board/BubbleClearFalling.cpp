@@ -7,6 +7,7 @@
 #include "board/BoardRules.h"
 #include "board/BoardSearch.h"
 #include "board/BubbleClear.h"
+#include "board/specials/SpecialRules.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,12 @@ constexpr const char* kScrollKey = "relocatePosition";
 }  // namespace
 
 void BubbleClear::checkBubbleConnection(float) {
+    // A light bubble's row still to clear would leave what hangs from it in the air.
+    if (pendingLineClears > 0) {
+        scheduleOnce([this](float dt) { checkBubbleConnection(dt); }, SpecialRules::kLineClearRecheckSeconds,
+                     BoardRules::kConnectionCheckKey);
+        return;
+    }
     resetClearStatus();
     refreshRowOffset();
     markDisconnectedBubble();
@@ -85,15 +92,19 @@ void BubbleClear::filterFallBubble(int row, int col, int order) {
             return;
         case CutOffFate::Falls:
             // Everything else drops as a bubble, a spider or spin centre cut loose included.
-            if (sprite) {
-                sprite->setTag(cellIndex(row, col));
-                sprite->runAction(engine::Sequence::create(
-                    engine::DelayTime::create(delay),
-                    engine::CallFunc::create([this, sprite] { createBodyForFallBubble(sprite); })));
-            }
-            vacateCell(row, col);
+            dropBubble(row, col, delay);
             return;
     }
+}
+
+void BubbleClear::dropBubble(int row, int col, float delay) {
+    if (engine::Sprite* sprite = cellSprite[row][col]) {
+        sprite->setTag(cellIndex(row, col));
+        sprite->runAction(engine::Sequence::create(
+            engine::DelayTime::create(delay),
+            engine::CallFunc::create([this, sprite] { createBodyForFallBubble(sprite); })));
+    }
+    vacateCell(row, col);
 }
 
 void BubbleClear::createBodyForFallBubble(engine::Sprite* sprite) {
