@@ -47,6 +47,9 @@ constexpr int kSecondsDigits = 2;
 constexpr int kPeasCountFrames = 60;
 constexpr float kDelayedPeasSeconds = 4.0f;
 
+// The least room between the two panels.
+constexpr float kPanelGap = 12;
+
 // A pressed panel shrinks to 0.95 of its scale and counts as pressed below 0.98.
 constexpr float kPressScale = 0.95f;
 constexpr float kReleaseThreshold = 0.98f;
@@ -77,8 +80,9 @@ bool StatusBarLayer::init() {
     if (!Layer::init())
         return false;
     uiScale = engine::Director::getInstance()->getVisibleSize().height / engine::Director::kDesignHeight;
-    leftPanel = addPanel(kLeftLayout, true);
-    rightPanel = addPanel(kRightLayout, false);
+    leftPanel = addPanel(kLeftLayout);
+    rightPanel = addPanel(kRightLayout);
+    placePanels();
 
     engine::Node* clawIcon = leftPanel->findDescendantByName(kClawIconName);
     const engine::Size leftSize = leftPanel->getContentSize();
@@ -97,20 +101,31 @@ bool StatusBarLayer::init() {
     return true;
 }
 
-engine::Node* StatusBarLayer::addPanel(const char* file, bool left) {
+engine::Node* StatusBarLayer::addPanel(const char* file) {
     engine::Node* panel = engine::CSLoader::createNode(file);
     if (!panel) {
         engine::log("StatusBarLayer: %s could not be built; its panel stays empty", file);
         panel = engine::Node::create();
     }
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const engine::Size size = panel->getContentSize();
     panel->setAnchorPoint({0.5f, 0.5f});
-    panel->setScale(uiScale);
-    const float x = left ? size.width * uiScale * 0.5f : visible.width - size.width * uiScale * 0.5f;
-    panel->setPosition(x, visible.height - size.height * uiScale * 0.5f);
     addChild(panel);
     return panel;
+}
+
+void StatusBarLayer::placePanels() {
+    // A screen narrower than the two panels side by side shrinks both, so they never overlap.
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const float needed =
+        (leftPanel->getContentSize().width + rightPanel->getContentSize().width) * uiScale + kPanelGap;
+    if (needed > visible.width)
+        uiScale *= visible.width / needed;
+    for (engine::Node* panel : {leftPanel, rightPanel}) {
+        const engine::Size size = panel->getContentSize();
+        const float halfWidth = size.width * uiScale * 0.5f;
+        panel->setScale(uiScale);
+        panel->setPosition(panel == leftPanel ? halfWidth : visible.width - halfWidth,
+                           visible.height - size.height * uiScale * 0.5f);
+    }
 }
 
 void StatusBarLayer::addNumbers() {

@@ -106,8 +106,11 @@ public:
     static void enterForeground();
 
 private:
-    /// Loads a panel's layout into a corner (or an empty panel when it cannot be built).
-    engine::Node* addPanel(const char* file, bool left);
+    /// Loads a panel's layout (or an empty panel when it cannot be built).
+    engine::Node* addPanel(const char* file);
+    /// Puts the panels in the top corners at uiScale, shrunk when the screen is too narrow
+    /// for them side by side.
+    void placePanels();
     void addNumbers();
     /// Shows the countdown or the full label, and the claw count.
     void showClaws();

@@ -227,6 +227,7 @@ void GameScene::releasePen(engine::Vec2 point) {
         if (paint->useItem()) {
             usePaint();
         } else if (!paint->buyItem()) {
+            board->liftPen();
             if (penSprite)
                 penSprite->removeFromParent();
             openShop();
@@ -235,6 +236,8 @@ void GameScene::releasePen(engine::Vec2 point) {
             pulsePeas();
         }
     } else if (penSprite) {
+        if (board)
+            board->liftPen();  // a row the drag lit stays lit no longer
         // Let go where no bubble is (or once the level cannot use it): the pen flies off and
         // nothing is spent.
         penSprite->runAction(engine::Sequence::create(

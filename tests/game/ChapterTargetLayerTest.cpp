@@ -102,7 +102,7 @@ TEST_F(ChapterTargetLayerTest, WithoutAClawPlayHandsOverToBuyLivesOnceAndCloses)
     EXPECT_EQ(runningLevel(), nullptr);
 }
 
-TEST_F(ChapterTargetLayerTest, ATouchOutsideTheFrameClosesItAndOneOnTheStarBannerDoesNot) {
+TEST_F(ChapterTargetLayerTest, ATouchOutsideTheFrameOrTheBackKeyClosesItAndOneOnTheStarBannerDoesNot) {
     ChapterTargetLayer* popup = openPopup(2);
     ASSERT_NE(popup, nullptr);
     tapInPopup(popup, "pop_frame_starbg");
@@ -112,6 +112,16 @@ TEST_F(ChapterTargetLayerTest, ATouchOutsideTheFrameClosesItAndOneOnTheStarBanne
     stepSeconds(0.7f);
     EXPECT_EQ(startPopup(map), nullptr);
     EXPECT_EQ(map->getStatusBar()->getCurrentClaws(), 5) << "closing costs nothing";
+
+    // The back key closes it too, and the map under it does not go to the title.
+    tap(centreOf(map->getLevelButton(2)));
+    ASSERT_NE(startPopup(map), nullptr);
+    stepSeconds(0.7f);
+    director->getEventDispatcher()->dispatchKey(engine::KeyCode::Back, true);
+    director->getEventDispatcher()->dispatchKey(engine::KeyCode::Back, false);
+    stepSeconds(0.7f);
+    EXPECT_EQ(startPopup(map), nullptr);
+    EXPECT_EQ(runningMap(), map) << "the map stays";
 }
 
 TEST_F(ChapterTargetLayerTest, AnOpenCatsSlotChoosesItAndTheMarkerFollowsAClosedOneDoesNothing) {

@@ -329,8 +329,13 @@ TEST_F(MapSceneTest, TheMapIsLaidOutForTheVisibleWidth) {
             EXPECT_GE(left, 0) << level;
             EXPECT_LE(right, visible.width) << level;
         }
-        // The meadow is as wide as the screen.
+        // The meadow is as wide as the screen, and the bar's two panels fit side by side on it.
         EXPECT_NEAR(map->getBackgrounds()->getScaleX() * 800, visible.width, 0.5f);
+        const engine::Rect claws = map->getStatusBar()->getLeftPanel()->getBoundingBox();
+        const engine::Rect peas = map->getStatusBar()->getRightPanel()->getBoundingBox();
+        EXPECT_GE(claws.getMinX(), -0.5f);
+        EXPECT_LT(claws.getMaxX(), peas.getMinX()) << "the panels do not overlap";
+        EXPECT_LE(peas.getMaxX(), visible.width + 0.5f);
     }
 }
 
