@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 
+#include "board/BoardGeometry.h"
+#include "board/BoardKinds.h"
 #include "board/ShotPath.h"
 #include "bridge/QuorvelUtil.h"
 #include "engine/core/Scene.h"
@@ -297,7 +299,7 @@ private:
     void openOutOfBubblesOffer();
 
     // The level.
-    int mode = scene_layout::kClassicMode;
+    int mode = BoardKinds::kClassic;
     int levelInMode = 1;
     int chapter = 1;
     engine::Size visibleSize;
@@ -310,7 +312,7 @@ private:
     // Nodes of the scene graph, which owns them.
     BubbleClear* board = nullptr;
     float boardScale = 1;
-    float shotRadius = scene_layout::kBubbleRadius;
+    float shotRadius = BoardGeometry::kBubbleRadius;
     Cats* cat = nullptr;
     SkillButton* skillButton = nullptr;
     TaskManager* taskManager = nullptr;

@@ -7,11 +7,12 @@
 
 #include "tools/animgen/Pieces.h"
 #include "tools/animgen/Recipes.h"
+#include "tools/assetgen/art/BubbleArt.h"
 
 namespace animgen {
 namespace {
 
-constexpr double kBubbleRadius = 36.5;
+constexpr double kBubbleRadius = assetgen::art::kCellRadius;
 
 /// A paw print: a big pad and four toes.
 void pawPath(cairo_t* cr, double cx, double cy, double size) {
