@@ -1,6 +1,7 @@
 // Where the board stands in the game scene: its placement, the scroll after each shot,
 // the rows on screen and the docking bump.
 #include <algorithm>
+#include <cmath>
 
 #include "board/BubbleClear.h"
 #include "engine/actions/Actions.h"
@@ -13,6 +14,7 @@ constexpr float kScrollSeconds = 1.0f;
 constexpr float kScrollSlackRows = 3;  // the lowest row may stray this many rows from the centre line
 constexpr float kBumpRadii = 0.3f;
 constexpr float kBumpSeconds = 0.15f;
+constexpr float kRadiansPerDegree = 3.14159265f / 180;
 
 }  // namespace
 
@@ -72,6 +74,22 @@ void BubbleClear::relocatePosition(float) {
             scrollBy(dy);
     }
     roundOver = true;
+}
+
+engine::AffineTransform BubbleClear::worldToBoardTurnedBy(float degrees) const {
+    // Turned about the pivot, which stands at the board's position in its parent; clockwise
+    // positive in a y-up space, as nodes turn.
+    const float radians = degrees * kRadiansPerDegree;
+    engine::AffineTransform turn;
+    turn.a = turn.d = std::cos(radians);
+    turn.b = -std::sin(radians);
+    turn.c = std::sin(radians);
+    const engine::Vec2 pivot = getPosition();
+    turn.tx = pivot.x - (turn.a * pivot.x + turn.c * pivot.y);
+    turn.ty = pivot.y - (turn.b * pivot.x + turn.d * pivot.y);
+    const engine::AffineTransform parentToWorld =
+        getParent() ? getParent()->getNodeToWorldTransform() : engine::AffineTransform::identity();
+    return (parentToWorld * turn * getNodeToParentTransform()).inverse();
 }
 
 engine::Vec2 BubbleClear::restOffset() const {
