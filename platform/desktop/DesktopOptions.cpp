@@ -146,7 +146,7 @@ std::string DesktopOptions::usage() {
            "  --level M,N,C       after loading, play level N of board kind M (1 classic, 2 slide,\n"
            "                      3 spin, 4 swing) as chapter C, instead of showing the title\n"
            "  --cat N             play as cat N from now on: 1 pink, 2 cerulean with the slingshot,\n"
-           "                      3 purple with the cannon (saved with the player's data)\n"
+           "                      3 purple with the cannon (opened and saved with the player's data)\n"
            "  --renderer KIND     draw the window in software (on the CPU) or with the gpu (default: the\n"
            "                      graphics card when the display has one)\n"
            "  --timings           print how long each step of the start-up took, and the longest frame\n"

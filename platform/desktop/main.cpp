@@ -8,11 +8,10 @@
 #include "DesktopOptions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/store/SettingsStore.h"
 #include "scenes/GameScene.h"
 #include "scenes/StartScene.h"
+#include "utility/CatChoice.h"
 #include "utility/Profile.h"
-#include "utility/ProfileKeys.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ int main(int argc, char** argv) {
         // The first run's start values (the pink cat among them) go in first, so the loading
         // screen does not write over the choice.
         Profile::initializeFirstRun();
-        engine::SettingsStore::get().setIntegerForKey(profile::kCurrentCat, *options->cat);
+        cat_choice::openAndChooseCat(*options->cat);
     }
     if (options->level)
         StartScene::playLevelOnEntry(options->level->mode, options->level->levelInMode,
