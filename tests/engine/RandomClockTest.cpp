@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -27,6 +28,50 @@ TEST(RandomTest, SeedingAgainRepeatsTheSequence) {
     for (int v : first)
         EXPECT_EQ(Random::nextInt(6), v);
     EXPECT_EQ(Random::nextInt(0), 0);
+}
+
+/// The first values after each of `reseeds` reseeds, with `drawsBetween` values drawn
+/// (and the clock moved on) between them.
+std::vector<std::int32_t> valuesAfterReseeds(FakeClock& clock, int reseeds, int drawsBetween) {
+    std::vector<std::int32_t> values;
+    for (int i = 0; i < reseeds; ++i) {
+        for (int d = 0; d < drawsBetween; ++d)
+            Random::next();
+        clock.advance(drawsBetween + 1);
+        Random::reseedFromClock();
+        values.push_back(Random::next());
+    }
+    return values;
+}
+
+TEST(RandomTest, AReseedReadsTheClockUnlessASeedIsPinned) {
+    FakeClock clock;
+    clock.set(2025, 6, 1, 12);
+    Clock::install(&clock);
+
+    // Unpinned, a reseed is a seed from the clock's seconds, as the game has always done.
+    Random::reseedFromClock();
+    const std::int32_t fromClock = Random::next();
+    Random::seed(static_cast<std::uint32_t>(clock.now()));
+    EXPECT_EQ(Random::next(), fromClock);
+
+    // Pinned, the reseeds follow the seed alone: not the clock, nor how much was drawn between.
+    Random::pinSeed(7);
+    const std::vector<std::int32_t> quiet = valuesAfterReseeds(clock, 4, 0);
+    Random::pinSeed(7);
+    EXPECT_EQ(valuesAfterReseeds(clock, 4, 13), quiet);
+    Random::pinSeed(8);
+    EXPECT_NE(valuesAfterReseeds(clock, 4, 0), quiet);
+    EXPECT_NE(quiet[0], quiet[1]) << "each level gets a seed of its own";
+
+    Random::unpinSeed();
+    EXPECT_FALSE(Random::isPinned());
+    Random::reseedFromClock();
+    EXPECT_EQ(Random::next(), [&] {
+        Random::seed(static_cast<std::uint32_t>(clock.now()));
+        return Random::next();
+    }());
+    Clock::install(nullptr);
 }
 
 TEST(ClockTest, FakeClockCrossesMidnightAndYears) {
