@@ -6,6 +6,8 @@
 #include "DesktopInput.h"
 #include "DesktopOptions.h"
 #include "DesktopPeer.h"
+#include "ProfileLock.h"
+#include "RepeatableRun.h"
 
 struct SDL_Window;
 
@@ -28,6 +30,8 @@ public:
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
+    /// Makes the run repeatable (seeded, recorded, replayed or played by the monkey); call before init.
+    void setRepeatableRun(std::unique_ptr<RepeatableRun> run) { run_ = std::move(run); }
     /// Starts SDL, opens the window and sound, sets the folders; false (logged) when it cannot.
     bool init();
     /// Launches the application (its first scene); false when it refuses to start.
@@ -51,7 +55,9 @@ private:
     std::unique_ptr<engine::SdlAudioPlayer> audio_;
     std::unique_ptr<DesktopInput> input_;
     std::unique_ptr<DesktopPeer> peer_;
+    std::unique_ptr<ProfileLock> profileLock_;
     std::unique_ptr<engine::FileSettingsStore> store_;
+    std::unique_ptr<RepeatableRun> run_;
     bool running_ = false;
     int framesDone_ = 0;
     std::uint64_t lastFrameTicks_ = 0;

@@ -11,6 +11,7 @@
 #include "AppDelegate.h"
 #include "board/BubbleClear.h"
 #include "engine/core/Director.h"
+#include "engine/core/FailedLookup.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/store/SettingsStore.h"
@@ -29,23 +30,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFirstChapter = 1;
-
-/// Log lines that tell of something the game asked for and did not get: a frame, a file, an
-/// animation or one of its movements, a picture, a layout, or a popup that could not be made.
-const std::vector<std::string> kFailedLookupSigns = {
-    "Invalid spriteFrameName",  // a frame name no sheet holds
-    "no such file",             // a file the asset tree lacks
-    "no animation named",       // an armature or timeline animation never loaded
-    "no movement",              // a movement an armature lacks
-    "not a readable picture",   // a damaged picture
-    "no decoder",               // a picture of an unknown kind
-    "no texture",               // a sheet without its texture
-    "not valid XML",            // a damaged frame list, particle or level file
-    "skipped",                  // frames or entries left out of what was loaded
-    "could not",                // a scene, popup or level that could not be made
-    "cannot",                   // a file or picture that cannot be read
-    "dropped",                  // a request or reply of the platform that went nowhere
-};
 
 /// Remembers every request the game sends to the platform.
 class RecordingPeer : public engine::BridgePeer {
@@ -141,12 +125,8 @@ protected:
     std::vector<std::string> failedLookups() const {
         std::vector<std::string> failed;
         for (const std::string& line : game.getLog()) {
-            for (const std::string& sign : kFailedLookupSigns) {
-                if (line.find(sign) != std::string::npos) {
-                    failed.push_back(line);
-                    break;
-                }
-            }
+            if (engine::tellsOfFailedLookup(line))
+                failed.push_back(line);
         }
         return failed;
     }
