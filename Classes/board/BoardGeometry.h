@@ -23,6 +23,11 @@ public:
 
     /// The distance between two rows' centre lines.
     static constexpr float rowPitch(float radius) { return kRowPitchFactor * radius; }
+    /// The height of a board's content box that holds `rows` rows, a radius above the first
+    /// centre line and below the last.
+    static constexpr float contentHeight(int rows, float radius) {
+        return radius * kRowPitchFactor * static_cast<float>(rows - 1) + 2 * radius;
+    }
     /// The centre of a cell in board coordinates, for a board whose content is `contentHeight` high.
     static engine::Vec2 cellCentre(int row, int col, float radius, float contentHeight);
     /// The six neighbours in the order every search visits them: upper-left, upper-right,

@@ -121,13 +121,6 @@ public:
     static constexpr const char* kTriangleAnimation = "triangle_sprite";
     static constexpr const char* kRhombusAnimation = "rhombus_sprite";
     static constexpr const char* kHexagonAnimation = "hexagon_sprite";
-    /// The kinds a cut-off large monster's node is tagged with, and what the target counts it as.
-    static constexpr int kTriangleKind = 3;
-    static constexpr int kRhombusKind = 4;
-    static constexpr int kHexagonKind = 7;
-    static constexpr int kRabbitAnimal = 1;
-    static constexpr int kRhombusAnimal = 2;
-    static constexpr int kTriangleAnimal = 3;
     /// A freed rabbit rises over the board, grows and goes.
     static constexpr int kFreedRabbitZOrder = 100;
     static constexpr float kFreedRabbitScale = 2.0f;

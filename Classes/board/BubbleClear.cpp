@@ -1,5 +1,6 @@
 // The board's creation, level reading, colours and collaborators. Cell pictures are in
-// BubbleClearSprites.cpp, placement and scrolling in BubbleClearScrolling.cpp.
+// BubbleClearSprites.cpp, placement and scrolling in BubbleClearScrolling.cpp, the special
+// bubbles' effects in specials/.
 #include "board/BubbleClear.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "scenes/TaskManager.h"
 
 namespace {
 
@@ -104,7 +106,7 @@ void BubbleClear::setDefaultVal() {
 }
 
 void BubbleClear::initContent() {
-    const float height = bubbleRadius * BoardGeometry::kRowPitchFactor * (kMaxRows - 1) + 2 * bubbleRadius;
+    const float height = BoardGeometry::contentHeight(kMaxRows, bubbleRadius);
     setContentSize({bubbleRadius * static_cast<float>(2 * columnCount + 1), height});
     addTopFrame();
     initStatus(height);
@@ -161,19 +163,19 @@ void BubbleClear::loadXMLData() {
 }
 
 void BubbleClear::applyLevelCharacter(int row, int col, char character) {
-    switch (CellCode::levelMeaning(character)) {
-        case CellCode::LevelMeaning::Nothing:
+    switch (CellTraits::of(character).fromLevel) {
+        case LevelMeaning::Nothing:
             break;
-        case CellCode::LevelMeaning::RandomColour:
+        case LevelMeaning::RandomColour:
             initBubbles(row, col, palette[static_cast<std::size_t>(engine::Random::next() % colourCount)]);
             break;
-        case CellCode::LevelMeaning::ColourSlot:
+        case LevelMeaning::ColourSlot:
             initBubbles(row, col, palette[static_cast<std::size_t>(character - CellCode::kFirstColour)]);
             break;
-        case CellCode::LevelMeaning::Special:
+        case LevelMeaning::Special:
             initSpecialBubble(row, col, character);
             break;
-        case CellCode::LevelMeaning::Plain:
+        case LevelMeaning::Plain:
             initBubbles(row, col, character);
             break;
     }
@@ -230,6 +232,15 @@ bool BubbleClear::isInGrid(int row, int col) const {
     return row >= 0 && row < kMaxRows && col >= 0 && col < columnCount;
 }
 
+BoardGrid BubbleClear::getGrid() const {
+    return {.codes = &cellCode,
+            .rowCount = rowCount,
+            .columnCount = columnCount,
+            .rowOffset = rowOffset,
+            .radius = bubbleRadius,
+            .contentHeight = getContentSize().height};
+}
+
 char BubbleClear::getCellCode(int row, int col) const {
     return isInGrid(row, col) ? cellCode[row][col] : CellCode::kOutsideBoard;
 }
@@ -242,14 +253,36 @@ engine::Vec2 BubbleClear::getCellPosition(int row, int col) const {
     return isInGrid(row, col) ? cellPosition[row][col] : engine::Vec2{};
 }
 
+void BubbleClear::vacateCell(int row, int col) {
+    cellSprite[row][col] = nullptr;
+    cellCode[row][col] = CellCode::kEmpty;
+}
+
+bool BubbleClear::countForTarget(char code) {
+    if (!gameTask)
+        return false;
+    const CellTraits& traits = CellTraits::of(code);
+    switch (traits.counts) {
+        case TargetCount::Animal:
+            return gameTask->getAnimal(traits.animalKind);
+        case TargetCount::Monster:
+            return gameTask->getMonster();
+        case TargetCount::Fish:
+            return gameTask->getFish();
+        case TargetCount::Nothing:
+            return false;
+    }
+    return false;
+}
+
 bool BubbleClear::isFrangibleBubble(int row, int col) const {
-    return CellCode::isFrangible(getCellCode(row, col));
+    return traitsAt(row, col).frangible;
 }
 
 bool BubbleClear::isBreakableBubble(int row, int col) const {
-    return CellCode::isBreakable(getCellCode(row, col));
+    return traitsAt(row, col).breakable;
 }
 
 bool BubbleClear::isColorfulBubble(int row, int col) const {
-    return CellCode::isColour(getCellCode(row, col));
+    return traitsAt(row, col).colour;
 }

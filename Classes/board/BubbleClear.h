@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "board/BoardGeometry.h"
+#include "board/BoardGrid.h"
 #include "board/CellCode.h"
+#include "board/CellTraits.h"
 #include "engine/core/Sprite.h"
 
 class b2World;
 class FunnyNumber;
 class TaskManager;
+struct SpecialEffects;
 
 /// The bubble board of a level: a node of the game scene whose children are the bubble
 /// sprites of a hexagonal grid. It owns the grid of cell codes, the cells' sprites and
@@ -22,11 +25,8 @@ class TaskManager;
 class BubbleClear : public engine::Sprite {
 public:
     /// Grid capacity.
-    static constexpr int kMaxRows = 100;
-    static constexpr int kMaxColumns = 15;
-    /// Rows of the mark window of the match and connection searches. The window starts at
-    /// `rowOffset` and reaches the grid's last row, so every row a search visits has a mark.
-    static constexpr int kClearMarkRows = kMaxRows;
+    static constexpr int kMaxRows = BoardGrid::kMaxRows;
+    static constexpr int kMaxColumns = BoardGrid::kMaxColumns;
     /// Header start values when the level file does not give them.
     static constexpr int kStartTotalBubbles = 100;
     static constexpr int kStartColumnCount = 12;
@@ -36,6 +36,9 @@ public:
     static constexpr engine::Vec2 kBallCentre{37, 40};
     /// Child tag of a bubble's shine or hollow-glass overlay.
     static constexpr int kOverlayTag = 1;
+    /// The hollow glass laid over what a bubble holds (the picture of code "2"), and its z-order.
+    static constexpr int kGlassFrame = 50;
+    static constexpr int kGlassZOrder = 5;
     /// Scene units per metre of the physics world.
     static constexpr float kPhysicsScale = 160;
 
@@ -177,8 +180,11 @@ public:
     /// Drops what no longer hangs from the anchor, checks the level, then schedules the gear
     /// turn or the scroll.
     virtual void checkBubbleConnection(float dt);
-    /// Marks every cell connected to the board's anchor (the top visible row on this board).
+    /// Marks every cell connected to the board's anchor (connectionAnchors).
     virtual void markDisconnectedBubble();
+    /// Where the connection search of `grid` (this board's, or a copy of it) starts: every
+    /// cell of the top row on screen on this board; the kinds that hang from one cell name it.
+    virtual std::vector<CellIndex> connectionAnchors(const BoardGrid& grid) const;
     /// One step of the connection search.
     virtual void checkConnectionOneByOne(int row, int col);
     /// Makes one cut-off cell leave the board, `order` places after the first.
@@ -222,6 +228,12 @@ public:
     virtual void playColorfulAnimation(engine::Node* node);
     /// Turns the ring of six cells around a wood gear.
     virtual void woodGearRotate(int row, int col, float seconds);
+    /// The paint pen's tip is at `worldPoint`: marks the colour bubble under it and lights its
+    /// row; true when there is one. The game scene asks on every move of the pen and once
+    /// more where it is let go.
+    virtual bool underPen(engine::Vec2 worldPoint);
+    /// Paints the marked row in the colour of the bubble under the pen and forgets the mark.
+    virtual void paintBubble();
 
     // ---- breaking, creatures and collectibles ------------------------------------------
 
@@ -301,6 +313,8 @@ public:
 
     /// The code of a cell; the outside value for a place off the grid.
     char getCellCode(int row, int col) const;
+    /// The board's cells as the searches read them; it refers to the board's own codes.
+    BoardGrid getGrid() const;
     /// The node drawn for a cell, or nullptr.
     engine::Sprite* getCellSprite(int row, int col) const;
     /// A cell's centre in board coordinates.
@@ -359,13 +373,23 @@ protected:
     engine::Sprite* addCellPicture(int row, int col, int frameValue);
     /// An empty node at a cell's centre, added to the board as the cell's node.
     engine::Sprite* addCellNode(int row, int col, char code);
+    /// Empties a cell of the grid: code "0" and no node. What becomes of the node (a pop, a
+    /// fall, a break) is the caller's.
+    void vacateCell(int row, int col);
+    /// The traits of a cell's code.
+    const CellTraits& traitsAt(int row, int col) const { return CellTraits::of(getCellCode(row, col)); }
+    /// The effects of a code's special family at the board's hooks (board/specials/).
+    static const SpecialEffects& specialEffectsOf(char code);
+    /// Tells the level target that a cell of `code` has been set free; true when that has
+    /// just met the target.
+    bool countForTarget(char code);
+    /// A cleared colourful bubble turns its neighbours to the shot's colour and bursts in it.
+    void recolourAroundColourful(int row, int col, float delay);
     /// The number that names a cell in tags and lists.
     int cellIndex(int row, int col) const { return row * columnCount + col; }
-    /// The height of a row's centre line in board coordinates, for any row number.
-    float rowCentreY(int row) const;
-    /// The search mark of a cell in rows `rowOffset` … 99.
-    char& clearMarkAt(int row, int col) { return clearMark[row - rowOffset][col]; }
-    char clearMarkAt(int row, int col) const { return clearMark[row - rowOffset][col]; }
+    /// The mark the last search left on a cell.
+    char& clearMarkAt(int row, int col) { return clearMark[row][col]; }
+    char clearMarkAt(int row, int col) const { return clearMark[row][col]; }
     /// A skeletal animation added to the board at `point` that plays its first movement and
     /// removes itself after `seconds`; nullptr (logged) when the animation is not loaded.
     engine::Node* playBoardAnimation(const std::string& name, engine::Vec2 point, int zOrder, float seconds);
@@ -376,11 +400,12 @@ protected:
 
     // The data model. Arrays are the grid's full capacity; a level uses the first
     // `rowCount` rows and `columnCount` columns.
-    std::array<std::array<char, kMaxColumns>, kMaxRows> cellCode{};
+    BoardGrid::Cells cellCode{};
     std::array<std::array<engine::Sprite*, kMaxColumns>, kMaxRows>
         cellSprite{};  // children; the graph owns them
     std::array<std::array<engine::Vec2, kMaxColumns>, kMaxRows> cellPosition{};
-    std::array<std::array<char, kMaxColumns>, kClearMarkRows> clearMark{};
+    /// The marks of the last match or connection search, for every cell of the grid.
+    BoardGrid::Cells clearMark{};
 
     int level = 0;
     std::string levelFileName;
@@ -425,8 +450,6 @@ protected:
 private:
     /// The burst of a shot that found no free cell near `point`.
     void burstShot(engine::Vec2 point);
-    /// True for a cell in the rows a search visits (`rowOffset` … `rowCount` − 1) and the level's columns.
-    bool isSearchCell(int row, int col) const;
     /// True when the level target counts fish, which refill the top row.
     bool refillsTopRowWithFish() const;
     /// A timer node that brings the whole board down and, `seconds` later, wins the level.

@@ -4,14 +4,12 @@
 #include <limits>
 
 #include "board/BoardRules.h"
+#include "board/BoardSearch.h"
 #include "board/BubbleClear.h"
+#include "board/specials/SpecialEffects.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "utility/AudioMgr.h"
-
-float BubbleClear::rowCentreY(int row) const {
-    return cellPosition[0][0].y - BoardGeometry::rowPitch(bubbleRadius) * static_cast<float>(row);
-}
 
 bool BubbleClear::touchedBubble(engine::Vec2 worldPoint, float& vx, float& vy, bool testOnly) {
     const engine::Vec2 p = convertToNodeSpace(worldPoint);
@@ -27,41 +25,19 @@ bool BubbleClear::touchedBubble(engine::Vec2 worldPoint, float& vx, float& vy, b
     } else if (p.y >= topLeft.y) {
         return true;  // the ceiling line
     }
-    if (!testOnly) {
-        shotVelocity = {vx, vy};
-        touchedCells.clear();
+    const ShotContact met = BoardSearch::contact(getGrid(), p);
+    if (testOnly)
+        return !met.touched.empty();
+    shotVelocity = {vx, vy};
+    touchedCells.clear();
+    for (CellIndex cell : met.broken)
+        breakBubble(cell.row, cell.col);  // the shot flies on
+    // A bubble a break has just taken away holds nothing to stick to.
+    for (CellIndex cell : met.touched) {
+        if (!CellCode::isVacant(cellCode[cell.row][cell.col]))
+            touchedCells.push_back(cellIndex(cell.row, cell.col));
     }
-
-    const float pitch = BoardGeometry::rowPitch(bubbleRadius);
-    const float reach = BoardRules::kTouchReachRadii * bubbleRadius;
-    const int nearRow = static_cast<int>((topLeft.y - p.y) / pitch - 1);
-    int first = std::max(nearRow, 0);
-    if (rowCentreY(first) - p.y > reach)
-        ++first;
-    int last = std::min(nearRow + BoardRules::kTouchExtraRows, rowCount - 1);
-    if (last >= 0 && p.y - rowCentreY(last) > reach)
-        --last;
-
-    bool touched = false;
-    for (int row = first; row <= last; ++row) {
-        for (int col = 0; col < columnCount; ++col) {
-            const engine::Vec2 centre = cellPosition[row][col];
-            if (centre.x - p.x > reach)
-                break;
-            if (p.x - centre.x > reach || CellCode::isVacant(cellCode[row][col]))
-                continue;
-            const float distance = p.distance(centre);
-            if (distance < reach && isFrangibleBubble(row, col)) {
-                if (!testOnly)
-                    breakBubble(row, col);  // the shot flies on
-            } else if (distance < BoardRules::kStickRadii * bubbleRadius && isMagneticBubble(row, col)) {
-                if (!testOnly)
-                    touchedCells.push_back(cellIndex(row, col));
-                touched = true;
-            }
-        }
-    }
-    return touched;
+    return !touchedCells.empty();
 }
 
 float BubbleClear::dockBubble(engine::Vec2 worldPoint, char code, float pace) {
@@ -69,41 +45,29 @@ float BubbleClear::dockBubble(engine::Vec2 worldPoint, char code, float pace) {
     roundOver = false;
     dockBusy = true;
     lastShotCode = code;
-    const float ceiling = cellPosition[0][0].y;
-    p.y = std::min(p.y, ceiling);
-    const int startRow = static_cast<int>((ceiling - p.y) / BoardGeometry::rowPitch(bubbleRadius));
+    const BoardGrid grid = getGrid();
+    p = BoardSearch::dockPoint(grid, p);
+    const int startRow = BoardSearch::dockStartRow(grid, p);
     gamezoneElastic(shotVelocity.y > 0);
 
     // The item shots' own animations are not waited for.
     float delay = 0;
-    switch (code) {
-        case CellCode::kBombItem:
-            specialClear1(p);
-            break;
-        case CellCode::kPinkSkill:
-            specialClear2(p);
-            break;
-        case CellCode::kPurpleSkill:
-            specialClear3(p);
-            break;
-        case CellCode::kHammerItem:
+    if (auto effect = specialEffectsOf(code).shot) {
+        if (CellTraits::of(code).shotChoosesCell)
             findDockIndex(startRow, p);
-            specialClear4(p);
-            break;
-        default: {
-            const bool found = findDockIndex(startRow, p);
-            bubbleTouchEffect(worldPoint, pace);
-            // The slack keeps a pace of 1.2 at three rings despite its float rounding.
-            const int shakeReach =
-                static_cast<int>(pace / BoardRules::kPacePerShakeCell + BoardRules::kWholeRadiusSlack);
-            if (found) {
-                delay = dockBubbleMatch3(shakeReach, code, p);
-            } else {
-                burstShot(p);
-            }
-            delay = std::max(delay, bubbleTouchInstantEffect());
-            break;
+        (this->*effect)(p);
+    } else {
+        const bool found = findDockIndex(startRow, p);
+        bubbleTouchEffect(worldPoint, pace);
+        // The slack keeps a pace of 1.2 at three rings despite its float rounding.
+        const int shakeReach =
+            static_cast<int>(pace / BoardRules::kPacePerShakeCell + BoardRules::kWholeRadiusSlack);
+        if (found) {
+            delay = dockBubbleMatch3(shakeReach, code, p);
+        } else {
+            burstShot(p);
         }
+        delay = std::max(delay, bubbleTouchInstantEffect());
     }
     scheduleOnce([this](float dt) { checkBubbleConnection(dt); }, delay + BoardRules::kConnectionCheckPause,
                  BoardRules::kConnectionCheckKey);
@@ -118,28 +82,10 @@ void BubbleClear::burstShot(engine::Vec2 point) {
 }
 
 bool BubbleClear::findDockIndex(int startRow, engine::Vec2 point) {
-    dockRow = dockCol = -1;
-    const float reach = BoardRules::kDockRadii * bubbleRadius;
-    float best = BoardRules::kDockSearchStartRadii * bubbleRadius;
-    const int endRow = std::min(startRow + 2, kMaxRows);
-    for (int row = std::max(startRow, 0); row < endRow; ++row) {
-        for (int col = 0; col < columnCount; ++col) {
-            const engine::Vec2 centre = cellPosition[row][col];
-            if (point.x - centre.x > reach)
-                continue;
-            if (centre.x - point.x > reach)
-                break;
-            if (cellCode[row][col] != CellCode::kEmpty)
-                continue;
-            const float distance = point.distance(centre);
-            if (distance <= reach && distance < best) {
-                dockRow = row;
-                dockCol = col;
-                best = distance;
-            }
-        }
-    }
-    return dockRow >= 0;
+    const std::optional<CellIndex> cell = BoardSearch::freeCell(getGrid(), startRow, point);
+    dockRow = cell ? cell->row : -1;
+    dockCol = cell ? cell->col : -1;
+    return cell.has_value();
 }
 
 float BubbleClear::dockBubbleMatch3(int shakeReach, char code, engine::Vec2 point) {

@@ -2,7 +2,10 @@
 // through the physics world, the level checks, and fallen bubbles following their bodies.
 #include <box2d/box2d.h>
 
+#include <algorithm>
+
 #include "board/BoardRules.h"
+#include "board/BoardSearch.h"
 #include "board/BubbleClear.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
@@ -17,20 +20,6 @@ namespace {
 constexpr const char* kGearTurnKey = "afterBubbleDockOverOrClear";
 constexpr const char* kScrollKey = "relocatePosition";
 
-/// The kind (3, 4 or 7) of a large monster's code, or 0.
-int largeMonsterKind(char code) {
-    switch (code) {
-        case CellCode::kMonster3:
-            return BoardRules::kTriangleKind;
-        case CellCode::kMonster4:
-            return BoardRules::kRhombusKind;
-        case CellCode::kMonster7:
-            return BoardRules::kHexagonKind;
-        default:
-            return 0;
-    }
-}
-
 }  // namespace
 
 void BubbleClear::checkBubbleConnection(float) {
@@ -38,12 +27,10 @@ void BubbleClear::checkBubbleConnection(float) {
     refreshRowOffset();
     markDisconnectedBubble();
     int order = 0;
-    for (int row = rowOffset; row < rowCount; ++row) {
-        for (int col = 0; col < columnCount; ++col) {
-            if (clearMarkAt(row, col) == BoardRules::kMarkUnvisited &&
-                !CellCode::isVacant(cellCode[row][col]))
-                filterFallBubble(row, col, order++);
-        }
+    for (CellIndex cell : BoardSearch::cutOff(getGrid(), clearMark)) {
+        // A large monster leaves from its first cell found; its other cells are empty by now.
+        if (!CellCode::isVacant(cellCode[cell.row][cell.col]))
+            filterFallBubble(cell.row, cell.col, order++);
     }
     *getFallNum() += order;
     specialWinOrLose();
@@ -55,63 +42,57 @@ void BubbleClear::checkBubbleConnection(float) {
     }
 }
 
+void BubbleClear::markDisconnectedBubble() {
+    for (CellIndex anchor : connectionAnchors(getGrid()))
+        checkConnectionOneByOne(anchor.row, anchor.col);
+}
+
 // Every bubble of the top visible row hangs from the ceiling; rows above the screen are
 // never visited, so they never fall.
-void BubbleClear::markDisconnectedBubble() {
-    for (int col = 0; col < columnCount; ++col)
-        checkConnectionOneByOne(rowOffset, col);
+std::vector<CellIndex> BubbleClear::connectionAnchors(const BoardGrid& grid) const {
+    return BoardSearch::topRowAnchors(grid);
 }
 
 void BubbleClear::checkConnectionOneByOne(int row, int col) {
-    if (!isSearchCell(row, col) || clearMarkAt(row, col) != BoardRules::kMarkUnvisited)
-        return;
-    if (CellCode::isVacant(cellCode[row][col])) {
-        clearMarkAt(row, col) = BoardRules::kMarkVisited;
-        return;
-    }
-    clearMarkAt(row, col) = BoardRules::kMarkInGroup;
-    for (CellIndex next : BoardGeometry::neighbours(row, col))
-        checkConnectionOneByOne(next.row, next.col);
+    BoardSearch::markConnected(getGrid(), {row, col}, clearMark);
 }
 
 void BubbleClear::filterFallBubble(int row, int col, int order) {
     const float delay = static_cast<float>(order) * BoardRules::kFallSpacingSeconds;
-    const char code = cellCode[row][col];
+    const CellTraits& traits = traitsAt(row, col);
     engine::Sprite* sprite = cellSprite[row][col];
-    switch (code) {
-        case CellCode::kClock:
-        case CellCode::kFish:
-        case CellCode::kPeas:
+    switch (traits.cutOff) {
+        case CutOffFate::Stays:
+            return;
+        case CutOffFate::BreaksInTurn:
             // Hollow bubbles break and release what they hold; they stay in the grid until then.
             addCarrierNode(cellPosition[row][col], cellIndex(row, col), delay,
                            [this](engine::Node* carrier) { delayToBreakBubble(carrier); });
             return;
-        case CellCode::kMonster1:
+        case CutOffFate::BreaksAtOnce:
             breakBubble(row, col);
             return;
-        default:
-            break;
+        case CutOffFate::FallsWhole:
+            dropMonster(row, col, traits.creatureKind);
+            if (sprite) {
+                sprite->setTag(traits.creatureKind);
+                sprite->runAction(engine::Sequence::create(
+                    engine::DelayTime::create(delay),
+                    engine::CallFuncN::create([this](engine::Node* node) { fallMonster(node); })));
+            }
+            cellSprite[row][col] = nullptr;
+            return;
+        case CutOffFate::Falls:
+            // Everything else drops as a bubble, a spider or spin centre cut loose included.
+            if (sprite) {
+                sprite->setTag(cellIndex(row, col));
+                sprite->runAction(engine::Sequence::create(
+                    engine::DelayTime::create(delay),
+                    engine::CallFunc::create([this, sprite] { createBodyForFallBubble(sprite); })));
+            }
+            vacateCell(row, col);
+            return;
     }
-    if (const int kind = largeMonsterKind(code)) {
-        dropMonster(row, col, kind);
-        if (sprite) {
-            sprite->setTag(kind);
-            sprite->runAction(engine::Sequence::create(
-                engine::DelayTime::create(delay),
-                engine::CallFuncN::create([this](engine::Node* node) { fallMonster(node); })));
-        }
-        cellSprite[row][col] = nullptr;
-        return;
-    }
-    // Everything else drops as a bubble, a spider or spin centre cut loose included.
-    if (sprite) {
-        sprite->setTag(cellIndex(row, col));
-        sprite->runAction(engine::Sequence::create(
-            engine::DelayTime::create(delay),
-            engine::CallFunc::create([this, sprite] { createBodyForFallBubble(sprite); })));
-    }
-    cellSprite[row][col] = nullptr;
-    cellCode[row][col] = CellCode::kEmpty;
 }
 
 void BubbleClear::createBodyForFallBubble(engine::Sprite* sprite) {
@@ -193,14 +174,11 @@ void BubbleClear::fallAllBubble() {
 }
 
 bool BubbleClear::checkNeedAdjust() {
-    for (int row = rowOffset; row < rowCount; ++row) {
-        for (int col = 0; col < columnCount; ++col) {
-            if (clearMarkAt(row, col) == BoardRules::kMarkInGroup &&
-                cellCode[row][col] == CellCode::kWoodGear)
-                return true;
-        }
-    }
-    return false;
+    const std::vector<CellIndex> connected =
+        BoardSearch::cellsMarked(getGrid(), clearMark, BoardRules::kMarkInGroup);
+    return std::any_of(connected.begin(), connected.end(), [this](CellIndex cell) {
+        return cellCode[cell.row][cell.col] == CellCode::kWoodGear;
+    });
 }
 
 // Without the shooter's counter there is nothing to check; a target without counters

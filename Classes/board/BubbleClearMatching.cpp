@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "board/BoardRules.h"
+#include "board/BoardSearch.h"
 #include "board/BubbleClear.h"
+#include "board/specials/SpecialEffects.h"
 #include "engine/actions/Actions.h"
 #include "scenes/TaskManager.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
-
-bool BubbleClear::isSearchCell(int row, int col) const {
-    return row >= rowOffset && row < rowCount && col >= 0 && col < columnCount;
-}
 
 bool BubbleClear::refillsTopRowWithFish() const {
     return gameTask && gameTask->getTaskType() == TaskType::GetFish;
@@ -24,26 +22,24 @@ float BubbleClear::shakeBubbles(int row, int col, int shakeReach) {
     const float reach = diameter * static_cast<float>(shakeReach);
     // A large monster's node stands in several cells; it shakes once.
     std::vector<engine::Sprite*> shaken;
-    for (int r = std::max(row - shakeReach, 0); r <= std::min(row + shakeReach, rowCount - 1); ++r) {
-        for (int c = std::max(col - shakeReach, 0); c <= std::min(col + shakeReach, columnCount - 1); ++c) {
-            engine::Sprite* sprite = cellSprite[r][c];
-            if (CellCode::isVacant(cellCode[r][c]) || !sprite ||
-                std::find(shaken.begin(), shaken.end(), sprite) != shaken.end())
-                continue;
-            const engine::Vec2 away = sprite->getPosition() - centre;
-            const float distance = away.length();
-            if (distance > reach || distance == 0)
-                continue;
-            shaken.push_back(sprite);
-            const float push =
-                (static_cast<float>(shakeReach) - distance / diameter) * BoardRules::kShakePerRing +
-                BoardRules::kShakeBase;
-            const engine::Vec2 move = away.getNormalized() * (bubbleRadius * push);
-            engine::Action* shake =
-                engine::Sequence::create(engine::MoveBy::create(BoardRules::kShakeStepSeconds, move),
-                                         engine::MoveBy::create(BoardRules::kShakeStepSeconds, -move));
-            sprite->runAction(shake)->setTag(BoardRules::kShakeActionTag);
-        }
+    for (CellIndex cell : BoardSearch::shakeReach(getGrid(), {row, col}, shakeReach)) {
+        engine::Sprite* sprite = cellSprite[cell.row][cell.col];
+        if (!sprite || std::find(shaken.begin(), shaken.end(), sprite) != shaken.end())
+            continue;
+        // The push is the picture's own: a large monster's node stands off its cells' centres.
+        const engine::Vec2 away = sprite->getPosition() - centre;
+        const float distance = away.length();
+        if (distance > reach || distance == 0)
+            continue;
+        shaken.push_back(sprite);
+        const float push =
+            (static_cast<float>(shakeReach) - distance / diameter) * BoardRules::kShakePerRing +
+            BoardRules::kShakeBase;
+        const engine::Vec2 move = away.getNormalized() * (bubbleRadius * push);
+        engine::Action* shake =
+            engine::Sequence::create(engine::MoveBy::create(BoardRules::kShakeStepSeconds, move),
+                                     engine::MoveBy::create(BoardRules::kShakeStepSeconds, -move));
+        sprite->runAction(shake)->setTag(BoardRules::kShakeActionTag);
     }
     return 2 * BoardRules::kShakeStepSeconds;
 }
@@ -57,22 +53,10 @@ bool BubbleClear::matchBubbles(int row, int col, int threshold) {
 }
 
 void BubbleClear::matchBubbleOneByOne(int row, int col, char code) {
-    if (!isSearchCell(row, col) || clearMarkAt(row, col) != BoardRules::kMarkUnvisited)
-        return;
-    const char found = cellCode[row][col];
-    if (found == code || found == CellCode::kColourful) {
-        clearMarkAt(row, col) = BoardRules::kMarkInGroup;
-        ++matchCount;
-        for (CellIndex next : BoardGeometry::neighbours(row, col))
-            matchBubbleOneByOne(next.row, next.col, code);
-    } else if (found == CellCode::kIceCake || found == CellCode::kCrackedIceCake) {
-        clearMarkAt(row, col) = BoardRules::kMarkIceCake;
-    } else {
-        clearMarkAt(row, col) = BoardRules::kMarkVisited;
-    }
+    matchCount += BoardSearch::markGroup(getGrid(), {row, col}, code, clearMark);
 }
 
-// The whole window, whatever the column count: a search never meets an old mark.
+// Every cell of the grid, whatever the column count: a search never meets an old mark.
 void BubbleClear::resetClearStatus() {
     for (auto& row : clearMark)
         row.fill(BoardRules::kMarkUnvisited);
@@ -84,26 +68,19 @@ float BubbleClear::clearBubbles(engine::Vec2 centre) {
     auto delayAt = [&](int row, int col) {
         return cellPosition[row][col].distance(centre) / diameter * BoardRules::kClearSecondsPerDiameter;
     };
-    for (int row = rowOffset; row < rowCount; ++row) {
-        for (int col = 0; col < columnCount; ++col) {
-            if (clearMarkAt(row, col) != BoardRules::kMarkInGroup)
-                continue;
-            const float radii = cellPosition[row][col].distance(centre) / bubbleRadius;
-            const int score =
-                BoardRules::kPointsPerRadius * static_cast<int>(radii * (1 + BoardRules::kWholeRadiusSlack));
-            const float delay = delayAt(row, col);
-            createClearAction(row, col, delay, score);
-            longest = std::max(longest, delay);
-        }
+    const BoardGrid grid = getGrid();
+    for (CellIndex cell : BoardSearch::cellsMarked(grid, clearMark, BoardRules::kMarkInGroup)) {
+        const float radii = cellPosition[cell.row][cell.col].distance(centre) / bubbleRadius;
+        const int score =
+            BoardRules::kPointsPerRadius * static_cast<int>(radii * (1 + BoardRules::kWholeRadiusSlack));
+        const float delay = delayAt(cell.row, cell.col);
+        createClearAction(cell.row, cell.col, delay, score);
+        longest = std::max(longest, delay);
     }
-    for (int row = rowOffset; row < rowCount; ++row) {
-        for (int col = 0; col < columnCount; ++col) {
-            if (clearMarkAt(row, col) != BoardRules::kMarkIceCake)
-                continue;
-            const float delay = delayAt(row, col);
-            iceCakeToBubble(row, col, delay);
-            longest = std::max(longest, delay);
-        }
+    for (CellIndex cell : BoardSearch::cellsMarked(grid, clearMark, BoardRules::kMarkIceCake)) {
+        const float delay = delayAt(cell.row, cell.col);
+        iceCakeToBubble(cell.row, cell.col, delay);
+        longest = std::max(longest, delay);
     }
     return longest;
 }
@@ -112,13 +89,9 @@ void BubbleClear::createClearAction(int row, int col, float delay, int score) {
     if (row < 0 || row >= rowCount || !isInGrid(row, col) || CellCode::isVacant(cellCode[row][col]))
         return;
     const char code = cellCode[row][col];
-    if (code == CellCode::kColourful) {
-        for (CellIndex next : BoardGeometry::neighbours(row, col))
-            changeBubbleColorByClearColorful(next.row, next.col, delay);
-        addCarrierNode(cellPosition[row][col], lastShotCode - CellCode::kFirstColour, delay,
-                       [this](engine::Node* carrier) { playColorfulAnimation(carrier); });
-    }
-    if (code != CellCode::kMonster3 && code != CellCode::kMonster4 && code != CellCode::kMonster7) {
+    if (auto popped = specialEffectsOf(code).popped)
+        (this->*popped)(row, col, delay);
+    if (CellTraits::of(code).poppedByClear) {
         // The grid is empty here from now on; the bubble shows until its pop.
         if (engine::Sprite* sprite = cellSprite[row][col]) {
             sprite->setTag(score);
@@ -126,8 +99,7 @@ void BubbleClear::createClearAction(int row, int col, float delay, int score) {
                 engine::DelayTime::create(delay),
                 engine::CallFuncN::create([this](engine::Node* node) { bubbleClearEffect(node); })));
         }
-        cellSprite[row][col] = nullptr;
-        cellCode[row][col] = CellCode::kEmpty;
+        vacateCell(row, col);
     }
     if (refillsTopRowWithFish() && row == 0) {
         addCarrierNode(cellPosition[row][col], cellIndex(row, col), delay,
@@ -160,12 +132,9 @@ void BubbleClear::createShowScore(engine::Vec2 point, int score) {
 
 void BubbleClear::afterBubbleDockOverOrClear(float) {
     dockBusy = false;
-    for (int row = rowOffset; row < rowCount; ++row) {
-        for (int col = 0; col < columnCount; ++col) {
-            if (clearMarkAt(row, col) == BoardRules::kMarkInGroup &&
-                cellCode[row][col] == CellCode::kWoodGear)
-                woodGearRotate(row, col, BoardRules::kGearTurnSeconds);
-        }
+    for (CellIndex cell : BoardSearch::cellsMarked(getGrid(), clearMark, BoardRules::kMarkInGroup)) {
+        if (cellCode[cell.row][cell.col] == CellCode::kWoodGear)
+            woodGearRotate(cell.row, cell.col, BoardRules::kGearTurnSeconds);
     }
     scheduleOnce([this](float dt) { checkBubbleConnection(dt); }, BoardRules::kGearRecheckSeconds,
                  BoardRules::kConnectionCheckKey);

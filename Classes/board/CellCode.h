@@ -2,7 +2,8 @@
 
 #include <string>
 
-/// The one-character codes of board cells, shots and level files, and their classes.
+/// The one-character codes of board cells, shots and level files. What each code is and
+/// does is its row of CellTraits.
 /// A bubble's picture is the frame "bubble%03d.png" of its code's character value.
 class CellCode {
 public:
@@ -40,25 +41,10 @@ public:
     static constexpr char kPurpleSkill = ')';  ///< shots only
     static constexpr int kColourCount = 6;
 
-    /// What a character of a level row becomes.
-    enum class LevelMeaning {
-        Nothing,       ///< the cell stays empty
-        RandomColour,  ///< a palette colour drawn at random
-        ColourSlot,    ///< the palette colour of its slot
-        Special,       ///< handed to the special builders (they ignore what they do not build)
-        Plain,         ///< stored as it stands
-    };
-    /// The meaning of a level character.
-    static LevelMeaning levelMeaning(char character);
-
     /// "3" … "8": the six colours, the only codes that match by colour.
     static constexpr bool isColour(char code) { return code >= kFirstColour && code <= kLastColour; }
     /// Empty, or not part of the board.
     static constexpr bool isVacant(char code) { return code == kEmpty || code == kOutsideBoard; }
-    /// A shot passing close breaks these and flies on.
-    static bool isFrangible(char code);
-    /// Matches and rockets never break these.
-    static bool isBreakable(char code);
     /// "bubble%03d.png" of a character value.
     static std::string frameName(int value);
     /// The picture of a code.

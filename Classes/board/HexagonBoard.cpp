@@ -27,8 +27,7 @@ void HexagonBoard::setDefaultVal() {
 }
 
 void HexagonBoard::initContent() {
-    const float height =
-        bubbleRadius * BoardGeometry::kRowPitchFactor * static_cast<float>(rowCount - 1) + 2 * bubbleRadius;
+    const float height = BoardGeometry::contentHeight(rowCount, bubbleRadius);
     setContentSize({bubbleRadius * 2 * static_cast<float>(columnCount), height});
     initStatus(height);
     initStatusHexagon();

@@ -1,46 +1,16 @@
 #include "bridge/QuorvelUtil.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
+#include "bridge/FaceBookUtil.h"
+#include "bridge/ReplyJson.h"
+#include "bridge/UserActionTable.h"
 #include "engine/core/Log.h"
 
 namespace {
 
+constexpr const char* kMethod = "userActions";
 constexpr const char* kAdGroup = "AdsNormalGroup";
-
-enum class Form { AdGroup, OwnGroupWithInfo };
-
-struct AdEvent {
-    int code;
-    const char* name;
-    Form form;
-};
-
-constexpr AdEvent kAdEvents[] = {
-    {1, "showAdmobB", Form::AdGroup},
-    {2, "showAdmobI", Form::AdGroup},
-    {3, "showFull", Form::AdGroup},
-    {4, "showExit", Form::AdGroup},
-    {5, "hideAdmobB", Form::AdGroup},
-    {6, "hideAdmobI", Form::AdGroup},
-    {7, "More", Form::AdGroup},
-    {8, "Rating", Form::AdGroup},
-    {9, "ShowStar", Form::AdGroup},
-    {10, "GoogleJia", Form::AdGroup},
-    {11, "GoogleSbLeader", Form::OwnGroupWithInfo},
-    {12, "showChartboostI", Form::AdGroup},
-    {28, "um_starlvel", Form::OwnGroupWithInfo},
-    {29, "um_faillevel", Form::OwnGroupWithInfo},
-    {30, "um_finishlevel", Form::OwnGroupWithInfo},
-    {31, "hideAdmobBM", Form::AdGroup},
-    {32, "showAdmobBM", Form::AdGroup},
-    {33, "showAdmobIWIN", Form::AdGroup},
-    {34, "showAdmobIFAIL", Form::AdGroup},
-    {35, "showAdmobIPAUSE", Form::AdGroup},
-    {36, "hideAdmobBP", Form::AdGroup},
-    {37, "showAdmobBP", Form::AdGroup},
-};
 
 int nextGroupNumber() {
     static int counter = 0;
@@ -76,20 +46,32 @@ void QuorvelUtil::sendUserActionsOpt(const std::string& eventName, const std::st
         params.emplace_back("to_be_called", callbackName);
     if (!info.empty())
         params.emplace_back("info", info);
-    engine::MessageBridge::get().call("userActions", params);
+    engine::MessageBridge::get().call(kMethod, params);
 }
 
 void QuorvelUtil::addAdEvent(int code, const std::string& info) {
-    for (const AdEvent& event : kAdEvents) {
-        if (event.code != code)
-            continue;
-        if (event.form == Form::OwnGroupWithInfo) {
-            sendUserActionsOpt(event.name, "", info);
-        } else {
-            engine::MessageBridge::get().call("userActions",
-                                              {{"to_group", kAdGroup}, {"eventcode", event.name}});
-        }
+    const user_action::AdEvent* event = user_action::findAdEvent(code);
+    if (!event)
         return;
+    if (event->form == user_action::Form::OwnGroupWithInfo)
+        sendUserActionsOpt(event->name, "", info);
+    else
+        engine::MessageBridge::get().call(kMethod, {{"to_group", kAdGroup}, {"eventcode", event->name}});
+}
+
+void QuorvelUtil::addScreenEvents(UserMoment moment, const std::string& info) {
+    for (const user_action::MomentAction& action : user_action::actionsAt(moment)) {
+        switch (action.info) {
+            case user_action::Info::None:
+                addAdEvent(action.code);
+                break;
+            case user_action::Info::Given:
+                addAdEvent(action.code, info);
+                break;
+            case user_action::Info::Zero:
+                addAdEvent(action.code, "0");
+                break;
+        }
     }
 }
 
@@ -97,29 +79,41 @@ void QuorvelUtil::addBuyEvent(int productId) {
     sendUserActionsOpt("buyGoods", "BuyCallBack", std::to_string(productId));
 }
 
+void QuorvelUtil::addFaceBookEvent(int code, const std::string& callbackName, const std::string& info) {
+    engine::log("QuorvelUtil::addFaceBookEvent,uAction:%d,callBackMethod:%s,actionInfo:%s", code,
+                callbackName.c_str(), info.c_str());
+    if (code != FB_GET_STATE && code != FB_LOGIN && !FaceBookUtil::getInstance()->getIsFbLogin()) {
+        engine::log("QuorvelUtil::addFaceBookEvent,NO LOGIN");
+        return;
+    }
+    const char* name = user_action::faceBookEventName(code);
+    if (!name) {
+        engine::log("---->>>>>> addFaceBookEvent err ");
+        return;
+    }
+    engine::log("QuorvelUtil::addFaceBookEvent,will SendUserActionsOpt");
+    sendUserActionsOpt(name, callbackName, info);
+}
+
+void QuorvelUtil::autoLoginFaceBook() {
+    engine::log("QuorvelUtil::autoLoginFaceBook");
+    if (!FaceBookUtil::getInstance()->IsFbNeedToAutoLogin())
+        return;
+    addFaceBookEvent(FB_GET_STATE, "", "");
+    pendingAutoLogin = true;
+}
+
 void QuorvelUtil::onBuyCallBack(const std::string& text) {
     engine::log("QuorvelUtil :: BuyCallBack");
     int sku = -1;
     int resultCode = -1;
-    if (!text.empty()) {
-        rapidjson::Document document;
-        document.Parse(text.c_str(), text.size());
-        if (document.HasParseError()) {
-            engine::log("GetParseError %s\n", rapidjson::GetParseError_En(document.GetParseError()));
-        } else if (document.IsObject()) {
-            auto params = document.FindMember("calling_method_params");
-            if (params != document.MemberEnd() && params->value.IsObject()) {
-                auto result = params->value.FindMember("buyCallBack");
-                if (result != params->value.MemberEnd() && result->value.IsObject()) {
-                    auto code = result->value.FindMember("resultCode");
-                    if (code != result->value.MemberEnd() && code->value.IsInt())
-                        resultCode = code->value.GetInt();
-                    auto id = result->value.FindMember("sku");
-                    if (id != result->value.MemberEnd() && id->value.IsInt())
-                        sku = id->value.GetInt();
-                    engine::log("%s", resultCode == 1 ? "购买成功" : "购买失败");
-                }
-            }
+    rapidjson::Document document;
+    if (!text.empty() && reply_json::parse(document, text)) {
+        if (const rapidjson::Value* result = reply_json::paramsMember(document, "buyCallBack");
+            result && result->IsObject()) {
+            resultCode = reply_json::intMember(*result, "resultCode").value_or(-1);
+            sku = reply_json::intMember(*result, "sku").value_or(-1);
+            engine::log("%s", resultCode == 1 ? "购买成功" : "购买失败");
         }
     }
     getBuyResult(sku, resultCode);
@@ -127,19 +121,75 @@ void QuorvelUtil::onBuyCallBack(const std::string& text) {
 
 void QuorvelUtil::FbStatusCallBack(std::string text) {
     engine::log("QuorvelUtil::FbStatusCallBack");
+    if (text.empty()) {
+        engine::log("QuorvelUtil::FbStatusCallBack------data size is 0=======");
+        return;
+    }
+    engine::log("QuorvelUtil::FbStatusCallBack------ data is:%s", text.c_str());
+    rapidjson::Document document;
+    if (!reply_json::parse(document, text))
+        return;
+    const rapidjson::Value* callBack = reply_json::paramsMember(document, "callBack");
+    const std::optional<int> state =
+        callBack ? reply_json::intMember(*callBack, "mState") : std::optional<int>();
+    if (!state) {
+        // Without a state there is nothing to store, and no reason to log in.
+        engine::log("QuorvelUtil::FbStatusCallBack------no mState; ignored");
+        return;
+    }
+    FaceBookUtil::getInstance()->setFaceBookState(*state);
+    engine::log("QuorvelUtil::FbStatusCallBack-------State : %d", *state);
+    if (pendingAutoLogin) {
+        addFaceBookEvent(FB_LOGIN, "", "");
+        pendingAutoLogin = false;
+    }
+    getFbState(*state);
 }
+
 void QuorvelUtil::FbLoginCallBack(const std::string&) {
     engine::log("QuorvelUtil :: FbLoginCallBack");
 }
+
 void QuorvelUtil::FbLogoutCallBack(const std::string&) {
     engine::log("QuorvelUtil :: FbLogoutCallBack");
 }
-void QuorvelUtil::FbUserCallBack(std::string) {
+
+void QuorvelUtil::FbUserCallBack(std::string text) {
     engine::log("QuorvelUtil::FbUserCallBack");
+    if (text.empty()) {
+        engine::log("QuorvelUtil::FbUserCallBack------data size is 0=======");
+        return;
+    }
+    engine::log("QuorvelUtil::FbUserCallBack------ data is:%s", text.c_str());
+    rapidjson::Document document;
+    reply_json::parse(document, text);
+    const rapidjson::Value* callBack = reply_json::paramsMember(document, "callBack");
+    const std::optional<std::string> userId =
+        callBack && callBack->IsObject() ? reply_json::stringMember(*callBack, "mUserId") : std::nullopt;
+    if (!userId) {
+        // A reply without a user is no login: the player stays as they were.
+        engine::log("QuorvelUtil::FbUserCallBack------no user record; ignored");
+        return;
+    }
+    const std::string path = reply_json::stringMember(*callBack, "path").value_or("");
+    const std::string userName = reply_json::stringMember(*callBack, "mUser").value_or("");
+    engine::RefPtr<UserInfo> user = UserInfo::create(*userId, userName, path, true);
+    engine::log("QuorvelUtil::FbUserCallBack-------UserId : %s", userId->c_str());
+    engine::log("QuorvelUtil::FbUserCallBack-------mUser : %s", userName.c_str());
+    engine::log("QuorvelUtil::FbUserCallBack-------path : %s", path.c_str());
+
+    FaceBookUtil* social = FaceBookUtil::getInstance();
+    social->setMyUserInfo(user);
+    social->setFaceBookState(1);
+    social->setIsFbLogin(true);
+    social->setFaceBookEverLogin(true);
+    setUserPic();
 }
+
 void QuorvelUtil::setUserPic() {
     engine::log("UserPic :: setUserPic");
 }
+
 void QuorvelUtil::getMsgResult() {
     engine::log("FbMsgCallBack getMsgResult");
 }
@@ -158,5 +208,6 @@ void QuorvelUtil::FbMsgCallBack(const std::string& text) {
     if (text.empty())
         return;
     engine::log("FbMsgCallBack-- %s", text.c_str());
+    FaceBookUtil::getInstance()->parseMsg(text);
     getMsgResult();
 }

@@ -2,37 +2,13 @@
 
 #include <string>
 
+#include "bridge/UserAction.h"
 #include "engine/bridge/MessageBridge.h"
-
-/// The codes of the user actions the screens raise (ads, analytics, rating, leaderboards).
-enum USER_ACTION {
-    SHOW_ADMOB_B = 1,
-    SHOW_ADMOB_I = 2,
-    SHOW_FULL = 3,
-    SHOW_EXIT = 4,
-    HIDE_ADMOB_B = 5,
-    HIDE_ADMOB_I = 6,
-    MORE = 7,
-    RATING = 8,
-    SHOW_STAR = 9,
-    GOOGLE_JIA = 10,
-    GOOGLE_SB_LEADER = 11,
-    SHOW_CHARTBOOST_I = 12,
-    UM_START_LEVEL = 28,
-    UM_FAIL_LEVEL = 29,
-    UM_FINISH_LEVEL = 30,
-    HIDE_ADMOB_BM = 31,
-    SHOW_ADMOB_BM = 32,
-    SHOW_ADMOB_I_WIN = 33,
-    SHOW_ADMOB_I_FAIL = 34,
-    SHOW_ADMOB_I_PAUSE = 35,
-    HIDE_ADMOB_BP = 36,
-    SHOW_ADMOB_BP = 37,
-};
 
 /// The bridge mixin of every scene and most popups: turns user actions into requests for
 /// the platform and receives the platform's replies as named callbacks under a group name
-/// of its own ("group_1", "group_2", … never reused).
+/// of its own ("group_1", "group_2", … never reused). Its callbacks live exactly as long as
+/// the instance, so a reply to a screen that is gone is dropped by the bridge.
 class QuorvelUtil {
 public:
     QuorvelUtil();
@@ -45,28 +21,47 @@ public:
 
     /// Registers one more callback under this instance's group.
     void AddSelectorOpt(const std::string& name, engine::MessageBridge::Callback callback);
-    /// Sends one "userActions" request from this instance's group.
+    /// Sends one "userActions" request from this instance's group; the callback name and
+    /// the info go along only when not empty.
     void sendUserActionsOpt(const std::string& eventName, const std::string& callbackName,
                             const std::string& info);
     /// Sends the request of an ad or analytics code; codes outside the table send nothing.
     void addAdEvent(int code, const std::string& info = "");
+    /// Sends every code a screen raises at `moment`, in order; `info` goes to the codes that
+    /// carry the screen's info (the level number, the highest played level).
+    void addScreenEvents(UserMoment moment, const std::string& info = "");
     /// Asks the platform to sell a product; the answer comes back to getBuyResult.
     void addBuyEvent(int productId);
+    /// Sends a Facebook request; refused (logged) while not logged in, except the login (20)
+    /// and the state query (27).
+    void addFaceBookEvent(int code, const std::string& callbackName, const std::string& info);
+    /// Asks for the Facebook state when the player logged in before, and logs in again when
+    /// the state arrives.
+    void autoLoginFaceBook();
 
-    /// Facebook replies; the base versions only log.
+    /// The session state: stored, then getFbState is called (and a pending login sent).
     virtual void FbStatusCallBack(std::string text);
+    /// The platform finished a login; only logged.
     virtual void FbLoginCallBack(const std::string& text);
+    /// The platform finished a logout; only logged.
     virtual void FbLogoutCallBack(const std::string& text);
+    /// The player's user record: it becomes the current user and the player is logged in.
     virtual void FbUserCallBack(std::string text);
+    /// The current user's picture may be shown; the base only logs.
     virtual void setUserPic();
     /// The result of a purchase: resultCode 1 is success; −1 marks a missing value.
     virtual void getBuyResult(int sku, int resultCode) {}
+    /// The message list changed; the base only logs.
     virtual void getMsgResult();
+    /// The premium balance; the base logs and has none.
     virtual int getDiamonds();
+    /// The session state arrived; the base only logs.
     virtual void getFbState(int state);
+    /// Friends' requests: added to the social record, then getMsgResult is called.
     void FbMsgCallBack(const std::string& text);
 
 private:
+    /// The "BuyCallBack" reply: its sku and result code, or −1 for each one missing.
     void onBuyCallBack(const std::string& text);
 
     std::string groupName;

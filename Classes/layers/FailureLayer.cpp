@@ -67,11 +67,7 @@ bool FailureLayer::init(int chapterLost) {
         [this](engine::Touch* touch) { onTouchEnded(touch); },
         [this](engine::Touch*) { buttons.restoreAll(); });
 
-    addAdEvent(SHOW_ADMOB_I_FAIL);
-    addAdEvent(UM_FAIL_LEVEL, std::to_string(chapter));
-    addAdEvent(HIDE_ADMOB_B);
-    addAdEvent(HIDE_ADMOB_BM);
-    addAdEvent(SHOW_ADMOB_BP);
+    addScreenEvents(UserMoment::FailureEntry, std::to_string(chapter));
     return true;
 }
 

@@ -69,10 +69,7 @@ bool PauseLayer::init() {
         [this](engine::Touch* touch) { onTouchEnded(touch); },
         [this](engine::Touch*) { buttons.restoreAll(); });
 
-    addAdEvent(SHOW_ADMOB_I_PAUSE);
-    addAdEvent(HIDE_ADMOB_B);
-    addAdEvent(HIDE_ADMOB_BM);
-    addAdEvent(SHOW_ADMOB_BP);
+    addScreenEvents(UserMoment::PauseEntry);
     return true;
 }
 

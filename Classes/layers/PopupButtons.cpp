@@ -6,15 +6,8 @@
 #include "engine/input/EventListener.h"
 #include "utility/AudioMgr.h"
 
-namespace {
-
-// A released button goes back to its full size.
-constexpr float kRestScale = 1.0f;
-
-}  // namespace
-
-PopupButtons::PopupButtons(float pressScale, float releaseThreshold)
-    : pressScale(pressScale), releaseThreshold(releaseThreshold) {}
+PopupButtons::PopupButtons(float pressScale, float releaseThreshold, float restScale)
+    : pressScale(pressScale), releaseThreshold(releaseThreshold), restScale(restScale) {}
 
 void PopupButtons::setPressOrder(std::vector<engine::Node*> buttons) {
     pressOrder = std::move(buttons);
@@ -41,7 +34,7 @@ PopupButtons::Release PopupButtons::release(engine::Vec2 worldPoint) const {
     for (const auto& [button, action] : releaseOrder) {
         if (!button || !isPressed(button))
             continue;
-        button->setScale(kRestScale);
+        button->setScale(restScale);
         if (!enabled)
             return Release::None;
         if (!contains(button, worldPoint))
@@ -56,7 +49,7 @@ PopupButtons::Release PopupButtons::release(engine::Vec2 worldPoint) const {
 void PopupButtons::restoreAll() const {
     for (const auto& [button, action] : releaseOrder) {
         if (button && isPressed(button))
-            button->setScale(kRestScale);
+            button->setScale(restScale);
     }
 }
 
@@ -77,6 +70,17 @@ void PopupButtons::listen(engine::Node* popup, std::function<void(engine::Touch*
     };
     listener->onTouchEnded = std::move(ended);
     listener->onTouchCancelled = std::move(cancelled);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  popup);
+}
+
+void PopupButtons::listenForBack(engine::Node* popup, std::function<void()> back) {
+    auto* listener = engine::EventListenerKeyboard::create();
+    listener->setSwallowKeys(true);
+    listener->onKeyReleased = [back = std::move(back)](engine::KeyCode key) {
+        if (key == engine::KeyCode::Back)
+            back();
+    };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                                   popup);
 }

@@ -27,8 +27,9 @@ public:
         Cancelled,  ///< the pressed button was released elsewhere, and only restored
     };
 
-    /// Buttons that shrink to `pressScale` and count as pressed below `releaseThreshold`.
-    PopupButtons(float pressScale, float releaseThreshold);
+    /// Buttons that rest at `restScale`, shrink to `pressScale` and count as pressed below
+    /// `releaseThreshold`.
+    PopupButtons(float pressScale, float releaseThreshold, float restScale = 1.0f);
 
     /// The buttons a touch may press, in the order they are tried (missing ones are skipped).
     void setPressOrder(std::vector<engine::Node*> buttons);
@@ -55,12 +56,16 @@ public:
     static void listen(engine::Node* popup, std::function<void(engine::Touch*)> began,
                        std::function<void(engine::Touch*)> ended,
                        std::function<void(engine::Touch*)> cancelled);
+    /// Gives `popup` the back key: a release of it runs `back` (which closes the popup) and
+    /// the screens under the popup do not hear it.
+    static void listenForBack(engine::Node* popup, std::function<void()> back);
 
 private:
     bool isPressed(const engine::Node* button) const;
 
     float pressScale;
     float releaseThreshold;
+    float restScale;
     bool enabled = true;
     std::vector<engine::Node*> pressOrder;  // nodes of the popup's layout; the scene graph owns them
     std::vector<ButtonAction> releaseOrder;

@@ -26,6 +26,18 @@ bool PopupLayout::load(engine::Node* popup, const std::string& layoutFile, float
     return true;
 }
 
+bool PopupLayout::loadSmall(engine::Node* popup, const std::string& layoutFile) {
+    constexpr float kHeightShare = 0.8f;
+    constexpr float kCornerX = 0.05f, kCornerY = 0.1f;
+    if (!load(popup, layoutFile, heightScale() * kHeightShare))
+        return false;
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    root->setAnchorPoint({0, 0});
+    root->setPosition(origin.x + visible.width * kCornerX, origin.y + visible.height * kCornerY);
+    return true;
+}
+
 engine::Node* PopupLayout::find(const std::string& name) const {
     engine::Node* node = root ? root->findDescendantByName(name) : nullptr;
     if (!node)

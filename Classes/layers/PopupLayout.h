@@ -20,6 +20,9 @@ public:
     /// Builds `file` and its timeline and adds the tree to `popup`, anchored at its centre on
     /// the centre of the visible area, at `scale`. False (logged) when the file cannot be built.
     bool load(engine::Node* popup, const std::string& file, float scale);
+    /// Builds `file` as the small popups (quit, rate) show theirs: at 0.8 of the screen's
+    /// height scale, its lower-left corner at 5 % of the visible width and 10 % of its height.
+    bool loadSmall(engine::Node* popup, const std::string& file);
     /// The layout's root (nullptr before a successful load).
     engine::Node* getRoot() const { return root; }
     /// The layout's timeline, or nullptr when the file gave none.

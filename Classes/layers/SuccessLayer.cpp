@@ -132,11 +132,7 @@ bool SuccessLayer::init(int chapterWon, int starsWon, int scoreMade) {
     const int claws = store.getIntegerForKey(profile::kCurrentClaws, profile::kCurrentClawsDefault);
     store.setIntegerForKey(profile::kCurrentClaws, saturatingAdd(claws, kClawsGivenBack));
 
-    addAdEvent(SHOW_ADMOB_I_WIN);
-    addAdEvent(UM_FINISH_LEVEL, std::to_string(chapter));
-    addAdEvent(HIDE_ADMOB_B);
-    addAdEvent(HIDE_ADMOB_BP);
-    addAdEvent(SHOW_ADMOB_BM);
+    addScreenEvents(UserMoment::SuccessEntry, std::to_string(chapter));
     return true;
 }
 
@@ -193,8 +189,7 @@ void SuccessLayer::clickBtnNext() {
 void SuccessLayer::share() {
     const std::string text = std::to_string(
         engine::SettingsStore::get().getIntegerForKey(profile::kHighPlayedChapter, kHighChapterShareDefault));
-    addAdEvent(GOOGLE_SB_LEADER, text);
-    addAdEvent(GOOGLE_JIA, text);
+    addScreenEvents(UserMoment::SuccessShare, text);
 }
 
 void SuccessLayer::onTouchBegan(engine::Touch* touch) {

@@ -10,6 +10,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "scenes/TaskSlidingTag.h"
+#include "shooter/Cats.h"
 #include "utility/AudioMgr.h"
 #include "utility/GameItems.h"
 
@@ -89,18 +90,18 @@ void GameScene::listenForTouches() {
     listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
     listener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
-    listener->onTouchCancelled = [this](engine::Touch*) {
+    listener->onTouchCancelled = [this](engine::Touch* touch) {
         hideAimingLine();
         touchDown = false;
+        if (cat)
+            cat->onTouchEnded(touch);
     };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                                   this);
 }
 
 void GameScene::sendEntryActions() {
-    addAdEvent(kStartLevelAction, std::to_string(chapter));
-    for (int code : kEntryAdActions)
-        addAdEvent(code);
+    addScreenEvents(UserMoment::GameEntry, std::to_string(chapter));
 }
 
 GameItems* GameScene::getItemButton(int index) const {

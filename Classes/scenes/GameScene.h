@@ -16,6 +16,7 @@ class Cats;
 class ContactListener;
 class FunnyNumber;
 class GameItems;
+class NoBubbleSlideTag;
 class SkillButton;
 class TaskManager;
 class TaskSlidingTag;
@@ -205,6 +206,8 @@ public:
     engine::Sprite* getPenSprite() const { return penSprite; }
     /// No out-of-bubbles offer is on screen.
     bool isOfferReady() const { return offerReady; }
+    /// The out-of-bubbles offer on screen, or nullptr.
+    NoBubbleSlideTag* getOffer() const;
     /// The shot's sub-steps in the last frame's flight (for tests of the step length).
     int getLastFlightSteps() const { return lastFlightSteps; }
     /// The longest sub-step of the last frame's flight, in scene units.
@@ -240,6 +243,21 @@ private:
     /// The glow behind the skill button: steady when the charge is full, a flash otherwise.
     void glowSkillButton(float charge);
 
+    /// A shot is in flight or the board has not finished with the last one.
+    bool isBusy() const;
+    /// The items and the skill may be used now: the level runs and nothing is busy.
+    bool boostersAllowed() const;
+    /// As boostersAllowed, and the shooter holds an ordinary bubble to turn into an item or
+    /// skill bubble.
+    bool canLoadIntoShooter() const;
+    /// A short shake of a button that cannot be used now (or is locked).
+    static void refuseButton(engine::Node* button);
+    /// A touch began on an item button: shrinks and clicks it when it is unlocked and
+    /// `allowed`, shakes it otherwise; true when it was pressed.
+    bool pressItemButton(GameItems* button, engine::Vec2 point, bool allowed);
+    /// The release branches of a touch: the pause button, the items, the skill, the peas
+    /// panel or a shot.
+    void releaseTouch(engine::Touch* touch);
     /// The bounding box of the skill button's charge bar in scene coordinates.
     engine::Rect computeSkillRect() const;
     /// A touch's position in the scene's coordinates.
@@ -263,10 +281,10 @@ private:
     engine::Node* openSuccessPopup(int stars, int score);
     engine::Node* openFailurePopup();
     engine::Node* openPausePopup();
-    /// The shop over the level; it clears `openFlag` when it closes. Until the shop exists the
-    /// request is logged and the flag cleared at once.
-    void openShopPopup(bool* openFlag);
-    /// The out-of-bubbles offer. Until the offer exists the player is taken to have declined.
+    /// The shop over the level at z-order `z`; it clears `openFlag` when it closes.
+    void openShopPopup(bool* openFlag, int z);
+    /// Drops in the out-of-bubbles offer; when it cannot be made the player is taken to have
+    /// declined it.
     void openOutOfBubblesOffer();
 
     // The level.

@@ -8,6 +8,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/TaskManager.h"
 #include "shooter/Cats.h"
+#include "shooter/NoBubbleSlideTag.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
 
@@ -20,6 +21,10 @@ void GameScene::gameWin() {
     if (!shootingEnabled)
         return;
     shootingEnabled = false;
+    // A win that comes while the offer of more bubbles is up (a creature freed late, a
+    // bubble landing in a bucket) takes the offer away unchosen.
+    if (NoBubbleSlideTag* offer = getOffer())
+        offer->withdrawOffer();
     const int left = chapterFinished();
     scheduleOnce([this](float dt) { showSuccessLayer(dt); }, static_cast<float>(left) * kSecondsPerBubbleLeft,
                  "showSuccessLayer");

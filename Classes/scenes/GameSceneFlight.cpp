@@ -106,8 +106,12 @@ void GameScene::update(float dt) {
 
     flyShot(dt);
     chargeSkill();
-    peasNumber->setNumber(
-        engine::SettingsStore::get().getIntegerForKey(profile::kCurrentPeas, profile::kCurrentPeasDefault));
+    // The balance as the profile holds it; a count already on its way there (the offer's
+    // purchase counts its price off) is left to finish.
+    const int peas =
+        engine::SettingsStore::get().getIntegerForKey(profile::kCurrentPeas, profile::kCurrentPeasDefault);
+    if (peas != peasNumber->getNumber())
+        peasNumber->setNumber(peas);
     if (aimVisible)
         updateAimingLine();
 }
@@ -185,7 +189,8 @@ void GameScene::dropLooseShot(engine::Vec2 position) {
 // ---- the skill charge ------------------------------------------------------------------
 
 void GameScene::chargeSkill() {
-    if (!gameStarted || !cat || !skillButton)
+    // The bonus of a won level scores too, but the skill can no longer be used then.
+    if (!gameStarted || !shootingEnabled || !cat || !skillButton)
         return;
     const int score = scoreNumber->getNumber();
     if (score <= lastScore)

@@ -1,7 +1,8 @@
 // The scene's side of the items: each first spends one owned, then buys one with peas, and
-// opens the shop when neither works.
+// opens the shop when neither works. None is used once the level has ended or while a shot
+// is under way, and the hammer and the bomb only on an ordinary bubble.
+#include "board/BubbleClear.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Log.h"
 #include "scenes/GameScene.h"
 #include "shooter/Cats.h"
 #include "utility/FunnyNumber.h"
@@ -17,7 +18,7 @@ void GameScene::pulsePeas() {
 
 bool GameScene::useGameItem1(engine::Vec2 point) {
     GameItems* item = getItemButton(kHammerItem);
-    if (!item || !cat)
+    if (!item || !canLoadIntoShooter())
         return false;
     if (!item->useItem()) {
         if (!item->buyItem()) {
@@ -33,7 +34,7 @@ bool GameScene::useGameItem1(engine::Vec2 point) {
 
 bool GameScene::useGameItem3(engine::Vec2 point) {
     GameItems* item = getItemButton(kAimingItem);
-    if (!item || !cat || aimLength / uiScale > kAimLength)
+    if (!item || !boostersAllowed() || aimLength / uiScale > kAimLength)
         return false;
     if (item->useItem()) {
         aimItemIcon = engine::Sprite::createWithSpriteFrameName(kAimItemIcon);
@@ -58,7 +59,7 @@ bool GameScene::useGameItem3(engine::Vec2 point) {
 
 bool GameScene::useGameItem4(engine::Vec2) {
     GameItems* item = getItemButton(kBombItem);
-    if (!item || !cat)
+    if (!item || !canLoadIntoShooter())
         return false;
     if (item->useItem()) {
         cat->useBomb();
@@ -76,8 +77,8 @@ bool GameScene::useGameItem4(engine::Vec2) {
 }
 
 void GameScene::usePaint() {
-    // The board's painting comes with the paint pen's board side; until then only the pen goes.
-    engine::log("GameScene: the board cannot paint yet; the pen is put away");
+    if (board)
+        board->paintBubble();
     if (penSprite)
         penSprite->removeFromParent();
     penSprite = nullptr;
@@ -87,11 +88,5 @@ void GameScene::openShop() {
     if (shopOpen)
         return;
     shopOpen = true;
-    openShopPopup(&shopOpen);
-}
-
-void GameScene::openShopPopup(bool* openFlag) {
-    // The shop is not in the game yet: say so, and let the next press ask again.
-    engine::log("GameScene: the shop is not in the game yet");
-    *openFlag = false;
+    openShopPopup(&shopOpen, kItemShopZ);
 }

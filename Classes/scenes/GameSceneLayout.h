@@ -55,6 +55,7 @@ inline constexpr const char* kGrassFrame = "map/framegrass.png";
 inline constexpr const char* kLevelLabel = "tag_level.png";
 inline constexpr const char* kScoreLabel = "highscore.png";
 inline constexpr const char* kPauseButton = "btnpause.png";
+inline constexpr const char* kPauseButtonName = "btn_pause";
 inline constexpr const char* kPeasPanelLayout = "csb/maptoprightlayer.csb";
 inline constexpr const char* kTopBounceFrame = "bubbleframe.png";
 inline constexpr const char* kShotShine = "bubblelight.png";
@@ -161,6 +162,10 @@ inline constexpr float kButtonPressScale = 0.9f;
 inline constexpr float kButtonPressedBelow = 0.95f;
 /// The paint button comes back a little larger after the pen is let go.
 inline constexpr float kPaintButtonReleaseScale = 1.1f;
+/// A button that cannot be used now shakes: to ±kRefuseDegrees and back, each leg this long.
+inline constexpr float kRefuseDegrees = 8;
+inline constexpr float kRefuseLegSeconds = 0.06f;
+inline constexpr int kRefuseActionTag = 4;
 /// The peas panel shrinks to 0.75 s on a press and counts as pressed below 0.78 s.
 inline constexpr float kPeasPanelPressScale = 0.75f;
 inline constexpr float kPeasPanelPressedBelow = 0.78f;
@@ -189,6 +194,9 @@ inline constexpr float kAimFadeOutSeconds = 1.0f;
 inline constexpr float kAimIconFlySeconds = 0.5f;
 
 // ---- items -------------------------------------------------------------------------------
+/// The shop opened by an item stands over everything; the one of the peas panel over the level.
+inline constexpr int kItemShopZ = 1000;
+inline constexpr int kPeasShopZ = 200;
 /// The peas display pulses when a purchase spends peas.
 inline constexpr float kPeasPulseSeconds = 0.2f;
 inline constexpr float kPeasPulseScale = 1.0f;
@@ -210,11 +218,10 @@ inline constexpr float kSpurtFirstSeconds = 0.3f;
 inline constexpr float kSpurtNextSeconds = 0.5f;
 inline constexpr float kSpurtFadeSeconds = 0.1f;
 inline constexpr int kSpurtActionTag = 3;
+/// The out-of-bubbles offer drops from kOfferStartYShare × H to the middle, elastically.
+inline constexpr float kOfferStartYShare = 1.1f;
+inline constexpr float kOfferDropSeconds = 1.0f;
 /// The failure popup opens this long after the level is lost.
 inline constexpr float kFailureDelay = 1.0f;
-
-// ---- user actions on entry ---------------------------------------------------------------
-inline constexpr int kStartLevelAction = 28;
-inline constexpr std::array<int, 3> kEntryAdActions = {5, 31, 36};
 
 }  // namespace scene_layout

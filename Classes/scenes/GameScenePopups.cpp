@@ -1,11 +1,15 @@
 // Where the game scene opens the popups over the level. Each is added at z 200; the level-end
-// popups are scaled with the scene, the pause popup is not.
+// popups and the out-of-bubbles offer are scaled with the scene, the pause popup is not.
 #include "board/BubbleClear.h"
+#include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "layers/FailureLayer.h"
 #include "layers/PauseLayer.h"
+#include "layers/ShopStandIn.h"
 #include "layers/SuccessLayer.h"
 #include "scenes/GameScene.h"
+#include "shooter/NoBubbleSlideTag.h"
+#include "utility/AudioMgr.h"
 
 using namespace scene_layout;
 
@@ -44,11 +48,29 @@ engine::Node* GameScene::openPausePopup() {
     return popup;
 }
 
+void GameScene::openShopPopup(bool* openFlag, int z) {
+    openShopOver(this, peasNumber, openFlag, z);
+}
+
 void GameScene::openOutOfBubblesOffer() {
-    // The offer of five more bubbles is not in the game yet: the player is taken to decline
-    // it, which loses the level as the offer's close button does.
-    engine::log("GameScene: chapter %d is out of bubbles; the offer of more bubbles is not in the game yet",
-                chapter);
-    if (board)
-        board->gameLose();
+    NoBubbleSlideTag* offer = board && cat ? NoBubbleSlideTag::create(board, cat, peasNumber) : nullptr;
+    if (!offer) {
+        // Without its offer the level could never end: the player is taken to decline it.
+        engine::log("GameScene: the offer of more bubbles could not be made; chapter %d is lost", chapter);
+        offerReady = true;
+        if (board)
+            board->gameLose();
+        return;
+    }
+    offer->setScale(uiScale);
+    offer->setPtrSelf(&offerReady);
+    offer->setPosition(visibleSize.width / 2, kOfferStartYShare * visibleSize.height);
+    addChild(offer, kPopupZ);
+    offer->runAction(engine::EaseElasticOut::create(
+        engine::MoveTo::create(kOfferDropSeconds, {visibleSize.width / 2, visibleSize.height / 2})));
+    AudioMgr::goodSound();
+}
+
+NoBubbleSlideTag* GameScene::getOffer() const {
+    return dynamic_cast<NoBubbleSlideTag*>(getChildByName(NoBubbleSlideTag::kName));
 }

@@ -80,6 +80,7 @@ void GameScene::initLayout() {
         pauseButton = engine::Sprite::create();
         addChild(pauseButton, kPauseButtonZ);
     }
+    pauseButton->setName(kPauseButtonName);  // found by name, as the popups' buttons are
     addPeasPanel();
     addPicture(kGrassFrame, kTopBarZ, {0.5f, 0}, {w / 2, 0}, {uiScale, uiScale});
 

@@ -17,11 +17,6 @@ bool contains(const engine::Node* node, engine::Vec2 point) {
     return node && node->getBoundingBox().containsPoint(point);
 }
 
-/// An available item button under the point.
-bool pressable(const GameItems* button, engine::Vec2 point) {
-    return button && button->getAvailable() && contains(button, point);
-}
-
 /// A button the press shrank, which the release restores.
 bool pressed(const engine::Node* button) {
     return button && button->getScaleX() < kButtonPressedBelow;
@@ -44,7 +39,47 @@ engine::Rect GameScene::computeSkillRect() const {
     return {button.origin + inButton.origin, inButton.size};
 }
 
+bool GameScene::isBusy() const {
+    return flyingBubble != nullptr || !board || !board->getRoundOver();
+}
+
+bool GameScene::boostersAllowed() const {
+    return gameStarted && shootingEnabled && cat && !isBusy();
+}
+
+bool GameScene::canLoadIntoShooter() const {
+    return boostersAllowed() && !cat->isGameItem();
+}
+
+void GameScene::refuseButton(engine::Node* button) {
+    if (!button || button->getActionByTag(kRefuseActionTag))
+        return;
+    engine::Action* shake =
+        engine::Sequence::create(engine::RotateTo::create(kRefuseLegSeconds, kRefuseDegrees),
+                                 engine::RotateTo::create(kRefuseLegSeconds, -kRefuseDegrees),
+                                 engine::RotateTo::create(kRefuseLegSeconds, 0));
+    shake->setTag(kRefuseActionTag);
+    button->runAction(shake);
+}
+
+bool GameScene::pressItemButton(GameItems* button, engine::Vec2 point, bool allowed) {
+    if (!button || !contains(button, point))
+        return false;
+    if (!button->getAvailable() || !allowed) {
+        // A locked item, or one that cannot be used now, shakes its head and takes nothing.
+        refuseButton(button);
+        return false;
+    }
+    button->setScale(kButtonPressScale);
+    AudioMgr::playBubbleDockSound();
+    return true;
+}
+
 bool GameScene::onTouchBegan(engine::Touch* touch) {
+    // Once the level has ended nothing on the play field acts: not the pause, which would
+    // stop the way to the success popup, nor the items or the skill.
+    if (!shootingEnabled)
+        return true;
     const engine::Vec2 point = toScene(touch);
     if (contains(pauseButton, point)) {
         // The pause button works from the first frame, before the shooter is ready.
@@ -62,15 +97,9 @@ bool GameScene::onTouchBegan(engine::Touch* touch) {
     showAimingLine();
     touchDown = true;
 
-    GameItems* hammer = getItemButton(kHammerItem);
-    GameItems* paint = getItemButton(kPaintItem);
-    GameItems* aiming = getItemButton(kAimingItem);
-    GameItems* bomb = getItemButton(kBombItem);
-    if (pressable(hammer, point)) {
-        hammer->setScale(kButtonPressScale);
-        AudioMgr::playBubbleDockSound();
-    } else if (pressable(paint, point)) {
-        paint->setScale(kButtonPressScale);
+    if (pressItemButton(getItemButton(kHammerItem), point, canLoadIntoShooter()))
+        return true;
+    if (pressItemButton(getItemButton(kPaintItem), point, boostersAllowed())) {
         paintMode = true;
         penSprite = engine::Sprite::createWithSpriteFrameName(kPenFrame);
         if (penSprite) {
@@ -78,23 +107,29 @@ bool GameScene::onTouchBegan(engine::Touch* touch) {
             penSprite->setPosition(point + kPenOffset);
             addChild(penSprite, kPenZ);
         }
-        AudioMgr::playBubbleDockSound();
-    } else if (pressable(aiming, point)) {
-        aiming->setScale(kButtonPressScale);
-        AudioMgr::playBubbleDockSound();
-    } else if (pressable(bomb, point)) {
-        bomb->setScale(kButtonPressScale);
-        AudioMgr::playBubbleDockSound();
-    } else if (contains(peasPanel, point)) {
+        return true;
+    }
+    if (pressItemButton(getItemButton(kAimingItem), point, boostersAllowed()) ||
+        pressItemButton(getItemButton(kBombItem), point, canLoadIntoShooter()))
+        return true;
+    for (int index : {kHammerItem, kPaintItem, kAimingItem, kBombItem}) {
+        if (contains(getItemButton(index), point))
+            return true;  // refused above
+    }
+    if (contains(peasPanel, point)) {
         peasPanel->setScale(kPeasPanelPressScale * uiScale);
         AudioMgr::playBubbleDockSound();
-    } else {
-        skillRect = computeSkillRect();
-        if (skillButton && skillButton->getPercentage() >= kChargeReady && skillRect.containsPoint(point)) {
-            skillButton->setScale(kButtonPressScale);
-            if (cat)
-                cat->playShootSound();
+        return true;
+    }
+    skillRect = computeSkillRect();
+    if (skillButton && skillButton->getPercentage() >= kChargeReady && skillRect.containsPoint(point)) {
+        if (!canLoadIntoShooter()) {
+            refuseButton(skillButton);
+            return true;
         }
+        skillButton->setScale(kButtonPressScale);
+        if (cat)
+            cat->playShootSound();
     }
     return true;
 }
@@ -103,8 +138,11 @@ void GameScene::onTouchMoved(engine::Touch* touch) {
     if (!gameStarted)
         return;
     const engine::Vec2 point = toScene(touch);
-    if (paintMode && penSprite)
+    if (paintMode && penSprite) {
         penSprite->setPosition(point + kPenOffset);
+        if (board)
+            board->underPen(convertToWorldSpace(point + kPenOffset));
+    }
     if (!cat)
         return;
     cat->onTouchMoved(touch);
@@ -118,6 +156,14 @@ void GameScene::onTouchMoved(engine::Touch* touch) {
 }
 
 void GameScene::onTouchEnded(engine::Touch* touch) {
+    releaseTouch(touch);
+    // Whichever branch took the release, the shooter hears that the touch is over (a
+    // slingshot that was not asked to shoot lets go of its pouch).
+    if (cat)
+        cat->onTouchEnded(touch);
+}
+
+void GameScene::releaseTouch(engine::Touch* touch) {
     const engine::Vec2 point = toScene(touch);
     hideAimingLine();
     touchDown = false;
@@ -130,7 +176,7 @@ void GameScene::onTouchEnded(engine::Touch* touch) {
         engine::Action* release = engine::ScaleTo::create(kPauseButtonPressSeconds, uiScale);
         release->setTag(kPauseButtonActionTag);
         pauseButton->runAction(release);
-        if (pausePressed && contains(pauseButton, point)) {
+        if (pausePressed && contains(pauseButton, point) && shootingEnabled) {
             pauseAllActions();
             return;
         }
@@ -149,7 +195,7 @@ bool GameScene::releaseItemButtons(engine::Vec2 point) {
     GameItems* bomb = getItemButton(kBombItem);
     if (pressed(hammer)) {
         hammer->setScale(uiScale);
-        if (contains(hammer, point) && cat && !cat->isGameItem())
+        if (contains(hammer, point))
             useGameItem1(point);
         return true;
     }
@@ -167,17 +213,30 @@ bool GameScene::releaseItemButtons(engine::Vec2 point) {
     }
     if (pressed(bomb)) {
         bomb->setScale(uiScale);
-        if (contains(bomb, point) && cat && !cat->isGameItem())
+        if (contains(bomb, point))
             useGameItem4(point);
         return true;
     }
     return false;
 }
 
-void GameScene::releasePen(engine::Vec2) {
-    // The board cannot tell yet which bubble lies under the pen, so the pen is let go where
-    // no bubble is: it flies off and nothing is spent.
-    if (penSprite) {
+void GameScene::releasePen(engine::Vec2 point) {
+    const engine::Vec2 tip = convertToWorldSpace(point + kPenOffset);
+    GameItems* paint = getItemButton(kPaintItem);
+    if (boostersAllowed() && paint && board && board->underPen(tip)) {
+        if (paint->useItem()) {
+            usePaint();
+        } else if (!paint->buyItem()) {
+            if (penSprite)
+                penSprite->removeFromParent();
+            openShop();
+        } else {
+            usePaint();
+            pulsePeas();
+        }
+    } else if (penSprite) {
+        // Let go where no bubble is (or once the level cannot use it): the pen flies off and
+        // nothing is spent.
         penSprite->runAction(engine::Sequence::create(
             engine::Spawn::create(engine::MoveTo::create(kPenFlySeconds, kPenParking),
                                   engine::FadeOut::create(kPenFlySeconds)),
@@ -188,10 +247,12 @@ void GameScene::releasePen(engine::Vec2) {
 }
 
 void GameScene::releaseOnPlayField(engine::Touch* touch, engine::Vec2 point) {
-    if (skillButton) {
+    // The skill fires only for a touch that pressed it: a pull or a drag that merely ends
+    // over the button is not a tap on it.
+    if (pressed(skillButton)) {
         skillButton->setScale(uiScale);
-        if (skillButton->getPercentage() >= kChargeReady && skillRect.containsPoint(point) && cat &&
-            !cat->isGameItem()) {
+        if (skillButton->getPercentage() >= kChargeReady && skillRect.containsPoint(point) &&
+            canLoadIntoShooter()) {
             skillButton->setPercentage(0);
             skillButton->removeChildByTag(kSkillGlowTag);
             cat->useCatSkill();
@@ -201,16 +262,15 @@ void GameScene::releaseOnPlayField(engine::Touch* touch, engine::Vec2 point) {
     if (peasPanel->getScaleX() < kPeasPanelPressedBelow * uiScale) {
         peasPanel->setScale(kPeasPanelScale * uiScale);
         if (contains(peasPanel, point)) {
-            if (!peasShopOpen) {
+            if (!peasShopOpen && shootingEnabled) {
                 peasShopOpen = true;
-                openShopPopup(&peasShopOpen);
+                openShopPopup(&peasShopOpen, kPeasShopZ);
             }
             return;
         }
     }
     if (!cat || !board)
         return;
-    const bool busy = flyingBubble != nullptr || !board->getRoundOver();
-    if (shootingEnabled && cat->touchToShoot(touch, busy))
+    if (shootingEnabled && cat->touchToShoot(touch, isBusy()))
         shootBubble(touch);
 }

@@ -44,9 +44,7 @@ bool LoadingScene::init() {
     runAction(engine::Sequence::create(engine::DelayTime::create(kStartDelay),
                                        engine::CallFunc::create([this] { loadAll(); })));
 
-    addAdEvent(HIDE_ADMOB_BM);
-    addAdEvent(HIDE_ADMOB_BP);
-    addAdEvent(SHOW_ADMOB_B);
+    addScreenEvents(UserMoment::LoadingEntry);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Director.h"
@@ -9,10 +10,15 @@
 #include "engine/core/Sprite.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
-#include "engine/particles/ParticleSystem.h"
-#include "engine/ui/CSLoader.h"
+#include "engine/input/Touch.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/ActionTimeline.h"
+#include "layers/PopupLayout.h"
+#include "layers/QuitLayer.h"
 #include "scenes/GameScene.h"
 #include "scenes/MapScene.h"
+#include "utility/AudioMgr.h"
+#include "utility/ProfileKeys.h"
 
 namespace {
 
@@ -24,9 +30,25 @@ constexpr const char* kTitleLayout = "csb/MainScene.csb";
 constexpr int kTitleFirstFrame = 0;
 constexpr int kTitleLastFrame = 45;
 
-constexpr const char* kSparkles = "plist/bombfire_1.plist";
-constexpr float kSparklesHeightShare = 0.3f;  // of the visible height, from the bottom
-constexpr float kSparklesScale = 3;           // made for a bomb on the board; the title is larger
+constexpr const char* kStartName = "startmenu_start_9";
+constexpr const char* kMoreName = "startmenu_more_14";
+constexpr const char* kRateName = "startmenu_rate_12";
+constexpr const char* kRankName = "startmenu_rank_11";
+constexpr const char* kSoundOnName = "startmenu_sound_13";
+constexpr const char* kSoundOffName = "startmenu_sound_3";
+constexpr const char* kMusicOnName = "startmenu_music_10";
+constexpr const char* kMusicOffName = "startmenu_music_4";
+
+// Presses shrink a button to 0.9 of its rest scale; below 0.95 of it, it counts as pressed.
+constexpr float kPressShare = 0.9f;
+constexpr float kReleaseShare = 0.95f;
+
+// The title shows a switch that was never written as on.
+constexpr bool kSwitchDefault = true;
+// Starting from a profile whose highest won level is this one tells analytics a player began.
+constexpr int kFirstLevelWon = 1;
+
+constexpr int kQuitPopupZ = 200;
 
 /// The level the next title opens at once.
 struct LevelRequest {
@@ -35,11 +57,6 @@ struct LevelRequest {
     int chapter;
 };
 std::optional<LevelRequest> requestedLevel;
-
-/// True when an optional file of the title is in the asset tree.
-bool present(const char* file) {
-    return engine::FileUtils::getInstance()->isFileExist(file);
-}
 
 }  // namespace
 
@@ -59,12 +76,178 @@ StartScene* StartScene::create() {
 bool StartScene::init() {
     if (!Layer::init())
         return false;
+    const engine::SettingsStore& store = engine::SettingsStore::get();
+    soundOn = store.getBoolForKey(profile::kSoundOn, kSwitchDefault);
+    musicOn = store.getBoolForKey(profile::kMusicOn, kSwitchDefault);
+    quitOpen = false;
+    AudioMgr::playTitleMusic();
+
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const float widthFit = visible.width / engine::Director::kDesignWidth;
+    const float heightFit = visible.height / engine::Director::kDesignHeight;
+    coverScale = std::max(widthFit, heightFit);
+    fitScale = std::min(widthFit, heightFit);
+    buttons = PopupButtons(fitScale * kPressShare, fitScale * kReleaseShare, fitScale);
+
     addBackground();
-    addTitleLayout();
-    addSparkles();
-    listenForTaps();
+    if (addTitleLayout()) {
+        AudioMgr::spriteToGrey2(soundOffIcon);
+        AudioMgr::spriteToGrey2(musicOffIcon);
+        showSwitch(soundOnIcon, soundOffIcon, soundOn);
+        showSwitch(musicOnIcon, musicOffIcon, musicOn);
+    }
+    listen();
     openRequestedLevel();
     return true;
+}
+
+void StartScene::onEnter() {
+    Layer::onEnter();
+    buttons.setEnabled(true);
+}
+
+void StartScene::addBackground() {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    addChild(engine::LayerColor::create(kBackgroundColour), kBackgroundZ - 1);
+    if (!engine::FileUtils::getInstance()->isFileExist(kBackgroundPicture))
+        return;
+    if (engine::Sprite* picture = engine::Sprite::create(kBackgroundPicture)) {
+        picture->setScale(coverScale);
+        picture->setPosition(visible.width / 2, visible.height / 2);
+        addChild(picture, kBackgroundZ);
+    }
+}
+
+bool StartScene::addTitleLayout() {
+    PopupLayout layout;
+    if (!layout.load(this, kTitleLayout, 1.0f))
+        return false;
+    if (engine::ActionTimeline* timeline = layout.getTimeline())
+        timeline->gotoFrameAndPlay(kTitleFirstFrame, kTitleLastFrame, true);
+    startButton = layout.find(kStartName);
+    moreButton = layout.find(kMoreName);
+    rateButton = layout.find(kRateName);
+    rankButton = layout.find(kRankName);
+    soundOnIcon = layout.find(kSoundOnName);
+    soundOffIcon = layout.find(kSoundOffName);
+    musicOnIcon = layout.find(kMusicOnName);
+    musicOffIcon = layout.find(kMusicOffName);
+    // The buttons rest at the screen's fit, so a release leaves a button as it was before.
+    for (engine::Node* button : {startButton, moreButton, rateButton, rankButton, soundOnIcon, soundOffIcon,
+                                 musicOnIcon, musicOffIcon}) {
+        if (button)
+            button->setScale(fitScale);
+    }
+    // The switches take their presses on the "off" icons, shown or not.
+    buttons.setPressOrder({startButton, moreButton, soundOffIcon, rateButton, musicOffIcon, rankButton});
+    buttons.setReleaseOrder({{startButton, [this] { startClicked(); }},
+                             {moreButton, [this] { moreClicked(); }},
+                             {soundOffIcon, [this] { soundClicked(); }},
+                             {rateButton, [this] { starClicked(); }},
+                             {musicOffIcon, [this] { musicClicked(); }},
+                             {rankButton, [this] { rankClicked(); }}});
+    return true;
+}
+
+void StartScene::listen() {
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    auto* touches = engine::EventListenerTouchOneByOne::create();
+    touches->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
+    touches->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
+    touches->onTouchCancelled = [this](engine::Touch*) {
+        buttons.restoreAll();
+        matchSwitchIcons();
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
+
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](engine::KeyCode key) {
+        if (key == engine::KeyCode::Back)
+            onBackKey();
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+bool StartScene::onTouchBegan(engine::Touch* touch) {
+    buttons.press(touch->getLocation());
+    matchSwitchIcons();
+    return true;
+}
+
+void StartScene::onTouchEnded(engine::Touch* touch) {
+    buttons.release(touch->getLocation());
+    matchSwitchIcons();
+}
+
+void StartScene::onBackKey() {
+    if (!quitOpen) {
+        if (QuitLayer* popup = QuitLayer::create()) {
+            quitOpen = true;
+            popup->setPtrSelf(&quitOpen);
+            addChild(popup, kQuitPopupZ);
+        }
+    }
+    playClickSound();
+}
+
+void StartScene::startClicked() {
+    engine::Scene* map = MapScene::createScene();
+    if (!map) {
+        engine::log("StartScene: the map could not be made; the title stays");
+        return;
+    }
+    buttons.setEnabled(false);  // one map per press, however fast the taps come
+    engine::Director::getInstance()->pushScene(map);
+    if (engine::SettingsStore::get().getIntegerForKey(profile::kHighPlayedChapter, 0) == kFirstLevelWon)
+        addScreenEvents(UserMoment::TitleStartOnFirstLevel);
+}
+
+void StartScene::soundClicked() {
+    soundOn = !soundOn;
+    showSwitch(soundOnIcon, soundOffIcon, soundOn);
+    engine::SettingsStore::get().setBoolForKey(profile::kSoundOn, soundOn);
+}
+
+void StartScene::musicClicked() {
+    musicOn = !musicOn;
+    // Written first: the tune plays only while the stored switch says music is on.
+    engine::SettingsStore::get().setBoolForKey(profile::kMusicOn, musicOn);
+    if (musicOn)
+        AudioMgr::resumeBgMusic();
+    else
+        AudioMgr::pauseBgMusic();
+    showSwitch(musicOnIcon, musicOffIcon, musicOn);
+}
+
+void StartScene::moreClicked() {
+    addScreenEvents(UserMoment::TitleMore);
+}
+
+void StartScene::starClicked() {
+    addScreenEvents(UserMoment::TitleRate);
+}
+
+void StartScene::rankClicked() {
+    const int highest = engine::SettingsStore::get().getIntegerForKey(profile::kHighPlayedChapter, 0);
+    addScreenEvents(UserMoment::TitleRank, std::to_string(highest));
+}
+
+void StartScene::playClickSound() {
+    AudioMgr::playBubbleDockSound();
+}
+
+void StartScene::showSwitch(engine::Node* onIcon, engine::Node* offIcon, bool on) {
+    if (onIcon)
+        onIcon->setVisible(on);
+    if (offIcon)
+        offIcon->setVisible(!on);
+}
+
+void StartScene::matchSwitchIcons() {
+    if (soundOnIcon && soundOffIcon)
+        soundOnIcon->setScale(soundOffIcon->getScaleX());
+    if (musicOnIcon && musicOffIcon)
+        musicOnIcon->setScale(musicOffIcon->getScaleX());
 }
 
 void StartScene::playLevelOnEntry(int mode, int levelInMode, int chapter) {
@@ -88,60 +271,4 @@ void StartScene::openRequestedLevel() {
             engine::Director::getInstance()->pushScene(game);
         },
         0, "openRequestedLevel");
-}
-
-void StartScene::addBackground() {
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    addChild(engine::LayerColor::create(kBackgroundColour), kBackgroundZ - 1);
-    if (!present(kBackgroundPicture))
-        return;
-    engine::Sprite* picture = engine::Sprite::create(kBackgroundPicture);
-    if (!picture)
-        return;
-    // Covers the whole screen: the larger of the two fits, as the real title will.
-    const float cover = std::max(visible.width / engine::Director::kDesignWidth,
-                                 visible.height / engine::Director::kDesignHeight);
-    picture->setScale(cover);
-    picture->setPosition(visible.width / 2, visible.height / 2);
-    addChild(picture, kBackgroundZ);
-}
-
-void StartScene::addTitleLayout() {
-    if (!present(kTitleLayout))
-        return;
-    engine::Node* layout = engine::CSLoader::createNode(kTitleLayout);
-    if (!layout)
-        return;
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    layout->setAnchorPoint({0.5f, 0.5f});
-    layout->setPosition(visible.width / 2, visible.height / 2);
-    addChild(layout);
-    if (engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(kTitleLayout)) {
-        layout->runAction(timeline);
-        timeline->gotoFrameAndPlay(kTitleFirstFrame, kTitleLastFrame, true);
-    }
-}
-
-void StartScene::addSparkles() {
-    if (!present(kSparkles))
-        return;
-    engine::ParticleSystem* sparkles = engine::ParticleSystem::create(kSparkles);
-    if (!sparkles)
-        return;
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    sparkles->setPosition(visible.width / 2, visible.height * kSparklesHeightShare);
-    sparkles->setScale(kSparklesScale);
-    addChild(sparkles);
-}
-
-void StartScene::listenForTaps() {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [](engine::Touch*) { return true; };
-    // Until the title's buttons exist, a tap anywhere goes on to the map, as "play" will.
-    listener->onTouchEnded = [](engine::Touch*) {
-        if (engine::Scene* map = MapScene::createScene())
-            engine::Director::getInstance()->pushScene(map);
-    };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                  this);
 }

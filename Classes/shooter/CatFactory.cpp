@@ -1,20 +1,30 @@
 #include "shooter/CatFactory.h"
 
-#include "engine/core/Log.h"
+#include "shooter/CatCerulean.h"
 #include "shooter/CatPink.h"
+#include "shooter/CatPurple.h"
 
 namespace {
 
 constexpr int kPinkCat = 1;
+constexpr int kCeruleanCat = 2;
+constexpr int kPurpleCat = 3;
 
 }  // namespace
 
 Cats* CatFactory::createCat(int currentCat) {
-    if (builtCatNumber(currentCat) != currentCat)
-        engine::log("CatFactory: cat %d is not in the game yet; the pink cat plays instead", currentCat);
-    return CatPink::create();
+    switch (builtCatNumber(currentCat)) {
+        case kPinkCat:
+            return CatPink::create();
+        case kCeruleanCat:
+            return CatCerulean::create();
+        default:
+            return CatPurple::create();
+    }
 }
 
-int CatFactory::builtCatNumber(int) {
-    return kPinkCat;
+int CatFactory::builtCatNumber(int currentCat) {
+    if (currentCat == kPinkCat || currentCat == kCeruleanCat)
+        return currentCat;
+    return kPurpleCat;
 }

@@ -3,12 +3,12 @@
 class Cats;
 
 /// Makes the shooter the player chose ("current_cat": 1 pink, 2 cerulean, any other value
-/// purple). Until the cerulean and purple cats are built, the pink cat stands in for them,
-/// with one log line each time it does, and the skill button is the one of the cat built.
+/// purple).
 class CatFactory {
 public:
     /// The shooter for a "current_cat" value; nothing when its set-up fails.
     static Cats* createCat(int currentCat);
-    /// The number of the cat createCat builds for a "current_cat" value (for its skill button).
+    /// The number (1 … 3) of the cat createCat builds for a "current_cat" value, which names
+    /// its skill button's pictures.
     static int builtCatNumber(int currentCat);
 };

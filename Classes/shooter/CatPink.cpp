@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr const char* kIdleKey = "playNormalAnimation";
 constexpr engine::Vec2 kPropAnchor{0.5f, 1.0f};
 
 }  // namespace
@@ -19,15 +18,11 @@ CatPink* CatPink::create() {
 }
 
 void CatPink::initCatAnimation() {
-    // A missing animation is logged by the engine; the cat then plays without a body.
-    catArmature = engine::Armature::create(shooter::kPinkBodyAnimation);
-    if (!catArmature)
-        return;
-    catArmature->setPosition(preparedPos);
-    addChild(catArmature);
-    catArmature->getAnimation()->setFrameEventCallback(
-        [this](const std::string& eventName) { onFrameEvent(eventName); });
-    catArmature->getAnimation()->playWithIndex(shooter::kIdleMovement);
+    addCatArmature(shooter::kPinkBodyAnimation, preparedPos);
+    if (catArmature) {
+        catArmature->getAnimation()->setFrameEventCallback(
+            [this](const std::string& eventName) { onFrameEvent(eventName); });
+    }
 }
 
 void CatPink::initOthers() {
@@ -41,15 +36,11 @@ void CatPink::initOthers() {
 }
 
 void CatPink::shootEffect() {
-    if (!catArmature)
-        return;
-    catArmature->getAnimation()->playWithIndex(shooter::kShootMovement);
-    scheduleOnce([this](float dt) { playNormalAnimation(dt); }, shooter::kPinkShootAnimationTime, kIdleKey);
+    playShotMovement(shooter::kPinkShootAnimationTime);
 }
 
 void CatPink::playNormalAnimation(float) {
-    if (catArmature)
-        catArmature->getAnimation()->playWithIndex(shooter::kIdleMovement);
+    playIdleMovement();
 }
 
 void CatPink::onFrameEvent(const std::string& eventName) {

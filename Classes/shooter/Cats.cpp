@@ -14,6 +14,7 @@
 namespace {
 
 constexpr const char* kReadyKey = "setBubbleReadyFlag";
+constexpr const char* kIdleKey = "playNormalAnimation";
 // Name of the empty nodes that create a reserved bubble after a delay.
 constexpr const char* kBubbleTimerName = "bubbleTimer";
 
@@ -136,6 +137,10 @@ void Cats::exchangeBubble() {
         return;
     bubbleReady = false;
     std::swap(preparedBubble, reservedBubble);
+    // A bubble still arriving in the launch point stops its arc: moves stack, so the arc
+    // would otherwise carry it past the place the swap sends it to.
+    preparedBubble->stopActionByTag(shooter::kIntoLaunchPointActionTag);
+    reservedBubble->stopActionByTag(shooter::kIntoLaunchPointActionTag);
 
     engine::Action* in = arcIntoLaunchPoint(shooter::kSwapTime);
     in->setTag(shooter::kIntoLaunchPointActionTag);
@@ -150,6 +155,28 @@ void Cats::exchangeBubble() {
 
     scheduleOnce([this](float dt) { setBubbleReadyFlag(dt); }, shooter::kSwapTime, kReadyKey);
     AudioMgr::exchageSound();
+}
+
+void Cats::addCatArmature(const char* name, engine::Vec2 position) {
+    // A missing animation is logged by the engine; the cat then plays without a body.
+    catArmature = engine::Armature::create(name);
+    if (!catArmature)
+        return;
+    catArmature->setPosition(position);
+    addChild(catArmature);
+    catArmature->getAnimation()->playWithIndex(shooter::kIdleMovement);
+}
+
+void Cats::playShotMovement(float seconds) {
+    if (!catArmature)
+        return;
+    catArmature->getAnimation()->playWithIndex(shooter::kShootMovement);
+    scheduleOnce([this](float) { playIdleMovement(); }, seconds, kIdleKey);
+}
+
+void Cats::playIdleMovement() {
+    if (catArmature)
+        catArmature->getAnimation()->playWithIndex(shooter::kIdleMovement);
 }
 
 engine::Vec2 Cats::getPreparedBubbleWorldVec() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Sprite.h"
 
@@ -95,10 +96,19 @@ public:
     virtual bool isGameItem() const;
     /// A short glow behind the prepared bubble, after an item was loaded.
     virtual void shineLightAtCat();
+    /// A glow behind the whole shooter that fades in and out twice, after it was refilled.
+    void glowBehindShooter();
+    /// The bubble counter swells and settles, after bubbles were added.
+    void pulseRemainderCount();
     /// The bubble the next shot fires, or nullptr.
     virtual engine::Sprite* getPreparedBubble() const { return preparedBubble; }
     /// The bubble after the prepared one, or nullptr.
     virtual engine::Sprite* getReservedBubble() const { return reservedBubble; }
+
+    /// The points a finger passes to fire at `degrees` with this cat: where it touches down,
+    /// where it moves (in order) and where it lifts (the last point), in world coordinates.
+    /// Here it presses towards the target and moves on along the same line.
+    virtual std::vector<engine::Vec2> touchPathToAim(float degrees) const;
 
     /// Bubbles left in the level, the two waiting ones included.
     int getRemainderCount() const { return remainderCount; }
@@ -122,6 +132,15 @@ protected:
     /// Replaces the prepared bubble by an empty node of `code` holding the animation
     /// `animation`; false when no bubble is left.
     bool loadSkillBubble(char code, const std::string& animation);
+    /// Plays the body's shot movement, and its idle movement again after `seconds`.
+    void playShotMovement(float seconds);
+    /// Plays the body's idle movement, when there is a body.
+    void playIdleMovement();
+    /// The body animation `name` at `position`, playing its idle movement; nothing (logged by
+    /// the engine) when the animation is missing.
+    void addCatArmature(const char* name, engine::Vec2 position);
+    /// The unit vector of a direction in degrees.
+    static engine::Vec2 directionOf(float degrees);
 
     engine::Armature* catArmature = nullptr;
     engine::Sprite* preparedBubble = nullptr;

@@ -48,6 +48,34 @@ void Cats::shineLightAtCat() {
     AudioMgr::playColorfulSound();
 }
 
+void Cats::glowBehindShooter() {
+    engine::Sprite* glow = engine::Sprite::createWithSpriteFrameName(shooter::kGlowFrame);
+    if (!glow)
+        return;
+    const engine::Size size = getContentSize();
+    glow->setPosition(size.width / 2, size.height / 2);
+    glow->setScale(shooter::kRefillGlowScale);
+    glow->setOpacity(0);
+    removeChildByTag(shooter::kGlowTag);
+    addChild(glow, shooter::kGlowZOrder, shooter::kGlowTag);
+    glow->runAction(engine::Sequence::create(engine::FadeIn::create(shooter::kRefillGlowFirstFadeTime),
+                                             engine::FadeOut::create(shooter::kRefillGlowFadeTime),
+                                             engine::FadeIn::create(shooter::kRefillGlowFadeTime),
+                                             engine::FadeOut::create(shooter::kRefillGlowFadeTime),
+                                             engine::RemoveSelf::create()));
+}
+
+void Cats::pulseRemainderCount() {
+    remainderNumber->stopActionByTag(shooter::kCounterPulseActionTag);
+    remainderNumber->setScale(shooter::kCounterScale);
+    engine::Action* pulse = engine::Sequence::create(
+        engine::ScaleTo::create(shooter::kCounterPulseTime,
+                                shooter::kCounterPulseScale * shooter::kCounterScale),
+        engine::ScaleTo::create(shooter::kCounterPulseTime, shooter::kCounterScale));
+    pulse->setTag(shooter::kCounterPulseActionTag);
+    remainderNumber->runAction(pulse);
+}
+
 void Cats::addToRemainderCount(int delta) {
     remainderCount += delta;
     remainderNumber->setNumber(remainderCount);

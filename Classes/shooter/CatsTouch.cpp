@@ -45,6 +45,17 @@ void Cats::onTouchMoved(engine::Touch* touch) {
     calculateAimingAngle(touch);
 }
 
+std::vector<engine::Vec2> Cats::touchPathToAim(float degrees) const {
+    const engine::Vec2 launch = getPreparedBubbleWorldVec();
+    const engine::Vec2 towards = directionOf(degrees);
+    return {launch + towards * shooter::kScriptedAimStart, launch + towards * shooter::kScriptedAimEnd};
+}
+
+engine::Vec2 Cats::directionOf(float degrees) {
+    const float radians = degrees / shooter::kDegreesPerRadian;
+    return {std::cos(radians), std::sin(radians)};
+}
+
 bool Cats::touchToShoot(engine::Touch* touch, bool) {
     if (exchangeTouched && onButton(exchangeArmature, convertToNodeSpace(touch->getLocation())))
         exchangeBubble();

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr const char* kMapMusic = "audio/mapmusic.ogg";
+constexpr const char* kTitleMusic = "audio/bgmusic1.ogg";
 constexpr std::array<const char*, 3> kGameMusic = {"audio/bgmusic1.ogg", "audio/bgmusic2.ogg",
                                                    "audio/bgmusic3.ogg"};
 constexpr std::array<const char*, 3> kThrowSounds = {"audio/catshoot1a.ogg", "audio/catshoot1b.ogg",
@@ -57,6 +58,16 @@ std::string bucketNote(int n) {
     return "audio/piano" + std::to_string(n) + ".ogg";
 }
 
+// The tune the current scene asked for, and the one last handed to the player (cleared by a
+// stop). They differ when a scene opened with music off.
+std::string sceneTune;
+std::string startedTune;
+
+void startTune(const std::string& path) {
+    engine::AudioPlayer::get().playBackgroundMusic(path, true);
+    startedTune = path;
+}
+
 }  // namespace
 
 bool AudioMgr::m_musicOn = false;
@@ -74,8 +85,9 @@ bool AudioMgr::readSoundSwitch() {
 }
 
 void AudioMgr::playMusic(const char* path) {
+    sceneTune = path;
     if (readMusicSwitch())
-        engine::AudioPlayer::get().playBackgroundMusic(path, true);
+        startTune(sceneTune);
 }
 
 void AudioMgr::playEffect(const char* path) {
@@ -100,6 +112,10 @@ void AudioMgr::playStartPageMusic() {
     readMusicSwitch();
 }
 
+void AudioMgr::playTitleMusic() {
+    playMusic(kTitleMusic);
+}
+
 void AudioMgr::playMapSceneMusic() {
     playMusic(kMapMusic);
 }
@@ -114,6 +130,7 @@ void AudioMgr::playGameSceneMusic(int n) {
 void AudioMgr::stopBgMusic() {
     readMusicSwitch();
     engine::AudioPlayer::get().stopBackgroundMusic();
+    startedTune.clear();
 }
 
 void AudioMgr::pauseBgMusic() {
@@ -122,8 +139,21 @@ void AudioMgr::pauseBgMusic() {
 }
 
 void AudioMgr::resumeBgMusic() {
-    if (readMusicSwitch())
+    if (!readMusicSwitch())
+        return;
+    if (!sceneTune.empty() && startedTune != sceneTune)
+        startTune(sceneTune);
+    else
         engine::AudioPlayer::get().resumeBackgroundMusic();
+}
+
+const std::string& AudioMgr::getSceneTune() {
+    return sceneTune;
+}
+
+void AudioMgr::resetMusicState() {
+    sceneTune.clear();
+    startedTune.clear();
 }
 
 void AudioMgr::playBubbleBreakSound() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Node;
 }
@@ -8,6 +10,9 @@ class Node;
 ///
 /// Every operation reads its switch from the profile anew ("MusicOn" for music, "SoundOn"
 /// for effects, never-written counting as off) and plays nothing while it is off.
+///
+/// A scene's tune is remembered even while music is off, so switching music on later
+/// plays the tune of the scene the player is in.
 class AudioMgr {
 public:
     /// "MusicOn" as the last music operation read it.
@@ -22,6 +27,8 @@ public:
 
     /// Reads the music switch; the start page has no tune.
     static void playStartPageMusic();
+    /// The title screen's tune (the first level tune), looping.
+    static void playTitleMusic();
     /// The level map's tune, looping.
     static void playMapSceneMusic();
     /// The tune of the game scene's background picture n (1, 2, any other 3), looping.
@@ -30,9 +37,14 @@ public:
     static void stopBgMusic();
     /// Pauses the tune where it is (a popup covers the level). Pauses whatever the switch says.
     static void pauseBgMusic();
-    /// Resumes a paused tune, only while the music switch is on: a tune the player paused by
-    /// switching music off stays silent.
+    /// Resumes the tune, only while the music switch is on: a tune the player paused by
+    /// switching music off stays silent. When the current scene's tune was never started (the
+    /// scene opened with music off), it starts now.
     static void resumeBgMusic();
+    /// The tune the current scene asked for, started or not ("" before any).
+    static const std::string& getSceneTune();
+    /// Forgets the scene's tune and the started one (a fresh start of the game).
+    static void resetMusicState();
 
     /// A frangible bubble breaks; also map and bonus taps.
     static void playBubbleBreakSound();

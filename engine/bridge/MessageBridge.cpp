@@ -61,7 +61,9 @@ void MessageBridge::deliver(const std::string& jsonText) {
     }
     auto text = [&](const char* key) -> std::string {
         auto it = document.FindMember(key);
-        return it != document.MemberEnd() && it->value.IsString() ? it->value.GetString() : std::string();
+        return it != document.MemberEnd() && it->value.IsString()
+                   ? std::string(it->value.GetString(), it->value.GetStringLength())
+                   : std::string();
     };
     const std::string group = text("to_group");
     const std::string name = text("calling_method_name");

@@ -202,6 +202,8 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
         auto handler = pressed ? keyListener->onKeyPressed : keyListener->onKeyReleased;
         if (handler)
             handler(key);
+        if (keyListener->isSwallowKeys())
+            break;
     }
 }
 

@@ -53,6 +53,14 @@ public:
 
     std::function<void(KeyCode)> onKeyPressed;
     std::function<void(KeyCode)> onKeyReleased;
+
+    /// A swallowing listener keeps the keys it hears from the listeners behind it (a popup
+    /// takes the back key from the screen under it).
+    void setSwallowKeys(bool swallow) { swallow_ = swallow; }
+    bool isSwallowKeys() const { return swallow_; }
+
+private:
+    bool swallow_ = false;
 };
 
 }  // namespace engine

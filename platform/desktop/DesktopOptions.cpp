@@ -103,6 +103,14 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
                     "chapter 1 to 60, such as 1,1,1 (got '" +
                     text.value_or("") + "')");
             options.level = *level;
+        } else if (name == "--cat") {
+            auto text = line.value();
+            auto cat = text ? wholeNumber(*text, 1, 3) : std::nullopt;
+            if (!cat)
+                return fail(
+                    "--cat needs 1 (pink), 2 (cerulean, the slingshot) or 3 (purple, the cannon) (got '" +
+                    text.value_or("") + "')");
+            options.cat = static_cast<int>(*cat);
         } else if (name == "--window") {
             auto text = line.value().value_or("");
             const auto cross = text.find_first_of("xX");
@@ -163,6 +171,8 @@ std::string DesktopOptions::usage() {
            "  --decline-purchases the desktop's stand-in shop declines every purchase\n"
            "  --level M,N,C       after loading, play level N of board kind M (1 classic, 2 slide,\n"
            "                      3 spin, 4 swing) as chapter C, instead of showing the title\n"
+           "  --cat N             play as cat N from now on: 1 pink, 2 cerulean with the slingshot,\n"
+           "                      3 purple with the cannon (saved with the player's data)\n"
            "  --record FILE       write every input of the run to FILE, to play it again with --replay\n"
            "  --replay FILE       play the recording FILE again, to the same end (needs an empty\n"
            "                      --profile-dir: the recording brings its own profile)\n"

@@ -29,6 +29,7 @@ struct DesktopOptions {
     std::string record;                ///< write every input of the run to this recording
     std::string replay;                ///< play this recording again instead of taking input
     std::optional<int> monkey;         ///< play this many frames of random input, checking the game
+    std::optional<int> cat;            ///< play as this cat from now on (saved in the profile)
 
     /// Reads the arguments after the program name; nothing and a message in `error` when one is wrong.
     static std::optional<DesktopOptions> parse(const std::vector<std::string>& arguments, std::string* error);

@@ -78,6 +78,8 @@ std::string takeRecordedOptions(const engine::InputRecording& recording, Desktop
             return "its option " + problem;
         if (parsed->level)
             options.level = parsed->level;
+        if (parsed->cat)
+            options.cat = parsed->cat;
         options.declinePurchases = options.declinePurchases || parsed->declinePurchases;
     }
     return {};
@@ -138,6 +140,8 @@ std::unique_ptr<RepeatableRun> RepeatableRun::prepare(DesktopOptions& options, s
                                                 std::to_string(options.level->levelInMode) + "," +
                                                 std::to_string(options.level->chapter));
     }
+    if (options.cat)
+        run->options_.emplace_back("cat", std::to_string(*options.cat));
     if (options.declinePurchases)
         run->options_.emplace_back("decline-purchases", "");
     return run;

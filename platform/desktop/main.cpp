@@ -8,7 +8,10 @@
 #include "DesktopHost.h"
 #include "DesktopOptions.h"
 #include "RepeatableRun.h"
+#include "engine/store/SettingsStore.h"
 #include "scenes/StartScene.h"
+#include "utility/Profile.h"
+#include "utility/ProfileKeys.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -35,6 +38,12 @@ int main(int argc, char** argv) {
     host.setRepeatableRun(std::move(run));
     if (!host.init())
         return 1;
+    if (options->cat) {
+        // The first run's start values (the pink cat among them) go in first, so the loading
+        // screen does not write over the choice.
+        Profile::initializeFirstRun();
+        engine::SettingsStore::get().setIntegerForKey(profile::kCurrentCat, *options->cat);
+    }
     if (options->level)
         StartScene::playLevelOnEntry(options->level->mode, options->level->levelInMode,
                                      options->level->chapter);

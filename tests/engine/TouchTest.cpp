@@ -102,6 +102,32 @@ TEST_F(TouchTest, BackKeyReachesKeyListeners) {
     EXPECT_EQ(backs, 1);
 }
 
+// A popup takes the back key: the screen under it hears it only once the popup is gone, and
+// a listener that does not swallow passes the key on.
+TEST_F(TouchTest, SwallowingKeyListenerKeepsTheBackKeyFromTheScreenBelow) {
+    std::string keysHeard;
+    auto listen = [&](int z, const std::string& name, bool swallows) {
+        Node* node = Node::create();
+        scene->addChild(node, z);
+        auto* keys = EventListenerKeyboard::create();
+        keys->setSwallowKeys(swallows);
+        keys->onKeyReleased = [&keysHeard, name](KeyCode) { keysHeard += name + " "; };
+        director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, node);
+        return node;
+    };
+    listen(0, "screen", false);
+    listen(100, "badge", false);
+    Node* popup = listen(200, "popup", true);
+    director->getEventDispatcher()->dispatchKey(KeyCode::Back, false);
+    EXPECT_EQ(keysHeard, "popup ");
+
+    keysHeard.clear();
+    popup->removeFromParent();
+    stepFrames(1);
+    director->getEventDispatcher()->dispatchKey(KeyCode::Back, false);
+    EXPECT_EQ(keysHeard, "badge screen ");
+}
+
 TEST_F(TouchTest, ListenerOfADestroyedNodeIsForgotten) {
     Node* node = listeningNode(scene, 0, "gone", true);
     node->removeFromParent();

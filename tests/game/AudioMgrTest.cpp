@@ -181,6 +181,63 @@ TEST_F(AudioMgrTest, PausedTuneResumesOnlyWhileMusicIsOn) {
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());
 }
 
+// A scene opened with music off never started its tune; switching music on (the pause popup,
+// the title) must play that scene's tune rather than resume nothing, and a tune that was only
+// paused picks up where it was.
+TEST_F(AudioMgrTest, SwitchingMusicOnPlaysTheTuneOfTheSceneOpenedWithMusicOff) {
+    struct Case {
+        const char* scene;
+        void (*open)();
+        const char* tune;
+    };
+    const Case cases[] = {
+        {"title", AudioMgr::playTitleMusic, "audio/bgmusic1.ogg"},
+        {"map", AudioMgr::playMapSceneMusic, "audio/mapmusic.ogg"},
+        {"level", [] { AudioMgr::playGameSceneMusic(2); }, "audio/bgmusic2.ogg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        store.setBoolForKey("MusicOn", true);
+        AudioMgr::playGameSceneMusic(3);  // the scene before plays a tune of its own
+        AudioMgr::pauseBgMusic();
+        store.setBoolForKey("MusicOn", false);
+        c.open();
+        EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+        EXPECT_EQ(AudioMgr::getSceneTune(), c.tune);
+
+        store.setBoolForKey("MusicOn", true);
+        audio.clear();
+        AudioMgr::resumeBgMusic();
+        EXPECT_EQ(audio.getRequests(), std::vector<std::string>{std::string("music:") + c.tune});
+        EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+
+        // Off and on again: the started tune is paused and resumed, not restarted.
+        AudioMgr::pauseBgMusic();
+        audio.clear();
+        AudioMgr::resumeBgMusic();
+        EXPECT_EQ(audio.getRequests(), std::vector<std::string>{"resume-music"});
+        EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+        EXPECT_EQ(audio.getCurrentTune(), c.tune);
+    }
+}
+
+// The test double keeps a real player's state, so a resume of nothing is not heard.
+TEST_F(AudioMgrTest, TheSilentPlayerReportsMusicOnlyForATuneStartedAndNotPausedOrStopped) {
+    engine::NullAudioPlayer player;
+    player.resumeBackgroundMusic();
+    EXPECT_FALSE(player.isBackgroundMusicPlaying());
+    player.playBackgroundMusic("audio/mapmusic.ogg", true);
+    player.pauseBackgroundMusic();
+    player.pauseBackgroundMusic();
+    EXPECT_FALSE(player.isBackgroundMusicPlaying());
+    player.resumeBackgroundMusic();
+    EXPECT_TRUE(player.isBackgroundMusicPlaying());
+    player.stopBackgroundMusic();
+    player.resumeBackgroundMusic();
+    EXPECT_FALSE(player.isBackgroundMusicPlaying());
+    EXPECT_EQ(player.getCurrentTune(), "");
+}
+
 TEST_F(AudioMgrTest, PreloadsTunesAndEffectsInOrder) {
     AudioMgr::preloadAudios();
     std::vector<std::string> expected = {

@@ -1,10 +1,9 @@
-// The pink cat: its body, prop and pace, the throw and the return to idle, the bubble that
-// breathes with the cat, and its skill bubble.
+// The pink cat: its body, prop and pace, the throw and the return to idle, and the bubble
+// that breathes with the cat.
 #include <algorithm>
 
 #include "ShooterFixture.h"
 #include "engine/assets/SpriteFrameCache.h"
-#include "shooter/CatFactory.h"
 #include "shooter/CatPink.h"
 
 namespace game::testing {
@@ -80,62 +79,6 @@ TEST_F(CatPinkTest, ASwappedOutBubbleStopsBreathing) {
     stepSeconds(1);
     EXPECT_NEAR(red->getScale(), 1.0f, 0.001f);
     EXPECT_EQ(red->getActionByTag(shooter::kBreathingActionTag), nullptr);
-}
-
-TEST_F(CatPinkTest, TheSkillWithOneBubbleLeftKeepsItAsTheReservedBubbleAndShowsTwo) {
-    CatPink* cat = addCat<CatPink>();
-    fillAndSettle(cat, kRed, kBlue, 2);
-    shootAndSettle(cat, kGreen);
-    ASSERT_EQ(cat->getRemainderCount(), 1);
-    ASSERT_EQ(cat->getReservedBubble(), nullptr);
-    audio.clear();
-
-    ASSERT_TRUE(cat->useCatSkill());
-    EXPECT_EQ(cat->getRemainderCount(), 2);
-    EXPECT_EQ(shownCount(cat), 2);
-    EXPECT_EQ(timesPlayed("audio/energy.ogg"), 1);
-    EXPECT_EQ(codeOf(cat->getReservedBubble()), kBlue) << "the replaced colour stays in the queue";
-    expectNear(cat->getReservedBubble()->getPosition(), {-250, -30});
-
-    engine::Sprite* skill = cat->getPreparedBubble();
-    ASSERT_NE(skill, nullptr);
-    EXPECT_EQ(skill->getTag(), 40);
-    EXPECT_EQ(skill->getLocalZOrder(), 10);
-    expectNear(skill->getPosition(), {0, 0});
-    ASSERT_EQ(skill->getChildrenCount(), 1u);
-    auto* ball = dynamic_cast<engine::Armature*>(skill->getChildren()[0]);
-    ASSERT_NE(ball, nullptr);
-    EXPECT_EQ(ball->getArmatureData().name, "cat_purple_skill");
-    EXPECT_TRUE(cat->isGameItem());
-    EXPECT_EQ(waitingBubbles(cat).size(), 2u);
-
-    // The skill shot is free: after it the blue bubble is the last one again.
-    stepSeconds(0.3f);
-    EXPECT_EQ(shootAndSettle(cat, kRed), '(');
-    EXPECT_EQ(cat->getRemainderCount(), 1);
-    EXPECT_EQ(codeOf(cat->getPreparedBubble()), kBlue);
-    EXPECT_EQ(shootAndSettle(cat, kRed), kBlue);
-    EXPECT_FALSE(cat->useCatSkill()) << "nothing left to load it on";
-    EXPECT_EQ(cat->getRemainderCount(), 0);
-}
-
-TEST_F(CatPinkTest, TheBaseShooterHasNoSkillToLoad) {
-    Cats* cat = addCat<Cats>();
-    fillAndSettle(cat, kRed, kBlue, 10);
-    EXPECT_TRUE(cat->useCatSkill());
-    EXPECT_EQ(codeOf(cat->getPreparedBubble()), kRed);
-    EXPECT_EQ(cat->getRemainderCount(), 10);
-}
-
-TEST_F(CatPinkTest, EveryChoiceOfCatGetsThePinkCatUntilTheOthersArePlayable) {
-    for (int currentCat : {1, 2, 3, 0, 7}) {
-        SCOPED_TRACE(currentCat);
-        clearLog();
-        Cats* cat = CatFactory::createCat(currentCat);
-        EXPECT_NE(dynamic_cast<CatPink*>(cat), nullptr);
-        EXPECT_EQ(CatFactory::builtCatNumber(currentCat), 1);
-        EXPECT_EQ(linesMentioning("the pink cat plays instead"), currentCat == 1 ? 0u : 1u);
-    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// Every classic level of the map can be won by play with the bubbles it gives: the level
-// bot's way of playing a level (LevelPlay) plays it as its chapter, against that chapter's
-// target, until its success popup opens.
+// Every classic level of the map can be won by play with the bubbles it gives, with each of
+// the three cats: the level bot's way of playing a level (LevelPlay) plays it as its chapter,
+// against that chapter's target, until its success popup opens.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "GameSceneFixture.h"
@@ -26,11 +27,16 @@ std::vector<int> classicChapters() {
     return chapters;
 }
 
-class ClassicLevelsPlayTest : public GameSceneFixture, public ::testing::WithParamInterface<int> {};
+/// The pink cat, the cerulean cat with its slingshot and the purple cat with its cannon.
+constexpr int kCats[] = {1, 2, 3};
+
+class ClassicLevelsPlayTest : public GameSceneFixture,
+                              public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
 TEST_P(ClassicLevelsPlayTest, IsWonByPlayWithTheBubblesItGives) {
-    const int chapter = GetParam();
+    const auto [chapter, cat] = GetParam();
     const int level = ChapterTable::levelOf(chapter)->levelInMode;
+    store.setIntegerForKey(profile::kCurrentCat, cat);
     std::string plays;
     for (int play = 0; play < kPlays; ++play) {
         clock.set(2024, 3, 1, 12, 0, play);
@@ -49,13 +55,16 @@ TEST_P(ClassicLevelsPlayTest, IsWonByPlayWithTheBubblesItGives) {
         game->removeFromParent();
         director->step(kFrame);
     }
-    ADD_FAILURE() << "classic level " << level << " (chapter " << chapter << ") was not won in " << kPlays
-                  << " plays:" << plays;
+    ADD_FAILURE() << "classic level " << level << " (chapter " << chapter << ") was not won with cat " << cat
+                  << " in " << kPlays << " plays:" << plays;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryClassicChapter, ClassicLevelsPlayTest, ::testing::ValuesIn(classicChapters()),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Chapter" + std::to_string(info.param);
+INSTANTIATE_TEST_SUITE_P(EveryClassicChapter, ClassicLevelsPlayTest,
+                         ::testing::Combine(::testing::ValuesIn(classicChapters()),
+                                            ::testing::ValuesIn(kCats)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return "Chapter" + std::to_string(std::get<0>(info.param)) + "Cat" +
+                                    std::to_string(std::get<1>(info.param));
                          });
 
 }  // namespace

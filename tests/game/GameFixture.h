@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/armature/ArmatureDataManager.h"
@@ -57,6 +58,7 @@ protected:
         engine::Clock::install(&clock);
         engine::Random::seed(kSeed);
         AudioMgr::gameRun = false;
+        AudioMgr::resetMusicState();
 
         registerPictures();
         previousAssetRoot = engine::FileUtils::getInstance()->getAssetRoot();
@@ -119,7 +121,9 @@ protected:
     ///   at frame 70; movement 1 "throw", 18 frames once;
     /// - "exchange_bubble": the swap button, a 60 × 60 picture centred on the node,
     ///   movement 0 looping;
-    /// - "cat_purple_skill", "cat_pink_skill": a skill ball, movement 0 looping.
+    /// - "cat_purple_skill", "cat_pink_skill": a skill ball, movement 0 looping;
+    /// - "cat_cerulean", "cat_purple": movement 0 "idle" looping, movement 1 "toss", 30 frames
+    ///   once.
     static void addShooterArmatures() {
         auto ball = [](const std::string& name, const std::string& frame) {
             formats::ArmatureDesc desc{.name = name, .frameRate = 60};
@@ -143,6 +147,15 @@ protected:
         addArmature(ball("exchange_bubble", "exchange_arrows.png"));
         addArmature(ball("cat_purple_skill", "skill_ball.png"));
         addArmature(ball("cat_pink_skill", "skill_ball.png"));
+        for (const char* name : {"cat_cerulean", "cat_purple"}) {
+            formats::ArmatureDesc holder = ball(name, "cat_pink_body.png");
+            holder.movements.push_back(
+                {.name = "toss",
+                 .duration = 30,
+                 .loop = false,
+                 .tracks = {{.bone = "ball", .keys = {{.frame = 0}, {.frame = 30, .y = 10.0f}}}}});
+            addArmature(holder);
+        }
     }
 
     engine::Director* director = nullptr;
@@ -181,6 +194,22 @@ private:
                                   std::string(prefix) + "dot.png");
         }
         cache->addSpriteFrame(engine::SpriteFrame::create(texture, {0, 0, 60, 60}), "exchange_arrows.png");
+
+        // The launchers and the offer's parts at their drawn sizes, which their anchors and
+        // fixing points are measured against.
+        auto* large = engine::Texture2D::create(256, 256, std::vector<std::uint8_t>(256 * 256 * 4, 255));
+        const std::pair<const char*, engine::Size> sized[] = {
+            {"slingshot.png", {185, 201}},   {"slingshot_slot.png", {73, 30}},
+            {"elastic.png", {24, 24}},       {"cannon.png", {140, 205}},
+            {"cannon_base.png", {140, 164}}, {"slider_frame_bg.png", {250, 250}},
+            {"slider_tag.png", {190, 180}},  {"font_outofbubbles.png", {240, 80}},
+            {"btn_close.png", {84, 84}},     {"buy_bubbles.png", {250, 110}},
+        };
+        for (const auto& [name, size] : sized)
+            cache->addSpriteFrame(engine::SpriteFrame::create(large, {0, 0, size.width, size.height}), name);
+        for (const char* name :
+             {"btn_cat_skill2.png", "btn_cat_skill2g.png", "btn_cat_skill3.png", "btn_cat_skill3g.png"})
+            add(name);
     }
 
     static std::string testName() {

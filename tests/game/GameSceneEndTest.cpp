@@ -1,7 +1,6 @@
 // The end of a level: the win bonus of 500 per bubble left and its timing, a classic level
 // played to its win with the success popup, its stars and the profile it writes, "menu" to
-// the map, the loss and the failure popup, and an empty shooter, which loses while the offer
-// of more bubbles is not built.
+// the map, and the loss and the failure popup.
 #include <box2d/box2d.h>
 
 #include <string>
@@ -147,18 +146,6 @@ TEST_F(GameSceneEndTest, ALostLevelShowsTheFailurePopupAfterASecond) {
     const engine::Vec2 launch = game->getLaunchPoint();
     touch(launch + engine::Vec2{0, 200}, launch + engine::Vec2{0, 300});
     EXPECT_EQ(game->getFlyingBubble(), nullptr) << "no shot after the end";
-}
-
-TEST_F(GameSceneEndTest, AnEmptyShooterLosesTheLevelWhileTheOfferOfMoreBubblesIsMissing) {
-    writeLevelWithBubbles(1);
-    GameScene* game = openReadyLevel();
-    ASSERT_NE(game, nullptr);
-    ScriptedPlayer player = playerFor(game);
-    ASSERT_EQ(player.play(1), 1);
-    player.wait(2);
-    EXPECT_FALSE(game->isOfferReady());
-    ASSERT_NE(failurePopup(game), nullptr);
-    EXPECT_EQ(linesMentioning("out of bubbles"), 1u);
 }
 
 }  // namespace

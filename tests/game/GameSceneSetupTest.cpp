@@ -10,9 +10,12 @@
 #include "GameSceneFixture.h"
 #include "board/ClassicalBubble.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/core/ProgressTimer.h"
 #include "scenes/TaskManager.h"
 #include "scenes/TaskSlidingTag.h"
+#include "shooter/CatCerulean.h"
 #include "shooter/CatPink.h"
+#include "shooter/CatPurple.h"
 #include "utility/FunnyNumber.h"
 #include "utility/GameItems.h"
 #include "utility/SkillButton.h"
@@ -151,17 +154,39 @@ TEST_P(GameSceneScreenTest, CentresThePlayFieldAndTheBuckets) {
 INSTANTIATE_TEST_SUITE_P(Shapes, GameSceneScreenTest,
                          ::testing::Values(Screen{960, 120, 840}, Screen{720, 0, 720}, Screen{800, 40, 760}));
 
-TEST_F(GameSceneSetupTest, EveryCatChoiceGetsAPlayableShooterAndItsOwnSkill) {
-    for (int choice : {1, 2, 0, 3, 7}) {
-        SCOPED_TRACE(choice);
-        store.setIntegerForKey(profile::kCurrentCat, choice);
+TEST_F(GameSceneSetupTest, EveryCatChoiceGetsItsShooterAndItsOwnSkillButton) {
+    const struct {
+        int choice;
+        int cat;
+        const char* kind;
+    } cases[] = {{1, 1, "CatPink"},
+                 {2, 2, "CatCerulean"},
+                 {3, 3, "CatPurple"},
+                 {0, 3, "CatPurple"},
+                 {7, 3, "CatPurple"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        store.setIntegerForKey(profile::kCurrentCat, c.choice);
         clearLog();
         GameScene* game = openLevel();
         ASSERT_NE(game, nullptr);
-        EXPECT_NE(dynamic_cast<CatPink*>(game->getCat()), nullptr);
+        Cats* cat = game->getCat();
+        ASSERT_NE(cat, nullptr);
+        const bool rightKind = (std::string(c.kind) == "CatPink" && dynamic_cast<CatPink*>(cat)) ||
+                               (std::string(c.kind) == "CatCerulean" && dynamic_cast<CatCerulean*>(cat)) ||
+                               (std::string(c.kind) == "CatPurple" && dynamic_cast<CatPurple*>(cat));
+        EXPECT_TRUE(rightKind) << c.kind;
+        ASSERT_NE(cat->getCatArmature(), nullptr) << "the cat's body is in the built animations";
         // The skill button is the built cat's, so the skill and its button belong together.
-        EXPECT_NE(game->getSkillButton(), nullptr);
-        EXPECT_EQ(linesMentioning("is not in the game yet"), choice == 1 ? 0u : 1u);
+        SkillButton* skill = game->getSkillButton();
+        ASSERT_NE(skill, nullptr);
+        auto* bar = dynamic_cast<engine::ProgressTimer*>(skill->getChildByName("progressBar"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->getSprite()->getSpriteFrame(),
+                  engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(
+                      "btn_cat_skill" + std::to_string(c.cat) + ".png"));
+        const auto failed = failedLookups();
+        EXPECT_TRUE(failed.empty()) << failed.front();
         game->removeFromParent();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "ShooterFixture.h"
 #include "shooter/CatPink.h"
+#include "shooter/CatPurple.h"
 
 namespace game::testing {
 namespace {
@@ -76,6 +77,23 @@ TEST_F(ShooterTouchTest, ATapOnTheSwapButtonSwapsAndDoesNotShoot) {
     EXPECT_NEAR(cat->getReservedBubble()->getScale(), 1.0f, 0.001f);
 }
 
+TEST_F(ShooterTouchTest, ASwapWhileTheFirstBubbleStillArcsInSendsBothToTheirPlaces) {
+    // Ready 0.4 s after the fill, while the first bubble's arc runs until 0.6 s.
+    for (int frame : {24, 27, 33, 35}) {
+        SCOPED_TRACE(frame);
+        Cats* cat = addCat<Cats>();
+        cat->catReady(kRed, kBlue, 10);
+        stepFrames(frame);
+        ASSERT_TRUE(cat->isBubbleReady());
+        cat->exchangeBubble();
+        ASSERT_EQ(codeOf(cat->getPreparedBubble()), kBlue);
+        stepSeconds(0.5f);
+        expectNear(cat->getPreparedBubble()->getPosition(), {0, 0}, 0.01f);
+        expectNear(cat->getReservedBubble()->getPosition(), {-250, -30}, 0.01f);
+        cat->removeFromParent();
+    }
+}
+
 TEST_F(ShooterTouchTest, PressingTheSwapButtonAndReleasingElsewhereShootsWhenReady) {
     Cats* cat = addCat<Cats>();
     fillAndSettle(cat, kRed, kBlue, 10);
@@ -141,7 +159,7 @@ TEST_F(ShooterTouchTest, TheBaseRuleFiresOnReadinessAloneTheCatsAlsoNeedAnIdleBo
         float releaseDegrees;
         bool busy;
         bool baseFires;
-        bool pinkFires;
+        bool catFires;  // the pink and the purple cat alike
     };
     const ReleaseCase cases[] = {
         {"above, idle", 70, false, true, true},
@@ -152,17 +170,21 @@ TEST_F(ShooterTouchTest, TheBaseRuleFiresOnReadinessAloneTheCatsAlsoNeedAnIdleBo
     };
     Cats* base = addCat<Cats>();
     Cats* pink = addCat<CatPink>();
-    fillAndSettle(base, kRed, kBlue, 10);
-    fillAndSettle(pink, kRed, kBlue, 10);
+    Cats* purple = addCat<CatPurple>();
+    for (Cats* cat : {base, pink, purple})
+        fillAndSettle(cat, kRed, kBlue, 10);
     for (const ReleaseCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(release(base, atAngle(90), atAngle(c.releaseDegrees), c.busy), c.baseFires);
-        EXPECT_EQ(release(pink, atAngle(90), atAngle(c.releaseDegrees), c.busy), c.pinkFires);
+        EXPECT_EQ(release(pink, atAngle(90), atAngle(c.releaseDegrees), c.busy), c.catFires);
+        EXPECT_EQ(release(purple, atAngle(90), atAngle(c.releaseDegrees), c.busy), c.catFires);
     }
 
     // Nothing fires while the shooter is not ready, whatever the release.
-    pink->shootBubble(kGreen);
-    EXPECT_FALSE(release(pink, atAngle(90), atAngle(90)));
+    for (Cats* cat : {pink, purple}) {
+        cat->shootBubble(kGreen);
+        EXPECT_FALSE(release(cat, atAngle(90), atAngle(90)));
+    }
 }
 
 TEST_F(ShooterTouchTest, WithoutItsAnimationTheShooterPlaysOnWithoutASwapButton) {

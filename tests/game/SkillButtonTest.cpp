@@ -71,10 +71,10 @@ TEST_F(SkillButtonTest, ChargesAreKeptWithinAFullButtonAndSetOutrightAtOnce) {
 }
 
 TEST_F(SkillButtonTest, AButtonWithoutItsPicturesStillHasItsBar) {
-    SkillButton* button = SkillButton::create(3);
+    SkillButton* button = SkillButton::create(9);
     ASSERT_NE(button, nullptr);
     EXPECT_NE(barOf(button), nullptr);
-    EXPECT_EQ(linesMentioning("btn_cat_skill3"), 2u);
+    EXPECT_EQ(linesMentioning("btn_cat_skill9"), 2u);
 }
 
 }  // namespace

@@ -89,6 +89,18 @@ TEST_F(PauseLayerTest, MusicTappedTwiceRestoresPictureStoredValueAndTune) {
     EXPECT_FLOAT_EQ(music->getScale(), 1.0f);
 }
 
+// A level opened with music off never started its tune: switching music on plays it.
+TEST_F(PauseLayerTest, MusicSwitchedOnInALevelOpenedSilentPlaysTheLevelsTune) {
+    store.setBoolForKey("MusicOn", false);
+    AudioMgr::playGameSceneMusic(3);
+    PauseLayer* popup = open();
+    audio.clear();
+    tap(nodeOf(popup, "btn_music_1"));
+    EXPECT_TRUE(store.getBoolForKey("MusicOn", false));
+    EXPECT_EQ(audio.getCurrentTune(), "audio/bgmusic3.ogg");
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+}
+
 TEST_F(PauseLayerTest, SoundSwitchFlipsItsPictureAndTheStoredValue) {
     PauseLayer* popup = open();
     engine::Node* sound = nodeOf(popup, "btn_sound");

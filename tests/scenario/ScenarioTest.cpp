@@ -105,12 +105,12 @@ protected:
         tap(node->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()}));
     }
 
-    /// From launch to chapter 1's level, by a tap on the title and one on the map.
+    /// From launch to chapter 1's level, by a tap on the title's start and one on the map.
     GameScene* reachTheLevel() {
         EXPECT_TRUE(runUntil([] { return shown<StartScene>() != nullptr; }, 30)) << "the title never showed";
-        tapScreen();
+        tapNode(shown<StartScene>()->findDescendantByName("startmenu_start_9"));
         EXPECT_TRUE(runUntil([] { return shown<MapScene>() != nullptr; }, 2))
-            << "a tap on the title opens the map";
+            << "start on the title opens the map";
         runFor(0.5f);
         tapScreen();
         EXPECT_TRUE(runUntil([] { return shown<GameScene>() != nullptr; }, 2))
@@ -201,8 +201,12 @@ TEST_F(ScenarioTest, ALevelLostFromTheMapRetriesIntoTheMapWithTheChapterToReopen
         ++shots;
         ASSERT_TRUE(player.waitForRoundOver()) << "shot " << shots;
     }
+    ASSERT_TRUE(runUntil([&player] { return player.offerShown(); }, 3))
+        << "the offer of more bubbles drops in once they run out (" << shots << " shots)";
+    EXPECT_EQ(popupOver<FailureLayer>(level), nullptr) << "nothing is lost while the offer is up";
+    ASSERT_TRUE(player.declineOffer());
     ASSERT_TRUE(runUntil([level] { return popupOver<FailureLayer>(level) != nullptr; }, 10))
-        << "the failure popup opens once the bubbles run out (" << shots << " shots)";
+        << "the failure popup opens once the offer is declined";
     EXPECT_EQ(popupOver<SuccessLayer>(level), nullptr);
     EXPECT_EQ(profileInt(profile::chapterStarsKey(kFirstChapter + 1), profile::kChapterStarsLocked),
               profile::kChapterStarsLocked)

@@ -14,7 +14,7 @@ TEST(DesktopOptionsTest, ReadsEveryOptionInBothSpellings) {
     std::string error;
     const auto options = DesktopOptions::parse(
         {"--headless", "--frames", "120", "--screenshot=shot.png", "--seed", "4294967295", "--profile-dir",
-         "p", "--window=600X800", "--assets", "a", "--level", "3,2,4"},
+         "p", "--window=600X800", "--assets", "a", "--level", "3,2,4", "--cat=2"},
         &error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -26,6 +26,7 @@ TEST(DesktopOptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(options->windowHeight, 800);
     EXPECT_EQ(options->assets, "a");
     EXPECT_EQ(options->level, (LevelOption{3, 2, 4}));
+    EXPECT_EQ(options->cat, 2);
     EXPECT_FALSE(options->help);
 
     const auto none = DesktopOptions::parse({}, &error);
@@ -34,6 +35,7 @@ TEST(DesktopOptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_FALSE(none->frames);
     EXPECT_FALSE(none->seed);
     EXPECT_FALSE(none->level);
+    EXPECT_FALSE(none->cat);
     EXPECT_TRUE(DesktopOptions::parse({"--help"}, &error)->help);
 }
 
@@ -62,12 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--headless=yes"}, "--headless takes no value"},
         BadCase{{"--level"}, "MODE,ORDINAL,CHAPTER"}, BadCase{{"--level", "1,1"}, "'1,1'"},
         BadCase{{"--level", "5,1,1"}, "board kind 1 to 4"}, BadCase{{"--level=1,0,1"}, "'1,0,1'"},
-        BadCase{{"--level", "1,1,61"}, "chapter 1 to 60"}, BadCase{{"--level", "1,1,1,1"}, "'1,1,1,1'"}));
+        BadCase{{"--level", "1,1,61"}, "chapter 1 to 60"}, BadCase{{"--level", "1,1,1,1"}, "'1,1,1,1'"},
+        BadCase{{"--cat"}, "--cat needs 1 (pink)"}, BadCase{{"--cat", "4"}, "(got '4')"},
+        BadCase{{"--cat=0"}, "(got '0')"}));
 
 TEST(DesktopOptionsTest, UsageNamesEveryOption) {
     const std::string usage = DesktopOptions::usage();
     for (const char* option : {"--headless", "--frames", "--screenshot", "--seed", "--window", "--assets",
-                               "--profile-dir", "--level", "--help"}) {
+                               "--profile-dir", "--level", "--cat", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -48,8 +48,11 @@ PlayResult LevelPlay::playToEnd() {
         step(dt);
     });
     while (!capReached() && game->isShootingEnabled()) {
+        // The bubbles the level gives are used up: more are not bought, the level is lost.
+        if (player.declineOffer())
+            continue;
         if (!player.waitUntilReady())
-            continue;  // the level ended, or the shooter is slow: the loop's test decides
+            continue;  // the level ended, the offer came, or the shooter is slow: looked at above
         if (!player.playShot())
             continue;
         ++fired;

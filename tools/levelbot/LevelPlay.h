@@ -26,6 +26,7 @@ struct PlayResult {
 
 /// Plays one opened level to its end with the scripted player, one frame of exactly 1/60 s
 /// at a time: shot after shot until the level is won or lost, then on until its popup opens.
+/// It plays with the bubbles the level gives: the offer of more is declined.
 /// The level bot and the tests that play whole levels share it.
 class LevelPlay {
 public:

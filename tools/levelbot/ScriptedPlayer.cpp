@@ -11,12 +11,13 @@
 #include "engine/input/EventDispatcher.h"
 #include "scenes/GameScene.h"
 #include "shooter/Cats.h"
+#include "shooter/NoBubbleSlideTag.h"
 
 ScriptedPlayer::ScriptedPlayer(GameScene* game, StepFrame step) : game(game), step(std::move(step)) {}
 
 bool ScriptedPlayer::waitUntilReady() {
     for (int frame = 0; frame < kPatience; ++frame) {
-        if (!game->isShootingEnabled())
+        if (!game->isShootingEnabled() || offerShown())
             return false;
         if (readyToShoot())
             return true;
@@ -83,8 +84,7 @@ bool ScriptedPlayer::swapBubbles() {
     if (!button || !button->getParent() || !cat->getReservedBubble())
         return false;
     const engine::Sprite* before = cat->getPreparedBubble();
-    const engine::Rect box = button->getBoundingBox();
-    tap(button->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()}));
+    tapNode(button);
     return cat->getPreparedBubble() != before && waitUntilReady();
 }
 
@@ -106,17 +106,41 @@ bool ScriptedPlayer::playPoorShot() {
 }
 
 bool ScriptedPlayer::shootAt(float degrees) {
-    const float radians = degrees * 3.14159265f / 180;
-    const engine::Vec2 launch = game->convertToWorldSpace(game->getLaunchPoint());
-    const engine::Vec2 direction{std::cos(radians), std::sin(radians)};
+    const std::vector<engine::Vec2> path = game->getCat()->touchPathToAim(degrees);
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    dispatcher->dispatchTouchBegan(nextTouchId, launch + direction * kDragStart);
+    dispatcher->dispatchTouchBegan(nextTouchId, path.front());
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        step(kFrame);
+        dispatcher->dispatchTouchMoved(nextTouchId, path[i]);
+    }
     step(kFrame);
-    dispatcher->dispatchTouchMoved(nextTouchId, launch + direction * kDragEnd);
-    step(kFrame);
-    dispatcher->dispatchTouchEnded(nextTouchId, launch + direction * kDragEnd);
+    dispatcher->dispatchTouchEnded(nextTouchId, path.back());
     ++nextTouchId;
     return game->getFlyingBubble() != nullptr;
+}
+
+bool ScriptedPlayer::offerShown() const {
+    const NoBubbleSlideTag* offer = game->getOffer();
+    return offer && !offer->isClosing();
+}
+
+bool ScriptedPlayer::declineOffer() {
+    if (!offerShown())
+        return false;
+    tapNode(game->getOffer()->getCloseButton());
+    return true;
+}
+
+bool ScriptedPlayer::acceptOffer() {
+    if (!offerShown())
+        return false;
+    tapNode(game->getOffer()->getBuyButton());
+    return true;
+}
+
+void ScriptedPlayer::tapNode(const engine::Node* node) {
+    const engine::Rect box = node->getBoundingBox();
+    tap(node->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()}));
 }
 
 bool ScriptedPlayer::waitForRoundOver() {

@@ -31,7 +31,8 @@ public:
 
     /// Plays frames until a shot may go: the level has started, the shooter holds a bubble and
     /// is ready, nothing is in flight and the board has finished the last shot. False when that
-    /// does not happen within kPatience frames or the level has ended.
+    /// does not happen within kPatience frames, the level has ended or the offer of more
+    /// bubbles waits for an answer.
     bool waitUntilReady();
     /// True when a release now would fire.
     bool readyToShoot() const;
@@ -60,9 +61,15 @@ public:
     bool playShot();
     /// Fires one shot that helps the level as little as the board allows; true when it left.
     bool playPoorShot();
-    /// Drags from just above the launch point in the direction `degrees` and releases, through
-    /// the event dispatcher; true when a shot left.
+    /// Aims at `degrees` the way the level's cat is aimed (a drag towards the target, or a pull
+    /// away from it) and releases, through the event dispatcher; true when a shot left.
     bool shootAt(float degrees);
+    /// True while the offer of more bubbles is up.
+    bool offerShown() const;
+    /// Taps the offer's close button (the level is then lost); false when no offer is up.
+    bool declineOffer();
+    /// Taps the offer's buy button; false when no offer is up.
+    bool acceptOffer();
     /// Waits until the shot has docked or burst and the board has finished its round.
     bool waitForRoundOver();
 
@@ -73,13 +80,13 @@ public:
     void wait(float seconds);
 
 private:
-    static constexpr float kDragStart = 120;
-    static constexpr float kDragEnd = 240;
     /// A swap costs a moment; it is worth it only for a clearly better shot.
     static constexpr int kSwapMargin = 20;
 
     /// Presses and releases at a world point, as a finger's tap.
     void tap(engine::Vec2 point);
+    /// Taps the middle of a node.
+    void tapNode(const engine::Node* node);
 
     GameScene* game;
     StepFrame step;

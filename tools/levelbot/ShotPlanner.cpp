@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/BoardRules.h"
+#include "board/BoardSearch.h"
 #include "board/CellCode.h"
+#include "board/CellTraits.h"
 #include "scenes/GameScene.h"
 #include "scenes/TaskManager.h"
 
@@ -40,6 +43,7 @@ std::optional<ShotPlanner::Forecast> ShotPlanner::trace(float degrees) const {
         float vy = dy;
         const engine::Vec2 world = game->convertToWorldSpace(p);
         notePassed(board->convertToNodeSpace(world), result.passed);
+
         if (board->touchedBubble(world, vx, vy, true)) {
             result.contact = world;
             return result;
@@ -57,8 +61,7 @@ int ShotPlanner::value(const Forecast& shot) const {
     for (CellIndex cell : shot.cutOff) {
         const char code = board->getCellCode(cell.row, cell.col);
         const engine::Node* node = board->getCellSprite(cell.row, cell.col);
-        const bool large =
-            code == CellCode::kMonster3 || code == CellCode::kMonster4 || code == CellCode::kMonster7;
+        const bool large = CellTraits::of(code).cutOff == CutOffFate::FallsWhole;
         if (large && std::find(monsters.begin(), monsters.end(), node) != monsters.end())
             continue;
         if (large)
@@ -101,25 +104,7 @@ void ShotPlanner::settle(Forecast& shot, char colour) const {
 
 bool ShotPlanner::targetCounts(char code) const {
     const TaskManager* task = game->getTaskManager();
-    if (!task)
-        return false;
-    const int animal = task->getAnimalKind();
-    switch (task->getTaskType()) {
-        case TaskType::SaveAnimal:
-            if (code == CellCode::kMonster1)
-                return animal == 1 || animal == 4;
-            if (code == CellCode::kMonster4)
-                return animal == 2 || animal == 4;
-            if (code == CellCode::kMonster3)
-                return animal == 3 || animal == 4;
-            return false;
-        case TaskType::BeatMonster:
-            return code == CellCode::kMonster7;
-        case TaskType::GetFish:
-            return code == CellCode::kFish;
-        default:
-            return false;
-    }
+    return task && CellTraits::of(code).countedBy(task->getTaskType(), task->getAnimalKind());
 }
 
 std::vector<CellIndex> ShotPlanner::creatureSupports() const {
@@ -158,123 +143,43 @@ bool ShotPlanner::collectsFish() const {
 }
 
 void ShotPlanner::notePassed(engine::Vec2 point, std::vector<CellIndex>& passed) const {
-    const BubbleClear* board = game->getBoard();
-    const float reach = 2.4f * board->getBubbleRadius();
-    const float pitch = BoardGeometry::rowPitch(board->getBubbleRadius());
-    const int nearRow = static_cast<int>((board->getCellPosition(0, 0).y - point.y) / pitch);
-    const int first = std::max(board->getRowOffset(), nearRow - 2);
-    const int last = std::min(board->getRowCount(), nearRow + 3);
-    for (int row = first; row < last; ++row) {
-        for (int col = 0; col < board->getColumnCount(); ++col) {
-            const CellIndex cell{row, col};
-            if (board->isFrangibleBubble(row, col) &&
-                board->getCellPosition(row, col).distance(point) < reach &&
-                std::find(passed.begin(), passed.end(), cell) == passed.end())
-                passed.push_back(cell);
-        }
+    for (CellIndex cell : BoardSearch::contact(game->getBoard()->getGrid(), point).broken) {
+        if (std::find(passed.begin(), passed.end(), cell) == passed.end())
+            passed.push_back(cell);
     }
 }
 
 void ShotPlanner::settleOn(Forecast& shot, char colour) const {
     const BubbleClear* board = game->getBoard();
-    const int columns = board->getColumnCount();
-    Vacancy vacant{};
-    // Rows below the lowest bubble are empty; a shot settles at most one row below it.
-    const int rowsInUse = std::min(board->getRowCount() + 2, BubbleClear::kMaxRows);
-    for (int row = 0; row < BubbleClear::kMaxRows; ++row) {
-        for (int col = 0; col < columns; ++col)
-            vacant[row][col] = row >= rowsInUse || CellCode::isVacant(board->getCellCode(row, col));
-    }
+    // The board as the shot would leave it, in a copy the searches read: what it breaks on
+    // its way is gone, then it takes its cell, then its group pops.
+    BoardGrid grid = board->getGrid();
+    BoardGrid::Cells codes = *grid.codes;
+    grid.codes = &codes;
     for (CellIndex cell : shot.passed)
-        vacant[cell.row][cell.col] = true;
+        codes[cell.row][cell.col] = CellCode::kEmpty;
 
-    shot.dockCell = dockCell(board->convertToNodeSpace(shot.contact), vacant);
+    const engine::Vec2 point = BoardSearch::dockPoint(grid, board->convertToNodeSpace(shot.contact));
+    shot.dockCell = BoardSearch::freeCell(grid, BoardSearch::dockStartRow(grid, point), point);
     if (!shot.dockCell)
         return;
     const CellIndex dock = *shot.dockCell;
-    const int rows = std::max(board->getRowCount(), dock.row + 1);
+    codes[dock.row][dock.col] = colour;
+    grid.rowCount = std::max(grid.rowCount, dock.row + 1);
     for (CellIndex next : BoardGeometry::neighbours(dock.row, dock.col)) {
-        if (inside(next, rows) && !vacant[next.row][next.col] &&
-            board->getCellCode(next.row, next.col) == colour)
+        if (grid.inSearch(next.row, next.col) && grid.at(next) == colour)
             ++shot.sameColourNeighbours;
     }
 
-    // The group the shot joins: its colour and colourful bubbles, from the cell it takes.
-    std::vector<CellIndex> group = {dock};
-    std::vector<CellIndex> reach = {dock};
-    while (!reach.empty()) {
-        const CellIndex cell = reach.back();
-        reach.pop_back();
-        for (CellIndex next : BoardGeometry::neighbours(cell.row, cell.col)) {
-            if (!inside(next, rows) || vacant[next.row][next.col] ||
-                std::find(group.begin(), group.end(), next) != group.end())
-                continue;
-            const char code = board->getCellCode(next.row, next.col);
-            if (code != colour && code != CellCode::kColourful)
-                continue;
-            group.push_back(next);
-            reach.push_back(next);
-        }
-    }
-    if (group.size() >= 3) {
-        shot.cleared = group;
-        for (CellIndex cell : group)
-            vacant[cell.row][cell.col] = true;
-    } else {
-        vacant[dock.row][dock.col] = false;  // the shot stays in its cell
+    BoardGrid::Cells marks{};
+    if (BoardSearch::markGroup(grid, dock, colour, marks) >= BoardRules::kMatchThreshold) {
+        shot.cleared = BoardSearch::cellsMarked(grid, marks, BoardRules::kMarkInGroup);
+        for (CellIndex cell : shot.cleared)
+            codes[cell.row][cell.col] = CellCode::kEmpty;
     }
 
-    // What still hangs from the top row on screen after the pop.
-    Vacancy hangs{};
-    std::vector<CellIndex> linked;
-    for (int col = 0; col < columns; ++col) {
-        const CellIndex cell{board->getRowOffset(), col};
-        if (inside(cell, rows) && !vacant[cell.row][cell.col]) {
-            hangs[cell.row][cell.col] = true;
-            linked.push_back(cell);
-        }
-    }
-    while (!linked.empty()) {
-        const CellIndex cell = linked.back();
-        linked.pop_back();
-        for (CellIndex next : BoardGeometry::neighbours(cell.row, cell.col)) {
-            if (!inside(next, rows) || vacant[next.row][next.col] || hangs[next.row][next.col])
-                continue;
-            hangs[next.row][next.col] = true;
-            linked.push_back(next);
-        }
-    }
-    for (int row = board->getRowOffset(); row < rows; ++row) {
-        for (int col = 0; col < columns; ++col) {
-            if (!vacant[row][col] && !hangs[row][col] && !(CellIndex{row, col} == dock))
-                shot.cutOff.push_back({row, col});
-        }
-    }
-}
-
-std::optional<CellIndex> ShotPlanner::dockCell(engine::Vec2 point, const Vacancy& vacant) const {
-    const BubbleClear* board = game->getBoard();
-    const float r = board->getBubbleRadius();
-    const float ceiling = board->getCellPosition(0, 0).y;
-    point.y = std::min(point.y, ceiling);
-    const int startRow = static_cast<int>((ceiling - point.y) / BoardGeometry::rowPitch(r));
-    std::optional<CellIndex> best;
-    float bestDistance = 3 * r;
-    for (int row = startRow; row < std::min(startRow + 2, BubbleClear::kMaxRows); ++row) {
-        for (int col = 0; col < board->getColumnCount(); ++col) {
-            const bool free = board->getCellCode(row, col) == CellCode::kEmpty || vacant[row][col];
-            const float distance = board->getCellPosition(row, col).distance(point);
-            if (free && board->getCellCode(row, col) != CellCode::kOutsideBoard && distance <= 2 * r &&
-                distance < bestDistance) {
-                best = CellIndex{row, col};
-                bestDistance = distance;
-            }
-        }
-    }
-    return best;
-}
-
-bool ShotPlanner::inside(CellIndex cell, int rows) const {
-    return cell.row >= game->getBoard()->getRowOffset() && cell.row < rows && cell.col >= 0 &&
-           cell.col < game->getBoard()->getColumnCount();
+    BoardGrid::Cells hangs{};
+    for (CellIndex anchor : board->connectionAnchors(grid))
+        BoardSearch::markConnected(grid, anchor, hangs);
+    shot.cutOff = BoardSearch::cutOff(grid, hangs);
 }

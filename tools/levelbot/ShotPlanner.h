@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -12,9 +11,10 @@ class GameScene;
 
 /// Foresees what a shot in one direction would do on the board as it stands, and weighs it
 /// against the level's target, the way a player reads the board before shooting. It follows
-/// the shot's path (folding off the walls like the aiming line) to where the board reports a
-/// touch, notes the fragile bubbles it passes on the way, the free cell it would settle in,
-/// the group of its colour that would pop and what would then hang from nothing.
+/// the shot's path to where the board reports a touch, and asks the board's own searches
+/// (BoardSearch), on a copy of its cells, what the shot breaks on its way, the free cell it
+/// settles in, the group of its colour that pops and what then hangs from nothing. Its own is
+/// only the choice of where to aim.
 ///
 /// It only reads the board (the collision test it asks is the aiming line's, which changes
 /// nothing), so the scripted player of the tests and the level bot share it.
@@ -60,9 +60,6 @@ public:
     void settle(Forecast& shot, char colour) const;
 
 private:
-    /// A grid of what would be vacant once the shot's effects were done, for the searches.
-    using Vacancy = std::array<std::array<bool, BubbleClear::kMaxColumns>, BubbleClear::kMaxRows>;
-
     /// True when the level's target counts a creature or fish of this code.
     bool targetCounts(char code) const;
     /// The bubbles beside the creatures the target counts (for a collect-fish level, the top
@@ -72,15 +69,10 @@ private:
     bool besideCreature(CellIndex cell) const;
     /// True when the target counts fish.
     bool collectsFish() const;
-    /// Adds the fragile bubbles within breaking reach of a board point, once each.
+    /// Adds the fragile bubbles a shot at a board point breaks, once each.
     void notePassed(engine::Vec2 point, std::vector<CellIndex>& passed) const;
     /// The dock cell, the popping group and what is cut off, for settle.
     void settleOn(Forecast& shot, char colour) const;
-    /// The free cell nearest the contact within two radii, in the row the contact lies in or
-    /// the one below, as the board chooses it.
-    std::optional<CellIndex> dockCell(engine::Vec2 point, const Vacancy& vacant) const;
-    /// True for a cell in the rows on screen, above `rows`, and the level's columns.
-    bool inside(CellIndex cell, int rows) const;
 
     GameScene* game;
     /// What holds up the creatures the target counts, worked out once per board.

@@ -18,22 +18,26 @@ void NullAudioPlayer::preloadBackgroundMusic(const std::string& path) {
 
 void NullAudioPlayer::playBackgroundMusic(const std::string& path, bool) {
     requests_.push_back("music:" + path);
-    musicPlaying_ = true;
+    music_ = Music::Playing;
+    currentTune_ = path;
 }
 
 void NullAudioPlayer::stopBackgroundMusic() {
     requests_.push_back("stop-music");
-    musicPlaying_ = false;
+    music_ = Music::None;
+    currentTune_.clear();
 }
 
 void NullAudioPlayer::pauseBackgroundMusic() {
     requests_.push_back("pause-music");
-    musicPlaying_ = false;
+    if (music_ == Music::Playing)
+        music_ = Music::Paused;
 }
 
 void NullAudioPlayer::resumeBackgroundMusic() {
     requests_.push_back("resume-music");
-    musicPlaying_ = true;
+    if (music_ == Music::Paused)
+        music_ = Music::Playing;
 }
 
 void NullAudioPlayer::preloadEffect(const std::string& path) {

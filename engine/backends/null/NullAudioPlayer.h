@@ -8,7 +8,8 @@
 namespace engine {
 
 /// A silent player that remembers what it was asked to play: the default player, and the
-/// test double that sound tests read.
+/// test double that sound tests read. It keeps the state a real player would: a tune plays
+/// only once it was started, a pause holds it, a resume brings back only a paused tune.
 class NullAudioPlayer : public AudioPlayer {
 public:
     /// One request, as "music:PATH", "effect:PATH", "preload-music:PATH", "preload-effect:PATH",
@@ -16,6 +17,8 @@ public:
     const std::vector<std::string>& getRequests() const { return requests_; }
     /// The paths of the effects played, in order.
     std::vector<std::string> getPlayedEffects() const;
+    /// The tune last started and not stopped since ("" when none), paused or not.
+    const std::string& getCurrentTune() const { return currentTune_; }
     /// Forgets the requests.
     void clear() { requests_.clear(); }
 
@@ -24,14 +27,16 @@ public:
     void stopBackgroundMusic() override;
     void pauseBackgroundMusic() override;
     void resumeBackgroundMusic() override;
-    bool isBackgroundMusicPlaying() const override { return musicPlaying_; }
+    bool isBackgroundMusicPlaying() const override { return music_ == Music::Playing; }
     void preloadEffect(const std::string& path) override;
     unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override;
     void stopAllEffects() override {}
 
 private:
     std::vector<std::string> requests_;
-    bool musicPlaying_ = false;
+    enum class Music { None, Playing, Paused };
+    Music music_ = Music::None;
+    std::string currentTune_;
     unsigned nextEffectId_ = 0;
 };
 

@@ -1,7 +1,9 @@
 // Fragile bubbles break when a shot passes close, when a line clear reaches them or when they
-// are cut off from the top: each break frees what the bubble held, scores and empties the cell.
+// are cut off from the top: each break lets the bubble's family set free what it held, scores
+// and empties the cell.
 #include "board/BoardRules.h"
 #include "board/BubbleClear.h"
+#include "board/specials/SpecialEffects.h"
 #include "utility/AudioMgr.h"
 
 void BubbleClear::breakBubble(int row, int col) {
@@ -10,29 +12,16 @@ void BubbleClear::breakBubble(int row, int col) {
     engine::Sprite* node = getCellSprite(row, col);
     if (!node || !isFrangibleBubble(row, col))
         return;
-    switch (cellCode[row][col]) {
-        case CellCode::kClock:
-            gotClock(row, col);
-            break;
-        case CellCode::kPeas:
-            gotPeas(row, col);
-            break;
-        case CellCode::kMonster1:
-            gotMonster1(row, col);
-            break;
-        case CellCode::kFish:
-            gotFish(row, col);
-            break;
-        default:
-            // The empty bubble; light bubbles and rockets break the same way until their
-            // own effects are built.
-            node->removeFromParent();
-            break;
+    if (auto release = specialEffectsOf(cellCode[row][col]).released) {
+        (this->*release)(row, col);
+    } else {
+        // The empty bubble; light bubbles and rockets break the same way until their own
+        // effects are built.
+        node->removeFromParent();
     }
     createShowScore(cellPosition[row][col], BoardRules::kBreakPoints);
     createBubbleThroughAnimation(row, col);
-    cellSprite[row][col] = nullptr;
-    cellCode[row][col] = CellCode::kEmpty;
+    vacateCell(row, col);
     if (refillsTopRowWithFish() && row == 0) {
         addCarrierNode(cellPosition[row][col], cellIndex(row, col), BoardRules::kFishRefillSeconds,
                        [this](engine::Node* carrier) { replaceByFish(carrier); });

@@ -1,0 +1,50 @@
+#include "bridge/ReplyJson.h"
+
+#include <rapidjson/error/en.h>
+
+#include "engine/core/Log.h"
+
+namespace reply_json {
+
+bool parse(rapidjson::Document& document, const std::string& text) {
+    document.Parse(text.c_str(), text.size());
+    if (!document.HasParseError())
+        return true;
+    engine::log("GetParseError %s\n", rapidjson::GetParseError_En(document.GetParseError()));
+    return false;
+}
+
+const rapidjson::Value* paramsMember(const rapidjson::Value& reply, const char* key) {
+    const rapidjson::Value* params = objectMember(reply, "calling_method_params");
+    if (!params)
+        return nullptr;
+    auto member = params->FindMember(key);
+    return member != params->MemberEnd() ? &member->value : nullptr;
+}
+
+const rapidjson::Value* objectMember(const rapidjson::Value& object, const char* key) {
+    if (!object.IsObject())
+        return nullptr;
+    auto member = object.FindMember(key);
+    return member != object.MemberEnd() && member->value.IsObject() ? &member->value : nullptr;
+}
+
+std::optional<std::string> stringMember(const rapidjson::Value& object, const char* key) {
+    if (!object.IsObject())
+        return std::nullopt;
+    auto member = object.FindMember(key);
+    if (member == object.MemberEnd() || !member->value.IsString())
+        return std::nullopt;
+    return std::string(member->value.GetString(), member->value.GetStringLength());
+}
+
+std::optional<int> intMember(const rapidjson::Value& object, const char* key) {
+    if (!object.IsObject())
+        return std::nullopt;
+    auto member = object.FindMember(key);
+    if (member == object.MemberEnd() || !member->value.IsInt())
+        return std::nullopt;
+    return member->value.GetInt();
+}
+
+}  // namespace reply_json

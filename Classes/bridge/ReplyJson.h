@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <rapidjson/document.h>
+
+/// Reading the JSON replies of the platform: every value is checked for its type, and texts
+/// keep every byte (NUL included).
+namespace reply_json {
+
+/// Parses a reply; false (logged as "GetParseError ...") when it is not JSON.
+bool parse(rapidjson::Document& document, const std::string& text);
+/// The member `key` of the reply's "calling_method_params" object, or nullptr when either
+/// is missing or the reply is not an object.
+const rapidjson::Value* paramsMember(const rapidjson::Value& reply, const char* key);
+/// The object member `key` of `object`, or nullptr when it is missing or not an object.
+const rapidjson::Value* objectMember(const rapidjson::Value& object, const char* key);
+/// The text of a string member, or nothing when it is missing or not a string.
+std::optional<std::string> stringMember(const rapidjson::Value& object, const char* key);
+/// The value of an integer member that fits an int, or nothing.
+std::optional<int> intMember(const rapidjson::Value& object, const char* key);
+
+}  // namespace reply_json

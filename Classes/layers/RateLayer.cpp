@@ -1,0 +1,61 @@
+#include "layers/RateLayer.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/input/Touch.h"
+#include "utility/AudioMgr.h"
+
+namespace {
+
+constexpr const char* kLayoutFile = "csb/ratelayer.csb";
+constexpr const char* kYesName = "btn_bg_green_3";
+constexpr const char* kCloseName = "btn_close_5";
+
+}  // namespace
+
+RateLayer* RateLayer::create() {
+    return engine::createAndInit<RateLayer>();
+}
+
+bool RateLayer::init() {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    if (!LayerColor::init(PopupLayout::kDimColor, visible.width, visible.height))
+        return false;
+    if (!layout.loadSmall(this, kLayoutFile))
+        return false;
+    yesButton = layout.find(kYesName);
+    closeButton = layout.find(kCloseName);
+
+    buttons.setPressOrder({yesButton, closeButton});
+    buttons.setReleaseOrder(
+        {{yesButton, [this] { yesCallback(); }}, {closeButton, [this] { clickBtnClose(); }}});
+    PopupButtons::listen(
+        this, [this](engine::Touch* touch) { onTouchBegan(touch); },
+        [this](engine::Touch* touch) { onTouchEnded(touch); },
+        [this](engine::Touch*) { buttons.restoreAll(); });
+    PopupButtons::listenForBack(this, [this] {
+        AudioMgr::playBubbleDockSound();
+        clickBtnClose();
+    });
+    return true;
+}
+
+void RateLayer::yesCallback() {
+    engine::log("this write rate 5 star codes!!");
+    addScreenEvents(UserMoment::RateYes);
+    clickBtnClose();
+}
+
+void RateLayer::clickBtnClose() {
+    buttons.setEnabled(false);  // a second tap before the popup is gone does nothing
+    removeFromParent();
+}
+
+void RateLayer::onTouchBegan(engine::Touch* touch) {
+    buttons.press(touch->getLocation());
+}
+
+void RateLayer::onTouchEnded(engine::Touch* touch) {
+    if (buttons.release(touch->getLocation()) == PopupButtons::Release::Cancelled)
+        AudioMgr::resumeBgMusic();
+}
