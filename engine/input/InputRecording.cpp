@@ -359,6 +359,12 @@ private:
             if (event.kind == Kind::Background && !held_.empty())
                 return "the app goes to the background while a finger is held (cancel it first)";
             inBackground_ = event.kind == Kind::Background;
+        } else if (verb == "launch") {
+            if (words_.size() != 2)
+                return "\"launch\" takes nothing after it";
+            event.kind = Kind::Launch;
+            held_.clear();  // a new start: no finger is down, and the game is in front
+            inBackground_ = false;
         } else if (verb == "screen") {
             event.kind = Kind::Screen;
             return readScreen(2, event.x, event.y);
@@ -474,6 +480,9 @@ std::string eventLine(const InputEvent& event) {
             break;
         case Kind::Clock:
             line += "clock " + std::to_string(event.seconds);
+            break;
+        case Kind::Launch:
+            line += "launch";
             break;
     }
     return line + "\n";

@@ -25,6 +25,7 @@ struct InputEvent {
         Foreground,   ///< the app came back
         Screen,       ///< the screen became `x` × `y` pixels
         Clock,        ///< the clock jumped `seconds` ahead (time spent away from the game)
+        Launch,       ///< the game had ended and was started again, on the profile it left
     };
 
     int frame = 0;

@@ -139,6 +139,7 @@ bool DesktopHost::openWindow() {
 }
 
 bool DesktopHost::launch(engine::Application& application) {
+    application_ = &application;
     input_ = std::make_unique<DesktopInput>(*engine::Director::getInstance(), application);
     if (run_) {
         const engine::Size screen = engine::Director::getInstance()->getFrameSize();
@@ -183,6 +184,8 @@ void DesktopHost::frame() {
         input_->handle(event);
     if (run_)
         run_->beforeStep(*input_);
+    if (director->hasEnded() && !input_->isQuitRequested() && run_ && run_->relaunchesTheEndedGame())
+        relaunch();
     if (input_->isQuitRequested() || director->hasEnded()) {
         running_ = false;
         return;
@@ -207,6 +210,22 @@ void DesktopHost::frame() {
         running_ = false;
     if (running_)
         waitForNextFrame();
+}
+
+void DesktopHost::relaunch() {
+    // As a player starts the game again after leaving it: every scene goes, and the profile is
+    // read afresh from the disk.
+    engine::AsyncLoader::getInstance()->waitUntilIdle();
+    engine::Director::getInstance()->reset();
+    const std::string path = store_->getPath();
+    engine::SettingsStore::install(nullptr);
+    store_.reset();
+    store_ = engine::FileSettingsStore::open(path);
+    engine::SettingsStore::install(store_.get());
+    input_ = std::make_unique<DesktopInput>(*engine::Director::getInstance(), *application_);
+    run_->relaunched(*store_, *input_);
+    if (!application_->applicationDidFinishLaunching())
+        engine::log("pawpop: the game did not start again");
 }
 
 int DesktopHost::shutdown() {

@@ -45,6 +45,8 @@ public:
 
 private:
     bool openWindow();
+    /// Starts the ended game again on the profile it left (a monkey or a replay asks for it).
+    void relaunch();
     double nextStep();
     void waitForNextFrame();
 
@@ -53,6 +55,7 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<engine::SdlRenderBackend> backend_;
     std::unique_ptr<engine::SdlAudioPlayer> audio_;
+    engine::Application* application_ = nullptr;
     std::unique_ptr<DesktopInput> input_;
     std::unique_ptr<DesktopPeer> peer_;
     std::unique_ptr<ProfileLock> profileLock_;

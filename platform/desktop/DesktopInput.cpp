@@ -127,7 +127,8 @@ void DesktopInput::deliver(const engine::InputEvent& event) {
             director_.setFrameSize({static_cast<float>(event.x), static_cast<float>(event.y)});
             return;
         case Kind::Clock:
-            return;
+        case Kind::Launch:
+            return;  // the run's and the host's business
     }
 }
 

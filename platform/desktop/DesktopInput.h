@@ -33,7 +33,8 @@ public:
     /// Handles one event of the window (only closing it while a script plays).
     void handle(const SDL_Event& event);
     /// Delivers one input to the game, as the window's events are. Touches, the back key,
-    /// background, foreground and the screen size; clock jumps are not the input's business.
+    /// background, foreground and the screen size; clock jumps and launches are not the input's
+    /// business.
     void deliver(const engine::InputEvent& event);
     /// While scripted, the window's own touches, keys and window changes are ignored.
     void setScripted(bool scripted) { scripted_ = scripted; }

@@ -171,11 +171,9 @@ void RepeatableRun::startProfile(engine::FileSettingsStore& store) {
 }
 
 void RepeatableRun::attach(DesktopInput& input, int screenWidth, int screenHeight) {
-    input_ = &input;
     recorded_.screenWidth = screenWidth;
     recorded_.screenHeight = screenHeight;
-    input.setScripted(isScripted());
-    input.setRecorder([this](const engine::InputEvent& event) { recordInput(event); });
+    relaunched(*store_, input);
 }
 
 void RepeatableRun::beforeStep(DesktopInput& input) {
@@ -183,6 +181,8 @@ void RepeatableRun::beforeStep(DesktopInput& input) {
         const std::vector<engine::InputEvent>& events = recording_->events;
         for (; nextEvent_ < events.size() && events[nextEvent_].frame <= steps_; ++nextEvent_) {
             const engine::InputEvent& event = events[nextEvent_];
+            if (event.kind == engine::InputEvent::Kind::Launch)
+                break;  // the host starts the game again once it has ended, as it did when recorded
             if (event.kind == engine::InputEvent::Kind::Clock) {
                 jumpClock(event.seconds);
             } else {
@@ -192,6 +192,26 @@ void RepeatableRun::beforeStep(DesktopInput& input) {
     }
     if (monkey_)
         monkey_->play(steps_, input, [this](std::int64_t seconds) { jumpClock(seconds); });
+}
+
+bool RepeatableRun::relaunchesTheEndedGame() {
+    if (recording_) {
+        const std::vector<engine::InputEvent>& events = recording_->events;
+        if (nextEvent_ >= events.size() || events[nextEvent_].kind != engine::InputEvent::Kind::Launch)
+            return false;
+        ++nextEvent_;
+    } else if (!monkey_) {
+        return false;
+    }
+    recorded_.events.push_back({.frame = steps_, .kind = engine::InputEvent::Kind::Launch});
+    return true;
+}
+
+void RepeatableRun::relaunched(engine::FileSettingsStore& store, DesktopInput& input) {
+    store_ = &store;
+    input_ = &input;
+    input.setScripted(isScripted());
+    input.setRecorder([this](const engine::InputEvent& event) { recordInput(event); });
 }
 
 void RepeatableRun::recordInput(const engine::InputEvent& event) {
@@ -220,11 +240,13 @@ void RepeatableRun::jumpClock(std::int64_t seconds) {
 bool RepeatableRun::afterStep(double seconds) {
     ++steps_;
     clock_.step(seconds);
-    if (!invariants_ || !store_)
+    if (!invariants_ || !store_ || fault_)
         return true;
     if (std::optional<std::string> broken = invariants_->check(*store_)) {
         fault_ = "frame " + std::to_string(steps_) + ": " + *broken;
-        return false;
+        // The monkey stops there, so its recording ends on the fault; a replay plays on to the
+        // end it was recorded to, and names the first fault it met.
+        return !monkey_;
     }
     return true;
 }
@@ -260,7 +282,8 @@ int RepeatableRun::finish() {
 
     if (fault_) {
         engine::log("pawpop: %s: %s%s%s", modeName(), fault_->c_str(),
-                    written ? "; the recording that shows it is in " : "", written ? path.c_str() : "");
+                    written && monkey_ ? "; the recording that shows it is in " : "",
+                    written && monkey_ ? path.c_str() : "");
     } else if (monkey_) {
         std::string screens;
         for (const std::string& screen : monkey_->getScreensSeen())

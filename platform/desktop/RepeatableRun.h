@@ -46,9 +46,14 @@ public:
     void attach(DesktopInput& input, int screenWidth, int screenHeight);
     /// Delivers this frame's scripted inputs (replay or monkey), before the frame is stepped.
     void beforeStep(DesktopInput& input);
-    /// Counts a stepped frame of `seconds`, moves the clock and checks the game; false when a
-    /// check failed and the run should stop.
+    /// Counts a stepped frame of `seconds`, moves the clock and checks the game; false when the
+    /// monkey found a fault and the run should stop there.
     bool afterStep(double seconds);
+    /// Asked when the game has ended by itself: true when the host should start it again on the
+    /// profile it left (the monkey always does, a replay where its recording did).
+    bool relaunchesTheEndedGame();
+    /// Takes the store and the input of the game started again.
+    void relaunched(engine::FileSettingsStore& store, DesktopInput& input);
     /// True when the window's input is ignored and the run never waits for it.
     bool isScripted() const { return recording_ != nullptr || monkey_ != nullptr; }
     /// Writes the recording (when asked for, or when the monkey found a fault), says how the

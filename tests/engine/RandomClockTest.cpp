@@ -90,5 +90,23 @@ TEST(ClockTest, FakeClockCrossesMidnightAndYears) {
     EXPECT_GT(Clock::get().now(), 1700000000);
 }
 
+TEST(ClockTest, ASteppedClockMovesWithTheFramesAndShowsWholeSeconds) {
+    SteppedClock clock;
+    clock.set(2025, 12, 31, 23, 59, 59);
+    const std::int64_t start = clock.now();
+    for (int frame = 0; frame < 59; ++frame)
+        clock.step(1.0 / 60.0);
+    EXPECT_EQ(clock.now(), start) << "59 frames are not a second yet";
+    clock.step(1.0 / 60.0);
+    EXPECT_EQ(clock.now(), start + 1) << "60 frames of 1/60 s are a second exactly";
+    EXPECT_EQ(clock.localNow().tm_year + 1900, 2026);
+    for (int frame = 0; frame < 10 * 60 * 60; ++frame)
+        clock.step(1.0 / 60.0);
+    EXPECT_EQ(clock.now(), start + 601) << "ten minutes of frames, no drift";
+    clock.advance(3600);
+    clock.step(0.25);
+    EXPECT_EQ(clock.now(), start + 601 + 3600);
+}
+
 }  // namespace
 }  // namespace engine::testing
