@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "layers/StatusBarLayer.h"
 #include "scenes/LoadingScene.h"
 #include "utility/AudioMgr.h"
 
@@ -30,12 +31,15 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
     engine::AudioPlayer::get().pauseBackgroundMusic();
+    // The claws go on coming back while the app is away; the bar on screen notes when it left.
+    StatusBarLayer::enterBackground();
     // A phone may end a backgrounded app without warning: what is written must be on disk.
     engine::SettingsStore::get().flush();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
+    StatusBarLayer::enterForeground();
     // A tune the player switched off stays off.
     AudioMgr::resumeBgMusic();
 }

@@ -1,7 +1,9 @@
 #include "bridge/FaceBookUtil.h"
 
+#include <cstdint>
 #include <fstream>
-#include <iterator>
+#include <optional>
+#include <vector>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrame.h"

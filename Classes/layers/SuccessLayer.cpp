@@ -13,6 +13,7 @@
 #include "engine/store/SettingsStore.h"
 #include "scenes/MapScene.h"
 #include "utility/AudioMgr.h"
+#include "utility/CatChoice.h"
 #include "utility/FunnyNumber.h"
 #include "utility/ProfileKeys.h"
 
@@ -83,6 +84,9 @@ bool SuccessLayer::init(int chapterWon, int starsWon, int scoreMade) {
     if (stars != starsWon)
         engine::log("SuccessLayer: %d stars for chapter %d counted as %d", starsWon, chapter, stars);
     score = scoreMade;
+    // The win is the player's before any picture is made: a popup that cannot be built
+    // loses nothing of it.
+    updateChapInfo();
     if (!layout.load(this, kLayoutFile, 1.0f))  // the game scene scales this popup as a whole
         return false;
     popFrame = layout.find(kPopFrameName);
@@ -116,7 +120,7 @@ bool SuccessLayer::init(int chapterWon, int starsWon, int scoreMade) {
             star2->setVisible(false);
     }
 
-    updateChapInfo();
+    showBonus();
 
     buttons.setPressOrder({btnMenu, btnNext, btnShare});
     buttons.setReleaseOrder({{btnMenu, [this] { clickBtnMenu(); }},
@@ -127,10 +131,6 @@ bool SuccessLayer::init(int chapterWon, int starsWon, int scoreMade) {
         [this](engine::Touch* touch) { onTouchEnded(touch); },
         [this](engine::Touch*) { buttons.restoreAll(); });
     scheduleOnce([this](float dt) { showStars(dt); }, kStarsDelay, kStarsKey);
-
-    engine::SettingsStore& store = engine::SettingsStore::get();
-    const int claws = store.getIntegerForKey(profile::kCurrentClaws, profile::kCurrentClawsDefault);
-    store.setIntegerForKey(profile::kCurrentClaws, saturatingAdd(claws, kClawsGivenBack));
 
     addScreenEvents(UserMoment::SuccessEntry, std::to_string(chapter));
     return true;
@@ -144,30 +144,36 @@ void SuccessLayer::updateChapInfo() {
     if (store.getIntegerForKey(nextKey, profile::kChapterStarsLocked) == profile::kChapterStarsLocked)
         store.setIntegerForKey(nextKey, profile::kChapterStarsOpen);
 
-    bonusNumber = FunnyNumber::create(NumberType::White, false, 0, 0);
-    if (bonusNumber) {
-        bonusNumber->setPosition(PopupLayout::positionIn(layout.find(kBonusName), popFrame) + kBonusOffset);
-        bonusNumber->setScale(kBonusScale);
-        popFrame->addChild(bonusNumber, kOverFrameZ);
-    }
-
     const int peas = store.getIntegerForKey(profile::kCurrentPeas, profile::kCurrentPeasDefault);
     if (previous < stars)
         store.setIntegerForKey(profile::chapterStarsKey(chapter), stars);
 
-    const int bonus = std::max(score, 0) / kPointsPerPea;
-    if (bonusNumber) {
-        bonusNumber->setNumberDuration(bonus, kBonusCountFrames);
-        bonusNumber->runAction(
-            engine::Sequence::create(engine::DelayTime::create(kBonusPulseDelay),
-                                     engine::ScaleTo::create(kBonusPulseSeconds, kBonusPulseScale),
-                                     engine::ScaleTo::create(kBonusPulseSeconds, kBonusScale)));
-    }
-
     store.setIntegerForKey(profile::kLastPlayedChapter, chapter);
-    store.setIntegerForKey(profile::kCurrentPeas, saturatingAdd(peas, bonus));
+    store.setIntegerForKey(profile::kCurrentPeas, saturatingAdd(peas, bonusPeas()));
     if (store.getIntegerForKey(profile::kHighPlayedChapter, kHighChapterUpdateDefault) < chapter)
         store.setIntegerForKey(profile::kHighPlayedChapter, chapter);
+    cat_choice::openCatsForWin(chapter);
+
+    const int claws = store.getIntegerForKey(profile::kCurrentClaws, profile::kCurrentClawsDefault);
+    store.setIntegerForKey(profile::kCurrentClaws, saturatingAdd(claws, kClawsGivenBack));
+}
+
+int SuccessLayer::bonusPeas() const {
+    return std::max(score, 0) / kPointsPerPea;
+}
+
+void SuccessLayer::showBonus() {
+    bonusNumber = FunnyNumber::create(NumberType::White, false, 0, 0);
+    if (!bonusNumber)
+        return;
+    bonusNumber->setPosition(PopupLayout::positionIn(layout.find(kBonusName), popFrame) + kBonusOffset);
+    bonusNumber->setScale(kBonusScale);
+    popFrame->addChild(bonusNumber, kOverFrameZ);
+    bonusNumber->setNumberDuration(bonusPeas(), kBonusCountFrames);
+    bonusNumber->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kBonusPulseDelay),
+                                 engine::ScaleTo::create(kBonusPulseSeconds, kBonusPulseScale),
+                                 engine::ScaleTo::create(kBonusPulseSeconds, kBonusScale)));
 }
 
 void SuccessLayer::showStars(float) {

@@ -17,12 +17,16 @@ public:
     static SuccessLayer* create(int chapter, int stars, int score);
 
     using LayerColor::init;
-    /// Builds the popup, records the win and sends its user actions, in that order.
+    /// Records the win, then builds the popup and sends its user actions. The win is recorded
+    /// even when the layout cannot be built.
     bool init(int chapter, int stars, int score);
 
     /// Records the win: opens the next chapter, keeps the best stars, adds the peas bonus
-    /// (score div 300) and raises the highest chapter won; shows the bonus counting up.
+    /// (score div 300), raises the highest chapter won, opens the cat the chapter brings and
+    /// gives back one claw.
     void updateChapInfo();
+    /// Shows the peas bonus counting up beside its caption.
+    void showBonus();
     /// Plays the timeline of the stars won (scheduled once, 1 s after the popup opens).
     void showStars(float dt);
     /// Replaces the level by a new map.
@@ -52,6 +56,9 @@ public:
     const PopupLayout& getLayout() const { return layout; }
 
 private:
+    /// The peas the score earns: one per 300 points.
+    int bonusPeas() const;
+
     // A press shrinks a button to 0.9; a release finds it pressed below 0.95.
     static constexpr float kPressScale = 0.9f;
     static constexpr float kReleaseThreshold = 0.95f;

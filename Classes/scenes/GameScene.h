@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "board/ShotPath.h"
 #include "bridge/QuorvelUtil.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
@@ -86,9 +87,13 @@ public:
     /// The per-frame step: physics, the shot's flight, the skill charge, the peas display
     /// and the aiming line.
     void update(float dt) override;
-    /// Moves the shot to `position` (mirrored off a wall first, which changes it) and asks
-    /// the board whether it hit; on a hit the board docks it. True on a hit.
-    bool bubbleTouched(engine::Vec2& position);
+    /// Moves the shot to `position` (its path has folded it off the walls) and asks the board
+    /// whether it hit, which may turn the shot's direction; on a hit the board docks it. True
+    /// on a hit.
+    bool bubbleTouched(engine::Vec2 position);
+    /// The path the level's shots and aiming line follow: between the walls, in sub-steps of
+    /// at most 0.4 of the shot's radius.
+    ShotPath getShotPath() const;
 
     // ---- the end of the level ----------------------------------------------------------
 

@@ -1,6 +1,7 @@
 // The aiming line: 32 dots that crawl outward along the aiming direction, fold off the side
 // walls and stop at the first bubble they touch.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "board/BubbleClear.h"
@@ -72,23 +73,26 @@ void GameScene::updateAimingLine() {
     if (!cat || !board)
         return;
     float limit = aimLength;
-    const engine::Vec2 start = convertToNodeSpace(cat->getPreparedBubbleWorldVec());
     const float angle = cat->getAimingDirection() / 180 * kPi;
-    const engine::Vec2 direction{std::cos(angle), std::sin(angle)};
-    const float radius = boardScale * kBubbleRadius;
-    const float lo = leftEdge + radius;
-    const float hi = rightEdge - radius;
-
+    // The dots crawl outward and wrap; then one walk along the shot's path places them all,
+    // nearest first.
+    std::array<AimingPoint*, kAimDotCount> nearestFirst = aimDots;
     for (AimingPoint* dot : aimDots) {
-        float distance = dot->getDistance() + kAimDotCrawl;
-        if (distance >= kAimPathLength)
-            distance = 0;
-        dot->setDistance(distance);
-        float x = start.x + distance * direction.x;
-        float y = start.y + distance * direction.y;
-        // Fold the path off the walls as often as it crosses them (a zig-zag at shallow angles).
-        while (hi > lo && (x < lo || x > hi))
-            x = x < lo ? lo + (lo - x) : hi - (x - hi);
+        const float distance = dot->getDistance() + kAimDotCrawl;
+        dot->setDistance(distance >= kAimPathLength ? 0 : distance);
+    }
+    std::stable_sort(
+        nearestFirst.begin(), nearestFirst.end(),
+        [](const AimingPoint* a, const AimingPoint* b) { return a->getDistance() < b->getDistance(); });
+    const ShotPath path = getShotPath();
+    FlyingShot shot{convertToNodeSpace(cat->getPreparedBubbleWorldVec()), {std::cos(angle), std::sin(angle)}};
+    float walked = 0;
+    for (AimingPoint* dot : nearestFirst) {
+        const float distance = dot->getDistance();
+        path.fly(shot, distance - walked, [](FlyingShot&, float) { return false; });
+        walked = distance;
+        float x = shot.position.x;
+        float y = shot.position.y;
         // The test may turn the point as it would turn a shot's direction at the top edge.
         if (board->touchedBubble(convertToWorldSpace({x, y}), x, y, true) && distance < limit)
             limit = distance;

@@ -15,6 +15,7 @@
 #include "scenes/GameScene.h"
 #include "shooter/Cats.h"
 #include "shooter/ShooterConstants.h"
+#include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
 #include "utility/ProfileKeys.h"
 #include "utility/SkillButton.h"
@@ -116,45 +117,35 @@ void GameScene::update(float dt) {
         updateAimingLine();
 }
 
+ShotPath GameScene::getShotPath() const {
+    return ShotPath({leftEdge + shotRadius, rightEdge - shotRadius}, shotRadius);
+}
+
 void GameScene::flyShot(float dt) {
     lastFlightSteps = 0;
     lastLongestStep = 0;
+    if (!flyingBubble)
+        return;
     // At 60 frames a second and pace 1.0 the shot flies 55 units a frame, in sub-steps short
     // enough that it can never pass through a bubble between two tests.
-    float remaining = flightPace * kFlightUnitsPerFrame * dt * kFramesPerSecond;
-    const float maxStep = shotRadius * kMaxStepRadii;
-    while (flyingBubble) {
-        float step = remaining;
-        if (remaining > maxStep) {
-            step = maxStep;
-            remaining -= maxStep;
-        } else {
-            remaining = -1;
-        }
+    FlyingShot shot{flyingBubble->getPosition(), {flightDirX, flightDirY}};
+    getShotPath().fly(shot, flightDistance(flightPace, dt), [this](FlyingShot& at, float length) {
         ++lastFlightSteps;
-        lastLongestStep = std::max(lastLongestStep, step);
-        engine::Vec2 position = flyingBubble->getPosition() + engine::Vec2{flightDirX, flightDirY} * step;
-        if (bubbleTouched(position))
-            break;
-        if (cat && position.y < cat->getPositionY()) {
-            dropLooseShot(position);
-            break;
+        lastLongestStep = std::max(lastLongestStep, length);
+        flightDirX = at.direction.x;
+        flightDirY = at.direction.y;
+        if (bubbleTouched(at.position))
+            return true;
+        at.direction = {flightDirX, flightDirY};
+        if (cat && at.position.y < cat->getPositionY()) {
+            dropLooseShot(at.position);
+            return true;
         }
-        if (remaining <= 0)
-            break;
-    }
+        return false;
+    });
 }
 
-bool GameScene::bubbleTouched(engine::Vec2& position) {
-    const float lo = leftEdge + shotRadius;
-    const float hi = rightEdge - shotRadius;
-    if (position.x < lo) {
-        position.x = lo + (lo - position.x);
-        flightDirX = -flightDirX;
-    } else if (position.x > hi) {
-        position.x = hi - (position.x - hi);
-        flightDirX = -flightDirX;
-    }
+bool GameScene::bubbleTouched(engine::Vec2 position) {
     flyingBubble->setPosition(position);
     const engine::Vec2 worldPoint = convertToWorldSpace(position);
     if (!board || !board->touchedBubble(worldPoint, flightDirX, flightDirY, false))
@@ -195,11 +186,15 @@ void GameScene::chargeSkill() {
     const int score = scoreNumber->getNumber();
     if (score <= lastScore)
         return;
+    const bool wasReady = skillButton->getPercentage() > kChargeReady;
     const float charge = std::min(
         skillButton->getPercentage() + static_cast<float>(score - lastScore) / kPointsPerCharge, kFullCharge);
     skillButton->setPercentageDuration(charge, 1);
     lastScore = score;
     glowSkillButton(charge);
+    // The skill has just become ready: a chime tells the player without a look at the button.
+    if (!wasReady && charge > kChargeReady)
+        AudioMgr::energyfulSound();
 }
 
 void GameScene::glowSkillButton(float charge) {

@@ -129,8 +129,10 @@ inline constexpr float kCatReadyDelay = 1.0f;
 /// Scene units a shot flies per frame of 1/60 s at pace 1.0.
 inline constexpr float kFlightUnitsPerFrame = 55;
 inline constexpr float kFramesPerSecond = 60;
-/// No sub-step of a flight is longer than this share of the shot's radius.
-inline constexpr float kMaxStepRadii = 0.4f;
+/// How far a shot of the shooter's `pace` flies in a frame of `dt` seconds.
+inline constexpr float flightDistance(float pace, float dt) {
+    return pace * kFlightUnitsPerFrame * dt * kFramesPerSecond;
+}
 inline constexpr float kPi = 3.14159f;
 inline constexpr engine::Vec2 kShotAnchor{0.4683544f, 0.5194805f};
 inline constexpr int kShotShineZ = 1;

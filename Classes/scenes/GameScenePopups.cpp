@@ -2,21 +2,35 @@
 // popups and the out-of-bubbles offer are scaled with the scene, the pause popup is not.
 #include "board/BubbleClear.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "layers/FailureLayer.h"
 #include "layers/PauseLayer.h"
 #include "layers/ShopStandIn.h"
 #include "layers/SuccessLayer.h"
 #include "scenes/GameScene.h"
+#include "scenes/MapScene.h"
 #include "shooter/NoBubbleSlideTag.h"
 #include "utility/AudioMgr.h"
 
 using namespace scene_layout;
 
+namespace {
+
+// A level whose end popup cannot be made would stand still with shooting off: it goes back
+// to the map, as the popup's buttons would have. The success popup has recorded the win by then.
+void leaveForTheMap() {
+    if (engine::Scene* map = MapScene::createScene())
+        engine::Director::getInstance()->replaceScene(map);
+}
+
+}  // namespace
+
 engine::Node* GameScene::openSuccessPopup(int stars, int score) {
     SuccessLayer* popup = SuccessLayer::create(chapter, stars, score);
     if (!popup) {
-        engine::log("GameScene: the success popup of chapter %d could not be made", chapter);
+        engine::log("GameScene: the success popup of chapter %d could not be made; back to the map", chapter);
+        leaveForTheMap();
         return nullptr;
     }
     popup->setScale(uiScale);
@@ -27,7 +41,8 @@ engine::Node* GameScene::openSuccessPopup(int stars, int score) {
 engine::Node* GameScene::openFailurePopup() {
     FailureLayer* popup = FailureLayer::create(chapter);
     if (!popup) {
-        engine::log("GameScene: the failure popup of chapter %d could not be made", chapter);
+        engine::log("GameScene: the failure popup of chapter %d could not be made; back to the map", chapter);
+        leaveForTheMap();
         return nullptr;
     }
     popup->setScale(uiScale);

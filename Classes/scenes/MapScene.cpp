@@ -1,34 +1,24 @@
 #include "scenes/MapScene.h"
 
-#include "engine/assets/FileUtils.h"
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "engine/core/Sprite.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
+#include "engine/core/Random.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/CSLoader.h"
-#include "engine/ui/ScrollView.h"
+#include "layers/StatusBarLayer.h"
 #include "scenes/ChapterTable.h"
-#include "scenes/GameScene.h"
+#include "scenes/MapSceneLayout.h"
 #include "utility/AudioMgr.h"
+#include "utility/CatChoice.h"
+#include "utility/FunnyNumber.h"
 #include "utility/ProfileKeys.h"
 
-namespace {
-
-constexpr const char* kBackgroundPicture = "map/mapbg.jpg";
-constexpr int kBackgroundZ = -3;
-// The map's level path, shown from its first level; its buttons wait for the real map.
-constexpr const char* kMapLayout = "csb/maplayer.csb";
-constexpr const char* kMapScroll = "mapscroll";
-// A touch that moves farther than this is a scroll of the path, not a tap.
-constexpr float kTapSlop = 20;
-// The last played chapter is reopened once the map has settled.
-constexpr float kReopenDelay = 1.0f;
-constexpr const char* kReopenKey = "moveCatTag";
-constexpr int kLastPlayedDefault = 1;
-
-}  // namespace
+using namespace map_layout;
 
 engine::Scene* MapScene::createScene() {
     engine::Scene* scene = engine::Scene::create();
@@ -47,65 +37,339 @@ bool MapScene::init() {
     if (!Layer::init())
         return false;
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    if (engine::Sprite* meadow = engine::Sprite::create(kBackgroundPicture)) {
-        meadow->setPosition(visible.width / 2, visible.height / 2);
-        meadow->setScale(visible.width / engine::Director::kDesignWidth);
-        addChild(meadow, kBackgroundZ);
-    }
-    addLevelPath();
-    engine::log("MapScene: map opened at chapter %d", engine::SettingsStore::get().getIntegerForKey(
-                                                          profile::kLastPlayedChapter, kLastPlayedDefault));
-    AudioMgr::playMapSceneMusic();
-    scheduleOnce([this](float dt) { moveCatTag(dt); }, kReopenDelay, kReopenKey);
+    scaleX = visible.width / engine::Director::kDesignWidth;
+    scaleY = visible.height / engine::Director::kDesignHeight;
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [](engine::Touch*) { return true; };
-    listener->onTouchEnded = [this](engine::Touch* touch) {
-        if (touch->getLocation().distance(touch->getStartLocation()) <= kTapSlop)
-            playLastChapter();
-    };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                  this);
+    addMapLayout();
+    addLevelButtons();
+    const int level = levelToShow();
+    scrollToLevel(level);
+    addCatTag(level);
+    addMapBgs();
+    addMapBar();
+    listenForInput();
+    AudioMgr::playMapSceneMusic();
+    engine::log("MapScene: map opened at level %d", level);
     return true;
 }
 
-void MapScene::addLevelPath() {
-    if (!engine::FileUtils::getInstance()->isFileExist(kMapLayout))
-        return;
-    engine::Node* layout = engine::CSLoader::createNode(kMapLayout);
-    if (!layout)
-        return;
-    addChild(layout);
-    if (auto* scroll = dynamic_cast<engine::ScrollView*>(layout->findDescendantByName(kMapScroll)))
-        scroll->jumpToBottom();
-}
+// ---- the path ----------------------------------------------------------------------------
 
-void MapScene::playLastChapter() {
-    const int chapter =
-        engine::SettingsStore::get().getIntegerForKey(profile::kLastPlayedChapter, kLastPlayedDefault);
-    const auto level = ChapterTable::levelOf(chapter);
-    if (!level) {
-        engine::log("MapScene: chapter %d is not on the map; no level to play", chapter);
+void MapScene::addMapLayout() {
+    engine::Node* root = engine::CSLoader::createNode(kMapLayout);
+    if (!root) {
+        engine::log("MapScene: %s could not be built; the map shows no levels", kMapLayout);
         return;
     }
-    if (engine::Scene* game = GameScene::createScene(level->mode, level->levelInMode, chapter))
-        engine::Director::getInstance()->replaceScene(game);
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    root->setAnchorPoint({0.5f, 0.5f});
+    root->setPosition(visible.width / 2, visible.height / 2);
+    root->setScale(scaleY);
+    addChild(root, kMapLayoutZ);
+    mapScroll = dynamic_cast<engine::ScrollView*>(root->findDescendantByName(kMapScrollName));
+    panel = mapScroll ? mapScroll->getInnerContainer()->getChildByName(kPanelName) : nullptr;
+    if (!mapScroll || !panel) {
+        engine::log("MapScene: %s has no \"%s\" holding \"%s\"; the map shows no levels", kMapLayout,
+                    kMapScrollName, kPanelName);
+        mapScroll = nullptr;
+        panel = nullptr;
+        return;
+    }
+    fitMapToWidth(root);
+    mapScroll->jumpToBottom();
+    mapScroll->addEventListener([this](engine::ScrollView* sender, engine::ScrollView::Event event) {
+        scrollViewMoveCallback(sender, event);
+    });
+    panelOriginY = panel->convertToWorldSpace({0, 0}).y;
 }
 
-void MapScene::moveCatTag(float) {
+void MapScene::fitMapToWidth(engine::Node* root) {
+    // The layout is drawn 800 wide; the screen may show more or less of it. The view and its
+    // content take the whole visible width, the path stays centred in it, and a screen too
+    // narrow for the path's swing draws the swing narrower.
+    const float width = engine::Director::getInstance()->getVisibleSize().width / scaleY;
+    const float designWidth = root->getContentSize().width;
+    root->setContentSize({width, root->getContentSize().height});
+    mapScroll->setPosition(0, mapScroll->getPositionY());
+    mapScroll->setContentSize({width, mapScroll->getContentSize().height});
+    mapScroll->setInnerContainerSize({width, mapScroll->getInnerContainerSize().height});
+    panel->setPositionX((width - designWidth) / 2);
+    const float squeeze = std::min(1.0f, (width / 2 - kPathEdgeMargin) / kPathHalfWidth);
+    if (squeeze >= 1.0f)
+        return;
+    const float middle = designWidth / 2;
+    for (engine::Node* child : panel->getChildren())
+        child->setPositionX(middle + (child->getPositionX() - middle) * squeeze);
+}
+
+void MapScene::addLevelButtons() {
+    if (!panel)
+        return;
     engine::SettingsStore& store = engine::SettingsStore::get();
-    if (!store.getBoolForKey(profile::kPopLastPlayedChapter, false))
+    for (int level = 1; level <= kChapterCount; ++level) {
+        char name[16];
+        std::snprintf(name, sizeof name, kLevelButtonName, level);
+        auto* button = dynamic_cast<engine::Sprite*>(panel->getChildByName(name));
+        const auto index = static_cast<std::size_t>(level - 1);
+        levelButtons[index] = button;
+        const int stars =
+            store.getIntegerForKey(profile::chapterStarsKey(level),
+                                   level == 1 ? profile::kChapterStarsOpen : profile::kChapterStarsLocked);
+        levelStars[index] = std::max(stars, 0);
+        if (!button) {
+            engine::log("MapScene: %s has no button \"%s\"", kMapLayout, name);
+            continue;
+        }
+        const auto kind = ChapterTable::levelOf(level);
+        button->setTag(kind->mode * kModeTagFactor + kind->levelInMode);
+
+        FunnyNumber* number =
+            FunnyNumber::create(NumberType::White, false, kLevelNumberSpacing, kLevelNumberDigits);
+        number->setNumber(level);
+        const engine::Size size = button->getContentSize();
+        number->setPosition(size.width / 2, size.height / 2 + kLevelNumberRaise);
+        number->setScaleX(level <= kWideNumberLastLevel ? kLevelNumberScale : kNarrowNumberScaleX);
+        number->setScaleY(kLevelNumberScale);
+        button->addChild(number, kLevelNumberZ);
+
+        char picture[24];
+        std::snprintf(picture, sizeof picture, kLevelPicture, '0' + kind->mode, stars < 0 ? 0 : 1);
+        button->setSpriteFrame(picture);
+        addChapterStars(button, levelStars[index]);
+    }
+}
+
+void MapScene::addChapterStars(engine::Node* button, int stars) {
+    for (int k = 0; k < kStarsPerLevel; ++k) {
+        engine::Sprite* star =
+            engine::Sprite::createWithSpriteFrameName(k < stars ? kStarPicture : kGreyStarPicture);
+        if (!star)
+            continue;
+        star->setPosition(kFirstStarPosition + engine::Vec2{kStarSpacing * static_cast<float>(k), 0});
+        button->addChild(star, kStarZ);
+    }
+}
+
+bool MapScene::isPlayable(int level) {
+    if (level < 1 || level > kChapterCount)
+        return false;
+    engine::SettingsStore& store = engine::SettingsStore::get();
+    const int high = store.getIntegerForKey(profile::kHighPlayedChapter, 0);
+    const int stars =
+        store.getIntegerForKey(profile::chapterStarsKey(level),
+                               level == 1 ? profile::kChapterStarsOpen : profile::kChapterStarsLocked);
+    return level - 1 <= high && stars >= profile::kChapterStarsOpen;
+}
+
+int MapScene::levelToShow() {
+    engine::SettingsStore& store = engine::SettingsStore::get();
+    const int last =
+        std::clamp(store.getIntegerForKey(profile::kLastPlayedChapter, kLastPlayedDefault), 1, kChapterCount);
+    if (store.getBoolForKey(profile::kPopLastPlayedChapter, false) || last == kChapterCount)
+        return last;
+    // Back from the first win of the newest level, the cat goes on to the level it opened.
+    const bool wonNewest =
+        store.getIntegerForKey(profile::chapterStarsKey(last), profile::kChapterStarsLocked) > 0 &&
+        store.getIntegerForKey(profile::kHighPlayedChapter, 0) == last;
+    const int next = store.getIntegerForKey(profile::chapterStarsKey(last + 1), profile::kChapterStarsLocked);
+    return wonNewest && next == profile::kChapterStarsOpen ? last + 1 : last;
+}
+
+void MapScene::scrollToLevel(int level) {
+    engine::Sprite* button = getLevelButton(level);
+    if (!mapScroll || !button)
+        return;
+    // The button comes to the middle of the view, as far as the ends allow.
+    const float view = mapScroll->getContentSize().height;
+    const float travel = mapScroll->getInnerContainerSize().height - view;
+    const float y = button->getPositionY();
+    mapScroll->scrollToPercentVertical((1 - (y - view / 2) / travel) * 100, kScrollSeconds, true);
+}
+
+// ---- the cat marker ------------------------------------------------------------------------
+
+engine::Vec2 MapScene::markerSpot(int level) const {
+    engine::Sprite* button = getLevelButton(level);
+    if (!button)
+        return {};
+    return button->getPosition() + engine::Vec2{0, button->getContentSize().height * 0.5f};
+}
+
+void MapScene::addCatTag(int level) {
+    if (!panel)
+        return;
+    char picture[24];
+    std::snprintf(picture, sizeof picture, kCatTagPicture, cat_choice::currentCat());
+    catTag = engine::Sprite::createWithSpriteFrameName(picture);
+    if (!catTag)
+        catTag = engine::Sprite::create();
+    catTag->setAnchorPoint({0.5f, 0});
+    // The marker starts on the level last played and goes on from there if it moved.
+    const int last = std::clamp(
+        engine::SettingsStore::get().getIntegerForKey(profile::kLastPlayedChapter, kLastPlayedDefault), 1,
+        kChapterCount);
+    catTag->setPosition(markerSpot(last));
+    catTag->setTag(level);
+    panel->addChild(catTag, kCatTagZ);
+    catTag->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(kMarkerPulseSeconds, kMarkerPulseHigh),
+                                 engine::ScaleTo::create(kMarkerPulseSeconds, kMarkerPulseLow))));
+    scheduleOnce([this](float) { moveCatTag(catTag); }, kMarkerDelay, kMarkerKey);
+}
+
+void MapScene::moveCatTag(engine::Node* marker) {
+    if (marker) {
+        const engine::Vec2 spot = markerSpot(marker->getTag());
+        if (marker->getPosition().distance(spot) > 1) {
+            // A hop along an arc over the path to the new level.
+            const engine::Vec2 from = marker->getPosition();
+            engine::BezierConfig arc;
+            arc.controlPoint1 = from + engine::Vec2{0, kMarkerHopHeight};
+            arc.controlPoint2 = spot + engine::Vec2{0, kMarkerHopHeight};
+            arc.endPosition = spot;
+            marker->stopActionByTag(kMarkerHopTag);
+            engine::Action* hop =
+                engine::EaseSineInOut::create(engine::BezierTo::create(kMarkerHopSeconds, arc));
+            hop->setTag(kMarkerHopTag);
+            marker->runAction(hop);
+        }
+    }
+    engine::SettingsStore& store = engine::SettingsStore::get();
+    if (levelPopupOpen || !store.getBoolForKey(profile::kPopLastPlayedChapter, false))
         return;
     store.setBoolForKey(profile::kPopLastPlayedChapter, false);
-    const int chapter = store.getIntegerForKey(profile::kLastPlayedChapter, kLastPlayedDefault);
-    if (chapter > kChapterCount) {
-        engine::log("MapScene: chapter %d is past the last one; no level-start popup", chapter);
+    const int level = store.getIntegerForKey(profile::kLastPlayedChapter, kLastPlayedDefault);
+    if (level > kChapterCount) {
+        engine::log("MapScene: level %d is past the last one; no level-start popup", level);
         return;
     }
-    openLevelStart(chapter);
+    openLevelStart(level);
 }
 
-void MapScene::openLevelStart(int chapter) {
-    // The level-start popup lands with the real map; it starts the game scene from here.
-    engine::log("MapScene: would open the level-start popup of chapter %d", chapter);
+void MapScene::showChosenCat(int cat) {
+    if (!catTag)
+        return;
+    char picture[24];
+    std::snprintf(picture, sizeof picture, kCatTagPicture, cat);
+    catTag->setSpriteFrame(picture);
+}
+
+int MapScene::getMarkerLevel() const {
+    return catTag ? catTag->getTag() : 0;
+}
+
+engine::Sprite* MapScene::getLevelButton(int level) const {
+    if (level < 1 || level > kChapterCount)
+        return nullptr;
+    return levelButtons[static_cast<std::size_t>(level - 1)];
+}
+
+int MapScene::getLevelStars(int level) const {
+    if (level < 1 || level > kChapterCount)
+        return 0;
+    return levelStars[static_cast<std::size_t>(level - 1)];
+}
+
+// ---- the meadow and the clouds -------------------------------------------------------------
+
+void MapScene::addMapBgs() {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Size design{engine::Director::kDesignWidth, engine::Director::kDesignHeight};
+    bgContainer = engine::Sprite::create();
+    bgContainer->setContentSize(design);
+    for (int k = 0; k < kMeadowCopies; ++k) {
+        engine::Sprite* meadow = engine::Sprite::create(kMeadowPicture);
+        if (!meadow)
+            break;
+        meadow->setPosition(design.width / 2, meadow->getContentSize().height * static_cast<float>(k));
+        bgContainer->addChild(meadow);
+    }
+
+    cloudContainer = engine::Sprite::create();
+    cloudContainer->setContentSize(design);
+    for (int j = 0; j < kCloudCount; ++j) {
+        const float seconds =
+            static_cast<float>(engine::Random::nextInt(kCloudSecondsSpread) + kCloudSecondsMin);
+        const float scale =
+            1 + static_cast<float>(engine::Random::nextInt(kCloudScaleSteps)) / kCloudScaleDivisor;
+        const float x = static_cast<float>(engine::Random::nextInt(kCloudXSpread) + kCloudXMin);
+        const float y =
+            static_cast<float>(engine::Random::nextInt(kCloudYSpread) + j * kCloudYPitch + kCloudYMin);
+        engine::Sprite* cloud = engine::Sprite::createWithSpriteFrameName(kCloudPicture);
+        if (!cloud)
+            continue;
+        cloud->setScale(scale);
+        cloud->setPosition(x, y);
+        const float first = x < design.width / 2 ? kCloudDrift : -kCloudDrift;
+        cloud->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::MoveBy::create(seconds, {first, 0}), engine::MoveBy::create(seconds, {-first, 0}))));
+        cloudContainer->addChild(cloud);
+    }
+    if (engine::Sprite* sign = engine::Sprite::create(kMoreLevelsPicture)) {
+        sign->setPosition(kMoreLevelsPosition);
+        sign->setScale(kMoreLevelsScale);
+        cloudContainer->addChild(sign, kMoreLevelsZ);
+    }
+
+    for (engine::Node* container : {bgContainer, cloudContainer}) {
+        container->setPosition(visible.width / 2, visible.height / 2);
+        container->setScale(scaleX);
+        addChild(container, kBackgroundZ);
+    }
+}
+
+void MapScene::scrollViewMoveCallback(engine::ScrollView* sender, engine::ScrollView::Event event) {
+    if (event != engine::ScrollView::Event::Scrolling || !sender || !bgContainer)
+        return;
+    const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
+    const float y = sender->getInnerContainer()->convertToWorldSpace({0, 0}).y;
+    bgContainer->setPositionY(visibleHeight / 2 + (y - panelOriginY) * kMeadowParallax);
+    cloudContainer->setPositionY(visibleHeight / 2 + (y - panelOriginY) * kCloudParallax);
+}
+
+// ---- the bar and its buttons ---------------------------------------------------------------
+
+void MapScene::addMapBar() {
+    statusBar = StatusBarLayer::create();
+    statusBar->setFunc(this, &MapScene::openPeasShopLayer, &MapScene::openBuyLifeLayer);
+    addChild(statusBar, kStatusBarZ);
+
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    auto button = [this](const char* picture) {
+        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(picture);
+        if (!sprite)
+            sprite = engine::Sprite::create();
+        sprite->setScale(scaleY);
+        addChild(sprite, kMapButtonZ);
+        return sprite;
+    };
+    backButton = button(kBackPicture);
+    backButton->setPosition(
+        backButton->getContentSize().width * scaleY * kBarInset,
+        visible.height * kBarHeightShare + backButton->getContentSize().height * scaleY * 0.5f);
+
+    shopButton = button(kShopPicture);
+    shopButton->setAnchorPoint({0.5f, 0});
+    shopButton->setPosition(visible.width - shopButton->getContentSize().width * scaleY * kBarInset,
+                            visible.height * kBarHeightShare);
+
+    spinButton = button(kSpinPicture);
+    spinButton->setAnchorPoint({0.5f, 0});
+    spinButton->setPosition(
+        visible.width - spinButton->getContentSize().width * scaleY * (kSpinGap + kBarInset),
+        visible.height * kBarHeightShare);
+    spinButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::DelayTime::create(kWobblePause), engine::RotateTo::create(kWobbleHalfStep, kWobbleDegrees),
+        engine::RotateTo::create(kWobbleStep, -kWobbleDegrees),
+        engine::RotateTo::create(kWobbleStep, kWobbleDegrees),
+        engine::RotateTo::create(kWobbleStep, -kWobbleDegrees),
+        engine::RotateTo::create(kWobbleStep, kWobbleDegrees), engine::RotateTo::create(kWobbleHalfStep, 0),
+        engine::DelayTime::create(kWobblePause))));
+
+    dailyButton = button(kDailyPicture);
+    dailyButton->setPosition(dailyButton->getContentSize().width * scaleY * kBarInset,
+                             visible.height - dailyButton->getContentSize().height * scaleY * kDailyDrop);
+    dailyButton->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(kPulseSeconds, scaleY * kPulseScale),
+                                 engine::ScaleTo::create(kPulseSeconds, scaleY))));
 }

@@ -1,33 +1,145 @@
 #pragma once
 
+#include <array>
+
 #include "bridge/QuorvelUtil.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Sprite.h"
+#include "engine/ui/ScrollView.h"
 
-/// The level map, for now a stand-in: the map's meadow, its tune, and the one duty the
-/// level-end and pause popups rely on: a set "pop_last_played_chapter" is taken and cleared,
-/// and the last played chapter named for its level-start popup.
+class StatusBarLayer;
+
+namespace engine {
+class Touch;
+}
+
+/// The level map: a scrolling path of 60 level buttons with their stars over a parallax
+/// meadow with drifting clouds, the cat marker on the level being played, the claws and
+/// peas bar on top and the buttons for the title, the shop, the spin and the daily reward.
+/// A tap on a playable level opens its level-start popup; reaching certain levels unlocks
+/// the boosters and asks for a rating, each once.
+///
+/// The map is laid out for the visible width the fixed-height fit gives: the scroll view
+/// spans the whole screen, the path stays within it, and the meadow and the clouds are
+/// scaled to the width so no screen shape shows a band of nothing.
+///
+/// Its work is split by job: building (MapScene.cpp), touches and the keys
+/// (MapSceneTouch.cpp), the level rewards and the popups it opens (MapScenePopups.cpp).
 class MapScene : public engine::Layer, public QuorvelUtil {
 public:
-    /// The number of chapters on the map.
+    /// The number of levels on the map.
     static constexpr int kChapterCount = 60;
 
     /// A new scene holding a new map.
     static engine::Scene* createScene();
-    /// A new map; yields nothing on failure.
+    /// A new map; yields nothing when the layer fails.
     static MapScene* create();
-    /// Lays out the background, plays the map tune and waits to reopen the last chapter.
+    /// Builds the map in the order of its design.
     bool init() override;
 
-    /// Opens the level-start popup of the last played chapter when the popups asked for it,
-    /// and clears the request (run once, 1 s after the map opens).
-    void moveCatTag(float dt);
-    /// Starts the last played chapter's level in place of the map (a tap, until the real map
-    /// and its level-start popup exist).
-    void playLastChapter();
+    // ---- the popups the map opens ------------------------------------------------------
+
+    /// Opens the peas shop, once at a time.
+    void openPeasShopLayer();
+    /// Opens the buy-lives popup, once at a time and only while claws are missing.
+    void openBuyLifeLayer();
+    /// Opens the daily reward, once at a time.
+    void openDailyLayer();
+    /// Opens the lucky spin, once at a time.
+    void openSpinLayer();
+    /// Opens the level-start popup of `level` (1 … 60) and gives its level's rewards.
+    void openLevelStart(int level);
+
+    // ---- level rewards -----------------------------------------------------------------
+
+    /// The rewards for reaching level index + 1: a booster the first time its level is
+    /// opened, and the rating prompt at its four levels, each once.
+    void itemUnlock(int index);
+    /// Adds `count` to the stock of booster `item` (a stock never written counts as 0).
+    void getGameItem(int item, int count);
+
+    // ---- building pieces ---------------------------------------------------------------
+
+    /// Three stars on a level button, gold for those earned and grey for the rest.
+    void addChapterStars(engine::Node* button, int stars);
+    /// Puts the marker on the level it is tagged with (hopping there when it moves) and
+    /// opens the last level's start popup when the level-end popups asked for it.
+    void moveCatTag(engine::Node* marker);
+    /// The parallax: the meadow and the clouds follow the path more slowly.
+    void scrollViewMoveCallback(engine::ScrollView* sender, engine::ScrollView::Event event);
+
+    // ---- input ---------------------------------------------------------------------------
+
+    /// Presses the bar, a map button or a level button under the touch; claims every touch.
+    bool onTouchBegan(engine::Touch* touch);
+    /// Releases what was pressed and acts when let go on it.
+    void onTouchEnded(engine::Touch* touch);
+    /// The back key goes to the title.
+    void onBackKey();
+
+    // ---- what tests and the popups look at ---------------------------------------------
+
+    /// True when `level` can be started: the level before it is won and it is drawn open.
+    static bool isPlayable(int level);
+    /// The button of `level` (1 … 60), or nullptr.
+    engine::Sprite* getLevelButton(int level) const;
+    /// The stars `level` showed when the map was built (0 for a locked level).
+    int getLevelStars(int level) const;
+    /// The level the cat marker stands on.
+    int getMarkerLevel() const;
+    engine::Sprite* getCatTag() const { return catTag; }
+    engine::ScrollView* getMapScroll() const { return mapScroll; }
+    StatusBarLayer* getStatusBar() const { return statusBar; }
+    engine::Sprite* getBackButton() const { return backButton; }
+    engine::Sprite* getShopButton() const { return shopButton; }
+    engine::Sprite* getSpinButton() const { return spinButton; }
+    engine::Sprite* getDailyButton() const { return dailyButton; }
+    engine::Node* getBackgrounds() const { return bgContainer; }
+    engine::Node* getClouds() const { return cloudContainer; }
+    /// True while the level-start popup is open.
+    bool isLevelPopupOpen() const { return levelPopupOpen; }
 
 private:
-    /// The path of level buttons from the map layout, scrolled to its first level.
-    void addLevelPath();
-    /// Where the map opens a chapter's level-start popup.
-    void openLevelStart(int chapter);
+    void addMapLayout();
+    /// Fits the scroll view to the visible width and keeps the path inside it.
+    void fitMapToWidth(engine::Node* root);
+    void addLevelButtons();
+    /// The level the map opens at and the marker stands on.
+    static int levelToShow();
+    void scrollToLevel(int level);
+    void addCatTag(int level);
+    /// Points the marker at the cat that plays.
+    void showChosenCat(int cat);
+    void addMapBgs();
+    void addMapBar();
+    void listenForInput();
+    /// Where a marker on `level` stands in the panel (the top edge of its button).
+    engine::Vec2 markerSpot(int level) const;
+
+    /// The reward display over the map for booster picture `picture`.
+    void showItemReward(int picture);
+    /// The rating popup.
+    void openRateLayer();
+
+    float scaleX = 1;
+    float scaleY = 1;
+    engine::ScrollView* mapScroll = nullptr;
+    engine::Node* panel = nullptr;  // "Panel_1", which holds the buttons
+    std::array<engine::Sprite*, kChapterCount> levelButtons{};
+    std::array<int, kChapterCount> levelStars{};
+    engine::Sprite* catTag = nullptr;
+    engine::Node* bgContainer = nullptr;
+    engine::Node* cloudContainer = nullptr;
+    float panelOriginY = 0;
+    StatusBarLayer* statusBar = nullptr;
+    engine::Sprite* backButton = nullptr;
+    engine::Sprite* shopButton = nullptr;
+    engine::Sprite* spinButton = nullptr;
+    engine::Sprite* dailyButton = nullptr;
+    bool dailyOpen = false;
+    bool shopOpen = false;
+    bool spinOpen = false;
+    bool levelPopupOpen = false;
+    bool buyLifeOpen = false;
+    bool touchOnBar = false;  // the bar claimed the touch being followed
 };

@@ -1,5 +1,6 @@
 #include "shooter/CatCerulean.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/actions/Actions.h"
@@ -65,15 +66,31 @@ void CatCerulean::initOthers() {
             (*band)[i] = bead;
         }
     }
+    for (engine::Sprite** strip : {&leftStrip, &rightStrip}) {
+        *strip = engine::Sprite::createWithSpriteFrameName(shooter::kElasticBandFrame);
+        if (!*strip)
+            continue;
+        (*strip)->setAnchorPoint({0, 0.5f});
+        addChild(*strip, shooter::kElasticBandZOrder);
+    }
+    stripRestLength = originIn(this, leftPost).distance(originIn(this, leftSlotPoint));
     pullArmed = false;
     slotGrabbed = false;
     pullSoundPlayed = false;
     refreshElasticPosition();
 }
 
-void CatCerulean::placeBand(Band& band, const engine::Node* post, const engine::Node* slotPoint) {
+void CatCerulean::placeBand(engine::Sprite* strip, Band& band, const engine::Node* post,
+                            const engine::Node* slotPoint) {
     const engine::Vec2 from = originIn(this, post);
     const engine::Vec2 to = originIn(this, slotPoint);
+    const float length = from.distance(to);
+    if (strip && strip->getContentSize().width > 0 && length > 0) {
+        strip->setPosition(from);
+        strip->setRotation(-degreesOf(to - from));
+        strip->setScale(length / strip->getContentSize().width,
+                        std::clamp(stripRestLength / length, shooter::kThinnestElasticBand, 1.0f));
+    }
     const auto pieces = static_cast<float>(band.size() + 1);
     for (std::size_t i = 0; i < band.size(); ++i) {
         if (band[i])
@@ -82,8 +99,8 @@ void CatCerulean::placeBand(Band& band, const engine::Node* post, const engine::
 }
 
 void CatCerulean::refreshElasticPosition() {
-    placeBand(leftElastic, leftPost, leftSlotPoint);
-    placeBand(rightElastic, rightPost, rightSlotPoint);
+    placeBand(leftStrip, leftElastic, leftPost, leftSlotPoint);
+    placeBand(rightStrip, rightElastic, rightPost, rightSlotPoint);
 }
 
 void CatCerulean::followPouch(unsigned times) {

@@ -58,6 +58,9 @@ public:
     engine::Sprite* getSlingshotSlot() const { return slingshotSlot; }
     const Band& getLeftElastic() const { return leftElastic; }
     const Band& getRightElastic() const { return rightElastic; }
+    /// The rubber strip under a band's beads (nullptr when its picture is missing).
+    engine::Sprite* getLeftStrip() const { return leftStrip; }
+    engine::Sprite* getRightStrip() const { return rightStrip; }
     /// True while the current pull is long enough to shoot.
     bool isPullArmed() const { return pullArmed; }
     /// True while the current touch holds the pouch.
@@ -68,8 +71,9 @@ private:
     engine::Sprite* addPart(const char* frame, engine::Vec2 anchor, int z);
     /// An empty node at `position` in `parent`'s space, for the elastic to be tied to.
     static engine::Node* addFixingPoint(engine::Node* parent, engine::Vec2 position);
-    /// Places one band's beads from `post` to `slotPoint`.
-    void placeBand(Band& band, const engine::Node* post, const engine::Node* slotPoint);
+    /// Places one band's strip and beads from `post` to `slotPoint`.
+    void placeBand(engine::Sprite* strip, Band& band, const engine::Node* post,
+                   const engine::Node* slotPoint);
     /// Redraws the elastic `times` times, kElasticRefreshInterval apart, as the pouch moves.
     void followPouch(unsigned times);
     /// Lets go of the pouch after a release: snaps it back and clears the pull.
@@ -83,6 +87,10 @@ private:
     engine::Node* rightSlotPoint = nullptr;
     Band leftElastic{};
     Band rightElastic{};
+    // The rubber strips under the beads, and their length at rest.
+    engine::Sprite* leftStrip = nullptr;
+    engine::Sprite* rightStrip = nullptr;
+    float stripRestLength = 0;
     bool pullArmed = false;
     bool slotGrabbed = false;
     bool pullSoundPlayed = false;

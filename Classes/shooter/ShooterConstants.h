@@ -130,6 +130,10 @@ inline constexpr engine::Vec2 kRightSlotPoint{70, 23};
 inline constexpr int kElasticBeads = 4;
 inline constexpr float kElasticScaleStep = 0.2f;
 inline constexpr float kElasticScaleBase = 0.1f;
+/// Under the beads a strip of rubber runs from the frame to the pouch, drawn behind the pouch;
+/// it thins as it stretches, down to this share of its width at rest.
+inline constexpr int kElasticBandZOrder = 19;
+inline constexpr float kThinnestElasticBand = 0.55f;
 /// The pouch is held at most this far from the launch point.
 inline constexpr float kMaxPull = 200;
 /// A pull arms the shot once the bubble is this far from the launch point.
@@ -224,6 +228,7 @@ inline constexpr const char* kPurpleBodyAnimation = "cat_purple";
 inline constexpr const char* kSlingshotFrame = "slingshot.png";
 inline constexpr const char* kPouchFrame = "slingshot_slot.png";
 inline constexpr const char* kElasticFrame = "elastic.png";
+inline constexpr const char* kElasticBandFrame = "elastic_band.png";
 inline constexpr const char* kCannonFrame = "cannon.png";
 inline constexpr const char* kCannonBaseFrame = "cannon_base.png";
 inline constexpr const char* kOfferFrame = "slider_frame_bg.png";

@@ -86,7 +86,7 @@ public:
     static void crySound();
     /// A cat skill, the level-start play button, extra bubbles.
     static void energySound();
-    /// The daily reward is taken; the lives become full.
+    /// The daily reward is taken; the lives become full; a cat's skill is charged.
     static void energyfulSound();
     /// The shooter swaps its two bubbles.
     static void exchageSound();

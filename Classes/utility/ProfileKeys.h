@@ -58,6 +58,10 @@ inline constexpr int kClawRemainderTimeDefault = 300;
 inline const std::string kLastQuitDate = "last_quit_date";
 /// time of day, read with 0 through the time recorder: when the lives bar last left.
 inline const std::string kLastQuitTime = "last_quit_time";
+/// seconds since the epoch as decimal text, read through the time recorder: the same moment
+/// as kLastQuitDate and kLastQuitTime, unaffected by time zones and daylight saving. Absent in
+/// profiles saved before it existed; the lives bar then counts with the date and time.
+inline const std::string kLastQuitInstant = "last_quit_instant";
 
 /// Date codes are read with this default: year 1000, day 0, before any real date.
 inline constexpr int kNoDate = 1000000;

@@ -1,6 +1,7 @@
 #include "utility/TimeRecorder.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ctime>
 
 #include "engine/core/Clock.h"
@@ -109,4 +110,19 @@ int TimeRecorder::getDiscrepantSeconds(const std::string& dateKey, const std::st
         return elapsed < 0 ? 0 : elapsed;
     }
     return (kSecondsPerDay - storedTime) + timeNow;
+}
+
+void TimeRecorder::recordCurrentInstant(const std::string& key) {
+    engine::SettingsStore::get().setStringForKey(key, std::to_string(engine::Clock::get().now()));
+}
+
+std::optional<std::int64_t> TimeRecorder::getSecondsSinceInstant(const std::string& key) {
+    const std::string text = engine::SettingsStore::get().getStringForKey(key, "");
+    std::int64_t stored = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, stored);
+    // A hand-edited profile may hold anything; an instant before 1970 is none we wrote.
+    if (text.empty() || error != std::errc() || stop != end || stored < 0)
+        return std::nullopt;
+    return engine::Clock::get().now() - stored;
 }

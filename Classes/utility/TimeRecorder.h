@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 /// Local calendar date and time of day from the engine's clock, and marks of when
@@ -54,6 +56,13 @@ public:
     /// Seconds since the moment stored under the two keys: 0 when the clock went back to an
     /// earlier day; at most one day's worth added when the day of the year differs.
     static int getDiscrepantSeconds(const std::string& dateKey, const std::string& timeKey);
+
+    /// Stores the clock's seconds since the epoch under `key`, as decimal text (a count of
+    /// seconds outgrows an int in 2038). Time zones and daylight saving do not change it.
+    static void recordCurrentInstant(const std::string& key);
+    /// Seconds from the instant stored under `key` to now, negative when the clock was set
+    /// back; nothing when the key holds no instant.
+    static std::optional<std::int64_t> getSecondsSinceInstant(const std::string& key);
 
 private:
     static int currentDateCode();

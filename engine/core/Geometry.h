@@ -83,6 +83,31 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+/// True when the rectangle covers no area.
+constexpr bool isEmptyRect(const Rect& r) {
+    return r.size.width <= 0 || r.size.height <= 0;
+}
+
+/// The overlap of two rectangles (empty, with zero size, when they do not overlap).
+constexpr Rect intersectRects(const Rect& a, const Rect& b) {
+    const float minX = std::max(a.getMinX(), b.getMinX());
+    const float minY = std::max(a.getMinY(), b.getMinY());
+    const float maxX = std::min(a.getMaxX(), b.getMaxX());
+    const float maxY = std::min(a.getMaxY(), b.getMaxY());
+    return {minX, minY, std::max(0.0f, maxX - minX), std::max(0.0f, maxY - minY)};
+}
+
+/// The smallest rectangle holding both; an empty rectangle adds nothing.
+constexpr Rect unionRects(const Rect& a, const Rect& b) {
+    if (isEmptyRect(a))
+        return b;
+    if (isEmptyRect(b))
+        return a;
+    const float minX = std::min(a.getMinX(), b.getMinX());
+    const float minY = std::min(a.getMinY(), b.getMinY());
+    return {minX, minY, std::max(a.getMaxX(), b.getMaxX()) - minX, std::max(a.getMaxY(), b.getMaxY()) - minY};
+}
+
 /// A 2D affine transform: x' = a x + c y + tx, y' = b x + d y + ty.
 struct AffineTransform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

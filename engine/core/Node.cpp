@@ -1,6 +1,7 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/RenderQueue.h"
 
 namespace engine {
 namespace {
@@ -20,7 +22,10 @@ std::uint32_t nextOrderOfArrival() {
 
 }  // namespace
 
-Node::Node() = default;
+Node::Node() {
+    static std::atomic<std::uint64_t> nextSerial = 0;  // 0 stays for drawing of no node
+    serial_ = ++nextSerial;
+}
 
 Node::~Node() {
     Director* director = Director::getInstance();
@@ -371,6 +376,7 @@ void Node::visit(RenderQueue& queue, const AffineTransform& parentToWorld, std::
     for (; i < children.size() && children[i]->localZOrder_ < 0; ++i) {
         children[i]->visit(queue, toWorld, childOpacity, childColor);
     }
+    queue.beginNode(serial_);
     draw(queue, toWorld, opacity, color);
     for (; i < children.size(); ++i)
         children[i]->visit(queue, toWorld, childOpacity, childColor);

@@ -119,6 +119,9 @@ public:
     /// The colour the node is drawn with, after the cascade of its ancestors.
     Color3B getDisplayedColor() const;
 
+    /// A number no other node of this run has (the renderer tells nodes' drawing apart by it).
+    std::uint64_t getSerial() const { return serial_; }
+
     /// Any pointer the game wants to keep with the node (not owned).
     void setUserData(void* data) { userData_ = data; }
     void* getUserData() const { return userData_; }
@@ -214,6 +217,7 @@ private:
     void setParent(Node* parent) { parent_ = parent; }
     void markTransformDirty() { transformDirty_ = true; }
 
+    std::uint64_t serial_;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;  // each holds one reference
     mutable std::vector<Node*> sortedChildren_;

@@ -1,14 +1,86 @@
 #include "engine/render/RenderQueue.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "engine/render/Texture2D.h"
 
 namespace engine {
+namespace {
+
+/// 64-bit FNV-1a over raw bytes, continued from `hash`.
+std::uint64_t hashBytes(std::uint64_t hash, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+        hash ^= bytes[i];
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+template <class T>
+std::uint64_t hashValue(std::uint64_t hash, const T& value) {
+    return hashBytes(hash, &value, sizeof value);
+}
+
+}  // namespace
 
 void RenderQueue::clear() {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
     clips_.clear();
+    records_.clear();
+    node_ = 0;
+    callInNode_ = 0;
+}
+
+void RenderQueue::beginNode(std::uint64_t serial) {
+    node_ = serial;
+    callInNode_ = 0;
+}
+
+void RenderQueue::recordCall(Batch& batch, std::uint32_t firstVertex, std::uint32_t firstIndex) {
+    DrawRecord record;
+    record.key = (node_ << 16) ^ callInNode_++;
+    record.firstVertex = firstVertex;
+    record.vertexCount = static_cast<std::uint32_t>(vertices_.size()) - firstVertex;
+    record.firstIndex = firstIndex;
+    record.indexCount = static_cast<std::uint32_t>(indices_.size()) - firstIndex;
+
+    float minX = vertices_[firstVertex].position.x, maxX = minX;
+    float minY = vertices_[firstVertex].position.y, maxY = minY;
+    for (std::uint32_t i = firstVertex; i < firstVertex + record.vertexCount; ++i) {
+        const Vec2 p = vertices_[i].position;
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    record.bounds = {minX, minY, maxX - minX, maxY - minY};
+    if (batch.clipped)
+        record.bounds = intersectRects(record.bounds, batch.clip);
+
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    hash = hashValue(hash, batch.texture ? batch.texture->getId() : 0);
+    hash = hashValue(hash, batch.blend);
+    hash = hashValue(hash, batch.greyed);
+    hash = hashValue(hash, batch.clipped);
+    if (batch.clipped)
+        hash = hashValue(hash, batch.clip);
+    for (std::uint32_t i = firstVertex; i < firstVertex + record.vertexCount; ++i) {
+        const Vertex& v = vertices_[i];
+        hash = hashValue(hash, v.position);
+        hash = hashValue(hash, v.texCoord);
+        hash = hashValue(hash, v.color);
+    }
+    for (std::uint32_t i = firstIndex; i < firstIndex + record.indexCount; ++i)
+        hash = hashValue(hash, indices_[i] - firstVertex);
+    record.fingerprint = hash;
+
+    batch.bounds = unionRects(batch.bounds, record.bounds);
+    ++batch.recordCount;
+    records_.push_back(record);
 }
 
 Batch& RenderQueue::batchFor(const Texture2D* texture, BlendMode blend, bool greyed) {
@@ -28,6 +100,7 @@ Batch& RenderQueue::batchFor(const Texture2D* texture, BlendMode blend, bool gre
     batch.clipped = clipped;
     batch.clip = clip;
     batch.firstIndex = static_cast<std::uint32_t>(indices_.size());
+    batch.firstRecord = static_cast<std::uint32_t>(records_.size());
     batches_.push_back(batch);
     return batches_.back();
 }
@@ -36,6 +109,7 @@ void RenderQueue::addQuad(const AffineTransform& toWorld, const Rect& local, con
                           const Rect& uv, Color4B color, BlendMode blend, bool greyed) {
     Batch& batch = batchFor(texture, blend, greyed);
     const auto base = static_cast<std::uint32_t>(vertices_.size());
+    const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
     // Corners: lower-left, lower-right, upper-left, upper-right; texture v runs downwards.
     vertices_.push_back(
         {toWorld.apply({local.getMinX(), local.getMinY()}), {uv.getMinX(), uv.getMaxY()}, color});
@@ -48,18 +122,21 @@ void RenderQueue::addQuad(const AffineTransform& toWorld, const Rect& local, con
     for (std::uint32_t i : {0u, 1u, 2u, 2u, 1u, 3u})
         indices_.push_back(base + i);
     batch.indexCount += 6;
+    recordCall(batch, base, firstIndex);
 }
 
 void RenderQueue::addTriangles(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices,
                                const Texture2D* texture, BlendMode blend, bool greyed) {
-    if (indices.empty())
+    if (indices.empty() || vertices.empty())
         return;
     Batch& batch = batchFor(texture, blend, greyed);
     const auto base = static_cast<std::uint32_t>(vertices_.size());
+    const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     for (std::uint32_t i : indices)
         indices_.push_back(base + i);
     batch.indexCount += static_cast<std::uint32_t>(indices.size());
+    recordCall(batch, base, firstIndex);
 }
 
 void RenderQueue::pushClip(const Rect& worldRect) {
@@ -67,12 +144,7 @@ void RenderQueue::pushClip(const Rect& worldRect) {
         clips_.push_back(worldRect);
         return;
     }
-    const Rect& outer = clips_.back();
-    const float minX = std::max(outer.getMinX(), worldRect.getMinX());
-    const float minY = std::max(outer.getMinY(), worldRect.getMinY());
-    const float maxX = std::min(outer.getMaxX(), worldRect.getMaxX());
-    const float maxY = std::min(outer.getMaxY(), worldRect.getMaxY());
-    clips_.push_back({minX, minY, std::max(0.0f, maxX - minX), std::max(0.0f, maxY - minY)});
+    clips_.push_back(intersectRects(clips_.back(), worldRect));
 }
 
 void RenderQueue::popClip() {

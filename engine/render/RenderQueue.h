@@ -17,6 +17,19 @@ struct Vertex {
     Color4B color;
 };
 
+/// One drawing call's share of a frame: who drew it, where it can touch the screen and a
+/// fingerprint of everything it shows. Two frames' records with the same key and fingerprint
+/// draw the same pixels.
+struct DrawRecord {
+    std::uint64_t key = 0;          ///< the drawing node's serial and the call's number within it
+    std::uint64_t fingerprint = 0;  ///< texture, blending, greying, clipping and every vertex
+    Rect bounds;                    ///< the world rectangle it can touch (clip applied)
+    std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;
+    std::uint32_t firstIndex = 0;  ///< its indices, into the queue's (they point at its own vertices)
+    std::uint32_t indexCount = 0;
+};
+
 /// A run of triangles that share texture, blending, greying and clipping.
 struct Batch {
     const Texture2D* texture = nullptr;  ///< nullptr: plain colour
@@ -26,6 +39,9 @@ struct Batch {
     Rect clip;  ///< world rectangle the batch is cut to, when clipped
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    std::uint32_t firstRecord = 0;  ///< its drawing calls, in order
+    std::uint32_t recordCount = 0;
+    Rect bounds;  ///< the union of its records' bounds
 };
 
 /// One frame's drawing, in draw order, as indexed triangles grouped into batches.
@@ -34,6 +50,8 @@ class RenderQueue {
 public:
     /// Forgets the previous frame.
     void clear();
+    /// Names the node whose drawing calls follow (its serial; 0 for drawing of no node).
+    void beginNode(std::uint64_t serial);
 
     /// Adds a rectangle `local` of a node's space, drawn through `toWorld`, with the part
     /// `uv` of the texture (normalised, v down).
@@ -50,14 +68,19 @@ public:
     const std::vector<Vertex>& getVertices() const { return vertices_; }
     const std::vector<std::uint32_t>& getIndices() const { return indices_; }
     const std::vector<Batch>& getBatches() const { return batches_; }
+    const std::vector<DrawRecord>& getRecords() const { return records_; }
 
 private:
     Batch& batchFor(const Texture2D* texture, BlendMode blend, bool greyed);
+    void recordCall(Batch& batch, std::uint32_t firstVertex, std::uint32_t firstIndex);
 
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Batch> batches_;
     std::vector<Rect> clips_;
+    std::vector<DrawRecord> records_;
+    std::uint64_t node_ = 0;
+    std::uint32_t callInNode_ = 0;
 };
 
 }  // namespace engine

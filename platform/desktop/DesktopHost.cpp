@@ -14,6 +14,7 @@
 #include "engine/backends/sdl/SdlImageDecoder.h"
 #include "engine/backends/sdl/SdlPaths.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
+#include "engine/backends/sdl/SdlRendererChoice.h"
 #include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/core/Application.h"
@@ -49,7 +50,7 @@ void defaultWindowSize(int* width, int* height) {
 
 }  // namespace
 
-DesktopHost::DesktopHost(DesktopOptions options) : options_(std::move(options)) {}
+DesktopHost::DesktopHost(DesktopOptions options) : options_(std::move(options)), timings_(options_.timings) {}
 
 DesktopHost::~DesktopHost() {
     if (sdlStarted_)
@@ -64,6 +65,7 @@ bool DesktopHost::init() {
         return false;
     }
     sdlStarted_ = true;
+    timings_.mark("SDL started");
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setAssetRoot(options_.assets.empty() ? sdl_paths::defaultAssetRoot() : options_.assets);
@@ -99,6 +101,7 @@ bool DesktopHost::init() {
         return false;
     audio_ = std::make_unique<engine::SdlAudioPlayer>();
     engine::AudioPlayer::install(audio_.get());
+    timings_.mark("sound started (the device opens meanwhile)");
     return true;
 }
 
@@ -117,15 +120,17 @@ bool DesktopHost::openWindow() {
                                    {SDL_GL_STENCIL_SIZE, 8}}) {
         SDL_GL_SetAttribute(attribute, bits);
     }
-    window_ = SDL_CreateWindow("Pawpop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const engine::RendererChoice renderer = engine::chooseRenderer(options_.renderer);
+    window_ = SDL_CreateWindow(
+        "Pawpop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | engine::windowFlagsFor(renderer.kind));
     if (!window_) {
         engine::log("pawpop: cannot open a %d x %d window (%s); try --headless", width, height,
                     SDL_GetError());
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kSmallestWindowHeight * 9 / 16, kSmallestWindowHeight);
-    backend_ = engine::SdlRenderBackend::createForWindow(window_);
+    backend_ = engine::SdlRenderBackend::createForWindow(window_, renderer.kind);
     if (!backend_)
         return false;
 
@@ -134,7 +139,9 @@ bool DesktopHost::openWindow() {
     engine::Director* director = engine::Director::getInstance();
     director->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
     director->setRenderBackend(backend_.get());
-    engine::log("pawpop: %d x %d window, %s renderer", width, height, backend_->getRendererName().c_str());
+    engine::log("pawpop: %d x %d window, %s renderer (%s)", width, height,
+                backend_->getRendererName().c_str(), renderer.reason.c_str());
+    timings_.mark("window made");
     return true;
 }
 
@@ -151,6 +158,8 @@ bool DesktopHost::launch(engine::Application& application) {
     }
     running_ = true;
     lastFrameTicks_ = SDL_GetPerformanceCounter();
+    nextFrameDue_ = lastFrameTicks_;
+    timings_.mark("game launched");
     return true;
 }
 
@@ -167,21 +176,44 @@ double DesktopHost::nextStep() {
 }
 
 void DesktopHost::waitForNextFrame() {
-    // Counted headless runs go as fast as they can; everything else keeps 60 frames a second.
+    // Counted headless runs go as fast as they can; every window keeps 60 frames a second.
     if (options_.headless && options_.frames)
         return;
-    const double interval = engine::Director::getInstance()->getAnimationInterval();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastFrameTicks_) / frequency;
-    if (spent < interval)
-        SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
+    const auto interval =
+        static_cast<std::uint64_t>(engine::Director::getInstance()->getAnimationInterval() * frequency);
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    // Frames are due on a steady beat; one that ran late starts the beat again from now.
+    nextFrameDue_ = now > nextFrameDue_ + interval ? now + interval : nextFrameDue_ + interval;
+    if (nextFrameDue_ > now)
+        SDL_Delay(static_cast<Uint32>(static_cast<double>(nextFrameDue_ - now) * 1000 / frequency));
+}
+
+void DesktopHost::noteFirstFrames() {
+    if (!firstFrameDrawn_) {
+        firstFrameDrawn_ = true;
+        timings_.mark("first frame drawn");
+    }
+    const char* screen = !loadingOver_ && nameScreen_ ? nameScreen_() : nullptr;
+    if (screen) {
+        loadingOver_ = true;
+        timings_.mark(std::string(screen) + " drawn");
+        timings_.loadingDone();
+    }
 }
 
 void DesktopHost::frame() {
+    const std::uint64_t started = SDL_GetPerformanceCounter();
     engine::Director* director = engine::Director::getInstance();
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PollEvent(&event)) {
+        // Pixels the window lost (uncovered, or the renderer's own reset) are drawn again whole.
+        const bool exposed = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
+        if (backend_ &&
+            (exposed || event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET))
+            backend_->invalidate();
         input_->handle(event);
+    }
     if (run_)
         run_->beforeStep(*input_);
     if (director->hasEnded() && !input_->isQuitRequested() && run_ && run_->relaunchesTheEndedGame())
@@ -196,6 +228,7 @@ void DesktopHost::frame() {
         if (!run_ || !run_->isScripted())
             SDL_WaitEventTimeout(nullptr, 100);
         lastFrameTicks_ = SDL_GetPerformanceCounter();
+        nextFrameDue_ = lastFrameTicks_;
         return;
     }
     // Counted frames are repeatable: each one first lets the background loads asked for
@@ -206,6 +239,9 @@ void DesktopHost::frame() {
     director->step(static_cast<float>(step));
     if (run_ && !run_->afterStep(step))
         running_ = false;
+    noteFirstFrames();
+    timings_.frameDone(static_cast<double>(SDL_GetPerformanceCounter() - started) /
+                       static_cast<double>(SDL_GetPerformanceFrequency()));
     if (options_.frames && ++framesDone_ >= *options_.frames)
         running_ = false;
     if (running_)
@@ -232,6 +268,7 @@ int DesktopHost::shutdown() {
     if (!sdlStarted_)
         return 0;
     int exitCode = 0;
+    timings_.report();
     engine::Director* director = engine::Director::getInstance();
     if (!options_.screenshot.empty()) {
         int width = static_cast<int>(director->getFrameSize().width);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "DesktopInput.h"
 #include "DesktopOptions.h"
 #include "DesktopPeer.h"
+#include "DesktopTimings.h"
 #include "ProfileLock.h"
 #include "RepeatableRun.h"
 
@@ -42,6 +44,9 @@ public:
     void frame();
     /// Writes the screenshot, saves the profile and closes everything; the exit code.
     int shutdown();
+    /// Tells the host how to name the first screen after loading ("title", or nothing while
+    /// loading): --timings prints when it is drawn, and counts the longest frame from then on.
+    void setScreenNamer(std::function<const char*()> nameScreen) { nameScreen_ = std::move(nameScreen); }
 
 private:
     bool openWindow();
@@ -49,6 +54,7 @@ private:
     void relaunch();
     double nextStep();
     void waitForNextFrame();
+    void noteFirstFrames();
 
     DesktopOptions options_;
     bool sdlStarted_ = false;
@@ -63,5 +69,10 @@ private:
     std::unique_ptr<RepeatableRun> run_;
     bool running_ = false;
     int framesDone_ = 0;
-    std::uint64_t lastFrameTicks_ = 0;
+    std::uint64_t lastFrameTicks_ = 0;  // when the last step's time was measured
+    std::uint64_t nextFrameDue_ = 0;    // when the next frame should start
+    DesktopTimings timings_;
+    std::function<const char*()> nameScreen_;
+    bool firstFrameDrawn_ = false;
+    bool loadingOver_ = false;
 };

@@ -103,6 +103,22 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
                     "chapter 1 to 60, such as 1,1,1 (got '" +
                     text.value_or("") + "')");
             options.level = *level;
+        } else if (name == "--timings") {
+            if (line.hasInlineValue())
+                return fail("--timings takes no value");
+            options.timings = true;
+        } else if (name == "--renderer") {
+            const std::string kind = line.value().value_or("");
+            if (kind == "software") {
+                options.renderer = engine::RendererKind::Software;
+            } else if (kind == "gpu") {
+                options.renderer = engine::RendererKind::Gpu;
+            } else {
+                return fail(
+                    "--renderer needs software (drawn on the CPU) or gpu (SDL's renderer on the graphics "
+                    "card) (got '" +
+                    kind + "')");
+            }
         } else if (name == "--cat") {
             auto text = line.value();
             auto cat = text ? wholeNumber(*text, 1, 3) : std::nullopt;
@@ -173,6 +189,9 @@ std::string DesktopOptions::usage() {
            "                      3 spin, 4 swing) as chapter C, instead of showing the title\n"
            "  --cat N             play as cat N from now on: 1 pink, 2 cerulean with the slingshot,\n"
            "                      3 purple with the cannon (saved with the player's data)\n"
+           "  --renderer KIND     draw the window in software (on the CPU) or with the gpu (default: the\n"
+           "                      graphics card when the display has one)\n"
+           "  --timings           print how long each step of the start-up took, and the longest frame\n"
            "  --record FILE       write every input of the run to FILE, to play it again with --replay\n"
            "  --replay FILE       play the recording FILE again, to the same end (needs an empty\n"
            "                      --profile-dir: the recording brings its own profile)\n"

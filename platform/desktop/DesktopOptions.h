@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/sdl/SdlRenderBackend.h"
+
 /// A level to open straight after loading, as the map would start it.
 struct LevelOption {
     int mode = 0;         ///< board kind: 1 classic, 2 slide, 3 spin, 4 swing
@@ -30,6 +32,8 @@ struct DesktopOptions {
     std::string replay;                ///< play this recording again instead of taking input
     std::optional<int> monkey;         ///< play this many frames of random input, checking the game
     std::optional<int> cat;            ///< play as this cat from now on (saved in the profile)
+    std::optional<engine::RendererKind> renderer;  ///< how the window is drawn (empty: chosen by the display)
+    bool timings = false;                          ///< print the start-up's steps and the longest frame
 
     /// Reads the arguments after the program name; nothing and a message in `error` when one is wrong.
     static std::optional<DesktopOptions> parse(const std::vector<std::string>& arguments, std::string* error);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <typeinfo>
 
 #include "DesktopInput.h"
@@ -23,15 +24,20 @@ struct Weighted {
     int weight;
 };
 constexpr Weighted kGestures[] = {
-    {Gesture::Tap, 36},  {Gesture::Drag, 24}, {Gesture::LongPress, 4}, {Gesture::TwoFingers, 8},
-    {Gesture::Back, 10}, {Gesture::Away, 4},  {Gesture::Resize, 1},    {Gesture::Rest, 13},
+    {Gesture::Tap, 44}, {Gesture::Drag, 20}, {Gesture::LongPress, 3}, {Gesture::TwoFingers, 6},
+    {Gesture::Back, 5}, {Gesture::Away, 3},  {Gesture::Resize, 1},    {Gesture::Rest, 8},
 };
 
 // Screens the monkey turns the window to: phone portraits of three shapes, and a tablet's.
 constexpr int kScreens[][2] = {{720, 1280}, {540, 1200}, {600, 800}, {1080, 1920}};
-// The most frontmost nodes it favours, and how often it aims at nodes rather than anywhere.
+// How often a touch lands anywhere, on any node, or (the rest) on a named node, in percent; and
+// how many of the nodes drawn last count as the front.
+constexpr int kAnywhereShare = 25;
+constexpr int kAnyNodeShare = 15;
 constexpr std::size_t kFrontNodes = 16;
-constexpr int kNodeShare = 60;  // percent
+// How much likelier a named node among the front ones is chosen (a popup's buttons are drawn
+// over its frame).
+constexpr double kFrontWeight = 3.0;
 
 /// The readable name of a node's class.
 std::string kindOf(const engine::Node& node) {
@@ -42,8 +48,14 @@ std::string kindOf(const engine::Node& node) {
     return status == 0 && readable ? readable.get() : mangled;
 }
 
+/// A named node the scene shows, and where to touch it.
+struct NamedPoint {
+    const std::string* name;
+    engine::Vec2 point;
+};
+
 void collectVisible(const engine::Node& node, const engine::Director& director, engine::Size screen,
-                    std::vector<engine::Vec2>& points) {
+                    std::vector<engine::Vec2>& points, std::vector<NamedPoint>& named) {
     if (!node.isVisible())
         return;
     const engine::Size size = node.getContentSize();
@@ -51,11 +63,36 @@ void collectVisible(const engine::Node& node, const engine::Director& director, 
         const engine::Rect box = node.getBoundingBox();
         const engine::Vec2 middle =
             director.convertToUI(node.getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()}));
-        if (middle.x >= 0 && middle.y >= 0 && middle.x < screen.width && middle.y < screen.height)
+        // A colour layer over the whole screen (a popup's shade) hides what was drawn before
+        // it: only what lies in front of it can be touched.
+        const bool shade = dynamic_cast<const engine::LayerColor*>(&node) != nullptr;
+        const engine::Vec2 low =
+            director.convertToUI(node.getParent()->convertToWorldSpace({box.getMinX(), box.getMinY()}));
+        const engine::Vec2 high =
+            director.convertToUI(node.getParent()->convertToWorldSpace({box.getMaxX(), box.getMaxY()}));
+        if (shade && std::min(low.x, high.x) <= 0 && std::min(low.y, high.y) <= 0 &&
+            std::max(low.x, high.x) >= screen.width && std::max(low.y, high.y) >= screen.height) {
+            points.clear();
+            named.clear();
+        }
+        if (middle.x >= 0 && middle.y >= 0 && middle.x < screen.width && middle.y < screen.height) {
             points.push_back(middle);
+            if (!node.getName().empty())
+                named.push_back({&node.getName(), middle});
+        }
     }
     for (const engine::Node* child : node.getSortedChildren())
-        collectVisible(*child, director, screen, points);
+        collectVisible(*child, director, screen, points, named);
+}
+
+/// One of `nodes`: with even odds one of the `front` drawn last, or any.
+template <class Pick>
+engine::Vec2 frontOrAny(const std::vector<engine::Vec2>& nodes, std::size_t front, Pick between) {
+    const std::size_t shown = std::min(nodes.size(), front);
+    const int index = between(0, 1) == 0
+                          ? static_cast<int>(nodes.size() - shown) + between(0, static_cast<int>(shown) - 1)
+                          : between(0, static_cast<int>(nodes.size()) - 1);
+    return nodes[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
@@ -117,22 +154,31 @@ void Monkey::planGesture(int frame) {
     const int start = frame + between(0, 12);
     switch (gesture) {
         case Gesture::Tap: {
-            const engine::Vec2 at = pickPoint();
+            const engine::Vec2 at = pickPoint(true);
             planTouch(start, 0, at, at, 0, between(1, 6));
             break;
         }
-        case Gesture::Drag:
-            planTouch(start, 0, pickPoint(), pickPoint(), between(2, 30), between(0, 4));
+        case Gesture::Drag: {
+            // A finger's swipe: up to a third of the screen in any direction, so a scrolling
+            // screen wanders without running off to its far end at every swipe.
+            const engine::Size screen = engine::Director::getInstance()->getFrameSize();
+            const engine::Vec2 from = pickPoint(false);
+            const engine::Vec2 reach{screen.width / 3, screen.height / 3};
+            const engine::Vec2 to =
+                from + engine::Vec2{static_cast<float>(between(-1000, 1000)) / 1000 * reach.x,
+                                    static_cast<float>(between(-1000, 1000)) / 1000 * reach.y};
+            planTouch(start, 0, from, to, between(2, 30), between(0, 4));
             break;
+        }
         case Gesture::LongPress: {
-            const engine::Vec2 at = pickPoint();
+            const engine::Vec2 at = pickPoint(true);
             planTouch(start, 0, at, at, 0, between(30, 120));
             break;
         }
         case Gesture::TwoFingers: {
             // Two taps that overlap in time; the second finger may land on the same frame.
-            const engine::Vec2 first = pickPoint();
-            const engine::Vec2 second = pickPoint();
+            const engine::Vec2 first = pickPoint(false);
+            const engine::Vec2 second = pickPoint(false);
             const int lag = between(0, 2);
             planTouch(start, 0, first, first, 0, lag + between(2, 8));
             planTouch(start + lag, 1, second, second, 0, between(1, 5));
@@ -160,48 +206,59 @@ void Monkey::planGesture(int frame) {
             break;
         }
         case Gesture::Rest:
-            // Nothing for a while, so animations, shots and popups can play out.
-            plan(start + between(30, 240), {.kind = Kind::Clock, .seconds = 0});
+            // Nothing for up to two seconds, so animations, shots and popups can play out.
+            plan(start + between(30, 120), {.kind = Kind::Clock, .seconds = 0});
             break;
     }
 }
 
-engine::Vec2 Monkey::pickPoint() {
-    const engine::Size screen = engine::Director::getInstance()->getFrameSize();
-    if (between(1, 100) <= kNodeShare) {
-        const std::vector<engine::Vec2> nodes = visibleNodes();
-        if (!nodes.empty()) {
-            // Half the time one of the nodes drawn last (popups, buttons on top), else any.
-            const std::size_t front = std::min(nodes.size(), kFrontNodes);
-            const bool inFront = between(0, 1) == 0;
-            const int index =
-                inFront ? static_cast<int>(nodes.size() - front) + between(0, static_cast<int>(front) - 1)
-                        : between(0, static_cast<int>(nodes.size()) - 1);
-            return nodes[static_cast<std::size_t>(index)];
+engine::Vec2 Monkey::pickPoint(bool aimAtNames) {
+    const engine::Director* director = engine::Director::getInstance();
+    const engine::Size screen = director->getFrameSize();
+    const int roll = between(1, 100);
+    if (roll > kAnywhereShare) {
+        std::vector<engine::Vec2> nodes;
+        std::vector<NamedPoint> named;
+        if (const engine::Scene* scene = director->getRunningScene())
+            collectVisible(*scene, *director, screen, nodes, named);
+        // Nodes a layout names are the ones a screen looks up, its buttons among them; the
+        // monkey favours the names it has touched least, so it tries every button of a screen.
+        if (aimAtNames && !named.empty() && roll > kAnywhereShare + kAnyNodeShare) {
+            std::vector<double> weights;
+            for (std::size_t i = 0; i < named.size(); ++i) {
+                const double front = i + kFrontNodes >= named.size() ? kFrontWeight : 1.0;
+                weights.push_back(front / (1.0 + touchesOn_[*named[i].name]));
+            }
+            const NamedPoint& chosen =
+                named[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)];
+            ++touchesOn_[*chosen.name];
+            return chosen.point;
         }
+        if (!nodes.empty())
+            return frontOrAny(nodes, kFrontNodes, [this](int low, int high) { return between(low, high); });
     }
     return {static_cast<float>(between(0, static_cast<int>(screen.width) - 1)),
             static_cast<float>(between(0, static_cast<int>(screen.height) - 1))};
-}
-
-std::vector<engine::Vec2> Monkey::visibleNodes() {
-    std::vector<engine::Vec2> points;
-    const engine::Director* director = engine::Director::getInstance();
-    if (const engine::Scene* scene = director->getRunningScene())
-        collectVisible(*scene, *director, director->getFrameSize(), points);
-    return points;
 }
 
 void Monkey::noteScreens() {
     const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene)
         return;
+    std::set<std::string> shown;
     for (const engine::Node* child : scene->getChildren()) {
         if (dynamic_cast<const engine::Layer*>(child))
-            screensSeen_.insert(kindOf(*child));
+            shown.insert(kindOf(*child));
         for (const engine::Node* inner : child->getChildren()) {
             if (dynamic_cast<const engine::Layer*>(inner))
-                screensSeen_.insert(kindOf(*inner));
+                shown.insert(kindOf(*inner));
         }
+    }
+    for (const std::string& screen : shown)
+        ++framesOnScreens_[screen];
+    // A new screen is explored afresh: every one of its names is new to it.
+    if (shown != shownLast_) {
+        shownLast_ = std::move(shown);
+        touchesOn_.clear();
     }
 }

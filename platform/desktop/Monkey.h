@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -29,21 +30,23 @@ public:
     /// plan when the last one is done.
     void play(int frame, DesktopInput& input, const ClockJump& jumpClock);
 
-    /// The screens seen so far: the kinds of the layers the running scene showed.
-    const std::set<std::string>& getScreensSeen() const { return screensSeen_; }
+    /// The screens seen so far, the kinds of the layers the running scene showed, each with the
+    /// frames it was up.
+    const std::map<std::string, int>& getFramesOnScreens() const { return framesOnScreens_; }
 
 private:
     void planGesture(int frame);
     void planTouch(int frame, int pointer, engine::Vec2 from, engine::Vec2 to, int moves, int hold);
     void plan(int frame, engine::InputEvent event);
-    /// A point to touch, in window pixels: anywhere, or on something the scene shows.
-    engine::Vec2 pickPoint();
-    /// The middle of each node the running scene shows, in window pixels, in drawing order.
-    std::vector<engine::Vec2> visibleNodes();
+    /// A point to touch, in window pixels: anywhere, or on something the scene shows; with
+    /// `aimAtNames`, most often on the named node touched least since the screen came up.
+    engine::Vec2 pickPoint(bool aimAtNames);
     void noteScreens();
     int between(int low, int high);
 
     std::mt19937 random_;
     std::vector<engine::InputEvent> planned_;  // in frame order; clock jumps in `seconds`
-    std::set<std::string> screensSeen_;
+    std::map<std::string, int> framesOnScreens_;
+    std::set<std::string> shownLast_;       // the screens up at the last frame
+    std::map<std::string, int> touchesOn_;  // touches aimed at each named node since they came up
 };

@@ -286,10 +286,10 @@ int RepeatableRun::finish() {
                     written && monkey_ ? path.c_str() : "");
     } else if (monkey_) {
         std::string screens;
-        for (const std::string& screen : monkey_->getScreensSeen())
-            screens += (screens.empty() ? "" : ", ") + screen;
-        engine::log("pawpop: monkey: %d frames with seed %u, every check held; screens seen: %s", steps_,
-                    seed_, screens.c_str());
+        for (const auto& [screen, frames] : monkey_->getFramesOnScreens())
+            screens += (screens.empty() ? "" : ", ") + screen + " " + std::to_string(frames);
+        engine::log("pawpop: monkey: %d frames with seed %u, every check held; frames on each screen: %s",
+                    steps_, seed_, screens.c_str());
     } else if (recording_) {
         engine::log("pawpop: replayed %d frames, every check held", steps_);
     }

@@ -8,10 +8,29 @@
 #include "DesktopHost.h"
 #include "DesktopOptions.h"
 #include "RepeatableRun.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
+#include "scenes/GameScene.h"
 #include "scenes/StartScene.h"
 #include "utility/Profile.h"
 #include "utility/ProfileKeys.h"
+
+namespace {
+
+/// "title" or "level" once the running scene shows one, nothing while loading.
+const char* firstScreenAfterLoading() {
+    const engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    for (const engine::Node* child : running ? running->getChildren() : std::vector<engine::Node*>{}) {
+        if (dynamic_cast<const StartScene*>(child))
+            return "title";
+        if (dynamic_cast<const GameScene*>(child))
+            return "level";
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -47,6 +66,7 @@ int main(int argc, char** argv) {
     if (options->level)
         StartScene::playLevelOnEntry(options->level->mode, options->level->levelInMode,
                                      options->level->chapter);
+    host.setScreenNamer(firstScreenAfterLoading);
     AppDelegate application;
     if (!host.launch(application))
         return host.shutdown() + 1;

@@ -34,6 +34,7 @@ std::vector<std::string> gameFrameNames() {
         "slingshot.png",
         "slingshot_slot.png",
         "elastic.png",
+        "elastic_band.png",
         "cannon.png",
         "cannon_base.png",
         "vatbehind.png",

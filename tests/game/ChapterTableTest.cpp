@@ -1,14 +1,10 @@
 // The chapters of the map and the levels they play: the board kind and the ordinal of each
-// chapter among the chapters of its kind, as docs/targets.md lists them; and the placeholder
-// map's tap that plays the last played chapter.
+// chapter among the chapters of its kind, as docs/targets.md lists them.
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "GameSceneFixture.h"
-#include "engine/input/EventDispatcher.h"
 #include "scenes/ChapterTable.h"
-#include "scenes/MapScene.h"
 
 namespace game::testing {
 namespace {
@@ -46,35 +42,6 @@ TEST(ChapterTableKinds, EveryLevelOfEachKindIsPlayedByExactlyOneChapter) {
         EXPECT_FALSE(ChapterTable::chapterOf(mode, levels + 1)) << mode;
     }
     EXPECT_FALSE(ChapterTable::chapterOf(2, 1)) << "no chapter plays the sliding board";
-}
-
-class MapTapTest : public GameSceneFixture {};
-
-TEST_F(MapTapTest, ATapOnThePlaceholderMapPlaysTheLastPlayedChapter) {
-    store.setIntegerForKey(profile::kLastPlayedChapter, 7);
-    director->replaceScene(MapScene::createScene());
-    stepFrames(1);
-    tap({360, 640});
-    stepFrames(1);
-    engine::Scene* running = director->getRunningScene();
-    ASSERT_NE(running, nullptr);
-    const GameScene* game = childOfType<GameScene>(running);
-    ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->getChapter(), 7);
-    EXPECT_EQ(game->getMode(), 4);
-    EXPECT_EQ(game->getLevelInMode(), 1);
-}
-
-TEST_F(MapTapTest, ADragScrollsThePathAndOpensNoLevel) {
-    director->replaceScene(MapScene::createScene());
-    stepFrames(1);
-    engine::EventDispatcher* input = director->getEventDispatcher();
-    input->dispatchTouchBegan(0, {360, 400});
-    input->dispatchTouchMoved(0, {360, 600});
-    input->dispatchTouchEnded(0, {360, 800});
-    stepFrames(1);
-    EXPECT_EQ(childOfType<GameScene>(director->getRunningScene()), nullptr);
-    EXPECT_NE(childOfType<MapScene>(director->getRunningScene()), nullptr);
 }
 
 }  // namespace

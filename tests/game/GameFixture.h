@@ -199,11 +199,17 @@ private:
         // fixing points are measured against.
         auto* large = engine::Texture2D::create(256, 256, std::vector<std::uint8_t>(256 * 256 * 4, 255));
         const std::pair<const char*, engine::Size> sized[] = {
-            {"slingshot.png", {185, 201}},   {"slingshot_slot.png", {73, 30}},
-            {"elastic.png", {24, 24}},       {"cannon.png", {140, 205}},
-            {"cannon_base.png", {140, 164}}, {"slider_frame_bg.png", {250, 250}},
-            {"slider_tag.png", {190, 180}},  {"font_outofbubbles.png", {240, 80}},
-            {"btn_close.png", {84, 84}},     {"buy_bubbles.png", {250, 110}},
+            {"slingshot.png", {185, 201}},
+            {"slingshot_slot.png", {73, 30}},
+            {"elastic.png", {24, 24}},
+            {"elastic_band.png", {40, 12}},
+            {"cannon.png", {140, 205}},
+            {"cannon_base.png", {140, 164}},
+            {"slider_frame_bg.png", {250, 250}},
+            {"slider_tag.png", {190, 180}},
+            {"font_outofbubbles.png", {240, 80}},
+            {"btn_close.png", {84, 84}},
+            {"buy_bubbles.png", {250, 110}},
         };
         for (const auto& [name, size] : sized)
             cache->addSpriteFrame(engine::SpriteFrame::create(large, {0, 0, size.width, size.height}), name);

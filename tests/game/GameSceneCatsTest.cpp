@@ -108,14 +108,18 @@ TEST_F(GameSceneCatsTest, TheScoreChargesTheSkillAndATapOnItUsesIt) {
         GameScene* game = openWithCat(c.cat);
         ASSERT_NE(game, nullptr);
         SkillButton* skill = game->getSkillButton();
+        audio.clear();
         score(game, 3000);
         EXPECT_NEAR(skill->getPercentage(), 50, 1e-3f) << "one percent per 60 points";
         tapSkill(game);
         EXPECT_NEAR(skill->getPercentage(), 50, 1e-3f) << "half a charge does nothing";
 
+        EXPECT_EQ(timesPlayed("audio/energyfull.ogg"), 0);
         score(game, 3600);
         EXPECT_FLOAT_EQ(skill->getPercentage(), 100) << "held at a full charge";
         ASSERT_NE(skill->getChildByTag(1), nullptr) << "the ready glow";
+        score(game, 600);
+        EXPECT_EQ(timesPlayed("audio/energyfull.ogg"), 1) << "a chime when it becomes ready, once";
         const int before = game->getCat()->getRemainderCount();
         const char colour = game->getCat()->getPreparedBubbleColor();
         tapSkill(game);

@@ -107,6 +107,7 @@ TEST_F(GameSceneLevelEndTest, ATouchHeldOnAButtonAsTheLevelEndsUsesNothingAndRes
 TEST_F(GameSceneLevelEndTest, LeavingAPausedLevelRecordsNothing) {
     for (const char* button : {"btn_quit", "btn_retry"}) {
         SCOPED_TRACE(button);
+        store.setIntegerForKey(profile::kCurrentPeas, 120);
         GameScene* game = openReadyLevel();
         ASSERT_NE(game, nullptr);
         const int claws = store.getIntegerForKey(profile::kCurrentClaws, profile::kCurrentClawsDefault);
@@ -118,7 +119,7 @@ TEST_F(GameSceneLevelEndTest, LeavingAPausedLevelRecordsNothing) {
         EXPECT_NE(childOfType<MapScene>(director->getRunningScene()), nullptr);
         EXPECT_EQ(store.getIntegerForKey(profile::chapterStarsKey(1), -1), -1);
         EXPECT_EQ(store.getIntegerForKey(profile::kCurrentClaws, profile::kCurrentClawsDefault), claws);
-        EXPECT_EQ(peas(), -1) << "no peas written";
+        EXPECT_EQ(peas(), 120) << "no peas gained; the map's bar keeps the balance it finds";
         director->reset();
         scene = engine::Scene::create();
         director->runWithScene(scene);

@@ -9,14 +9,20 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameSceneFixture.h"
+#include "engine/armature/Armature.h"
 #include "engine/backends/sdl/SdlScreenshot.h"
 #include "layers/FailureLayer.h"
 #include "layers/PauseLayer.h"
 #include "layers/SuccessLayer.h"
+#include "shooter/CatCerulean.h"
+#include "shooter/CatPink.h"
+#include "shooter/CatPurple.h"
 #include "utility/AimingPoint.h"
 
 namespace game::testing {
@@ -187,6 +193,108 @@ TEST_F(GameSceneScreenshotTest, CreaturesShowTheirFiguresInTheirFrames) {
         game->removeFromParent();
         stepFrames(1);
     }
+    const auto failed = failedLookups();
+    EXPECT_TRUE(failed.empty()) << failed.front();
+}
+
+TEST_F(GameSceneScreenshotTest, EachCatShowsItsBodyAndItsLauncher) {
+    struct CatCase {
+        int cat;
+        const char* name;
+        std::function<void(GameScene*)> pose;  // a touch held mid-aim
+        std::function<std::vector<engine::Node*>(Cats*)> launcher;
+    };
+    engine::EventDispatcher* dispatcher = director->getEventDispatcher();
+    auto aimAt = [this, dispatcher](GameScene* game, engine::Vec2 from, engine::Vec2 to) {
+        const engine::Vec2 launch = game->convertToWorldSpace(game->getLaunchPoint());
+        dispatcher->dispatchTouchBegan(60, launch + from);
+        dispatcher->dispatchTouchMoved(60, launch + to);
+        dispatcher->dispatchTouchMoved(60, launch + to);
+        stepFrames(4);
+    };
+    const CatCase cases[] = {
+        {1, "gamescene_cat_pink",
+         [&](GameScene* g) {
+             aimAt(g, {-40, 160}, {-110, 300});
+         },
+         [](Cats* cat) -> std::vector<engine::Node*> {
+             return {dynamic_cast<CatPink*>(cat)->getPropSprite()};
+         }},
+        {2, "gamescene_cat_cerulean",
+         [&](GameScene* g) {
+             aimAt(g, {0, -20}, {90, -170});
+         },
+         [](Cats* cat) -> std::vector<engine::Node*> {
+             auto* cerulean = dynamic_cast<CatCerulean*>(cat);
+             return {cerulean->getSlingshot(), cerulean->getSlingshotSlot()};
+         }},
+        {3, "gamescene_cat_purple",
+         [&](GameScene* g) {
+             aimAt(g, {60, 120}, {150, 260});
+         },
+         [](Cats* cat) -> std::vector<engine::Node*> {
+             auto* purple = dynamic_cast<CatPurple*>(cat);
+             return {purple->getCannon(), purple->getCannonBase()};
+         }},
+    };
+    for (const CatCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.setIntegerForKey(profile::kCurrentCat, c.cat);
+        GameScene* game = openReadyLevel(1, 1, 1);
+        ASSERT_NE(game, nullptr);
+        Cats* cat = game->getCat();
+        stepSeconds(0.5f);  // the first bubble has landed in the launcher
+        c.pose(game);
+        EXPECT_TRUE(game->isAimVisible()) << "the aiming line follows the aim";
+        render(c.name);  // the frame a player sees
+
+        // The same frame without the waiting bubbles, then also without the body or the
+        // launcher: each was drawn where it stands.
+        for (engine::Node* bubble : {static_cast<engine::Node*>(cat->getPreparedBubble()),
+                                     static_cast<engine::Node*>(cat->getReservedBubble())})
+            bubble->setVisible(false);
+        const auto whole = render(std::string(c.name) + "_whole");
+        auto shownAt = [](const engine::Node* node) {
+            const engine::Rect box = node->getBoundingBox();
+            return node->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()});
+        };
+        engine::Node* body = cat->getCatArmature();
+        ASSERT_NE(body, nullptr);
+        body->setVisible(false);
+        EXPECT_GT(whole->difference(*render(std::string(c.name) + "_nobody"), shownAt(body)), 40)
+            << "the body";
+        body->setVisible(true);
+        for (engine::Node* part : c.launcher(cat)) {
+            ASSERT_NE(part, nullptr);
+            part->setVisible(false);
+            EXPECT_GT(whole->difference(*render(std::string(c.name) + "_nopart"), shownAt(part)), 40)
+                << "a part of the launcher";
+            part->setVisible(true);
+        }
+        director->getEventDispatcher()->dispatchTouchEnded(60, {0, 0});
+        game->removeFromParent();
+        stepFrames(1);
+    }
+    const auto failed = failedLookups();
+    EXPECT_TRUE(failed.empty()) << failed.front();
+}
+
+TEST_F(GameSceneScreenshotTest, TheOfferOfMoreBubblesAndTheShopItOpens) {
+    writeAsset("levels/classicalbubble.xml",
+               "<levels><level a=\"1\" b=\"2\" c=\"11\" d=\"4\"><row>33334444555</row>"
+               "<row>3334444555</row><row>55666333440</row></level></levels>");
+    store.setIntegerForKey(profile::kCurrentPeas, 40);
+    GameScene* game = openReadyLevel(1, 1, 1);
+    ASSERT_NE(game, nullptr);
+    ScriptedPlayer player = playerFor(game);
+    while (player.waitUntilReady())
+        ASSERT_TRUE(player.playPoorShot());
+    ASSERT_TRUE(player.offerShown());
+    stepSeconds(1.2f);
+    render("gamescene_offer");
+    player.acceptOffer();  // 40 peas are not enough: the shop opens
+    stepSeconds(0.5f);
+    render("gamescene_offer_shop");
     const auto failed = failedLookups();
     EXPECT_TRUE(failed.empty()) << failed.front();
 }

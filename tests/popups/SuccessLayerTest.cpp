@@ -244,5 +244,36 @@ TEST_F(SuccessLayerTest, PressLetGoElsewhereBringsTheMusicBackOnlyWhileMusicIsOn
     }
 }
 
+// The win is the player's before any picture is made: a popup whose layout cannot be built
+// still records everything a win gives.
+TEST_F(SuccessLayerTest, AWinIsRecordedEvenWhenThePopupCannotBeBuilt) {
+    writeAsset("csb/successlayer.csb", "not a layout");
+    store.setIntegerForKey("current_claws", 3);
+    store.setIntegerForKey("high_played_chapter", 4);
+    EXPECT_EQ(SuccessLayer::create(5, 2, 3000), nullptr);
+    EXPECT_EQ(storedInt("c5"), 2);
+    EXPECT_EQ(storedInt("c6"), 0);
+    EXPECT_EQ(storedInt("last_played_chapter"), 5);
+    EXPECT_EQ(storedInt("high_played_chapter"), 5);
+    EXPECT_EQ(storedInt("current_peas"), 60);
+    EXPECT_EQ(storedInt("current_claws"), 4);
+}
+
+TEST_F(SuccessLayerTest, TheFirstWinsOfChapters10And30OpenTheBlueAndThePurpleCat) {
+    struct Case {
+        int chapter;
+        bool blue;
+        bool purple;
+    };
+    for (const Case c : {Case{9, false, false}, Case{10, true, false}, Case{29, true, false},
+                         Case{30, true, true}, Case{10, true, true}}) {
+        SCOPED_TRACE(c.chapter);
+        open(c.chapter, 1, 0)->removeFromParent();
+        EXPECT_EQ(store.getBoolForKey("cat2_open"), c.blue);
+        EXPECT_EQ(store.getBoolForKey("cat3_open"), c.purple);
+    }
+    EXPECT_FALSE(store.hasKey("current_cat")) << "opening a cat does not choose it";
+}
+
 }  // namespace
 }  // namespace popups::testing

@@ -1,22 +1,34 @@
 // The whole loop from launch to a level and back, on the built asset tree, with nothing but
-// frames of 1/60 s and touches: loading, the title, the map, a level paused, resumed and won,
-// its success popup back to the map; a level lost and its failure popup's retry back to the
-// map with the chapter to reopen. The run must never ask for a picture, animation or file it cannot have.
+// frames of 1/60 s and touches: loading, the title, the map, a level's start popup and its
+// claw, a level paused, resumed and won, its success popup back to the map, and "next" into
+// the next level's popup; a level lost and its failure popup's retry back to the map and the
+// same level's popup; and a game killed right after a claw was spent. The profile is checked
+// at every step, and the run must never ask for a picture, animation or file it cannot have.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "AppDelegate.h"
+#include "ScenarioSteps.h"
 #include "board/BubbleClear.h"
 #include "engine/core/Director.h"
 #include "engine/core/FailedLookup.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/store/FileSettingsStore.h"
 #include "engine/store/SettingsStore.h"
+#include "layers/ChapterTargetLayer.h"
 #include "layers/FailureLayer.h"
 #include "layers/PauseLayer.h"
+#include "layers/StatusBarLayer.h"
 #include "layers/SuccessLayer.h"
 #include "scenes/GameScene.h"
 #include "scenes/MapScene.h"
@@ -28,7 +40,6 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFirstChapter = 1;
 
 /// Remembers every request the game sends to the platform.
@@ -54,70 +65,27 @@ protected:
         ASSERT_TRUE(application.applicationDidFinishLaunching());
     }
 
-    /// Steps frames until `done` holds, for at most `seconds`; true when it came to hold.
-    bool runUntil(const std::function<bool()>& done, float seconds) {
-        for (float t = 0; t < seconds; t += kFrame) {
-            if (done())
-                return true;
-            game.step(kFrame);
-        }
-        return done();
-    }
-    void runFor(float seconds) {
-        runUntil([] { return false; }, seconds);
-    }
-
-    /// The layer of type T that the running scene shows, or nullptr.
-    template <class T>
-    static T* shown() {
-        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-        if (!running)
-            return nullptr;
-        for (engine::Node* child : running->getChildren()) {
-            if (auto* layer = dynamic_cast<T*>(child))
-                return layer;
-        }
-        return nullptr;
-    }
-
     /// The popup of type T over the level, or nullptr.
     template <class T>
     static T* popupOver(GameScene* level) {
-        for (engine::Node* child : level->getChildren()) {
-            if (auto* popup = dynamic_cast<T*>(child))
-                return popup;
-        }
-        return nullptr;
+        return ScenarioSteps::childOf<T>(level);
     }
 
-    /// A finger's tap at a world point.
-    void tap(engine::Vec2 point) {
-        engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-        dispatcher->dispatchTouchBegan(nextTouchId, point);
-        game.step(kFrame);
-        dispatcher->dispatchTouchEnded(nextTouchId, point);
-        ++nextTouchId;
-    }
-    void tapScreen() { tap({HeadlessGame::kScreenWidth / 2, HeadlessGame::kScreenHeight / 2}); }
-    void tapNode(const engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        const engine::Rect box = node->getBoundingBox();
-        tap(node->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()}));
-    }
-
-    /// From launch to chapter 1's level, by a tap on the title's start and one on the map.
+    /// From launch through the map and level 1's start popup into its level, checking the
+    /// claw it costs on the way.
     GameScene* reachTheLevel() {
-        EXPECT_TRUE(runUntil([] { return shown<StartScene>() != nullptr; }, 30)) << "the title never showed";
-        tapNode(shown<StartScene>()->findDescendantByName("startmenu_start_9"));
-        EXPECT_TRUE(runUntil([] { return shown<MapScene>() != nullptr; }, 2))
-            << "start on the title opens the map";
-        runFor(0.5f);
-        tapScreen();
-        EXPECT_TRUE(runUntil([] { return shown<GameScene>() != nullptr; }, 2))
-            << "a tap on the map opens a level";
-        GameScene* level = shown<GameScene>();
-        if (level)
-            EXPECT_EQ(level->getChapter(), kFirstChapter) << "the map plays the last played chapter";
+        MapScene* map = steps.reachTheMap();
+        EXPECT_NE(map, nullptr) << "start on the title opens the map";
+        ChapterTargetLayer* popup = steps.openLevel(map, kFirstChapter);
+        EXPECT_NE(popup, nullptr) << "a tap on level 1 opens its start popup";
+        const int claws = profileInt(profile::kCurrentClaws, profile::kCurrentClawsDefault);
+        GameScene* level = steps.play(popup);
+        EXPECT_NE(level, nullptr) << "play opens the level";
+        if (!level)
+            return nullptr;
+        EXPECT_EQ(level->getChapter(), kFirstChapter);
+        EXPECT_EQ(profileInt(profile::kCurrentClaws, -1), claws - 1) << "the level cost a claw";
+        EXPECT_EQ(profileInt(profile::kLastPlayedChapter, 0), kFirstChapter);
         return level;
     }
 
@@ -138,7 +106,7 @@ protected:
     HeadlessGame game{PAWPOP_ASSET_TREE};
     RecordingPeer peer;
     AppDelegate application;
-    int nextTouchId = 1;
+    ScenarioSteps steps{game};
 };
 
 TEST_F(ScenarioTest, ALevelPausedAndWonFromTheMapIsRecordedAndTheSuccessPopupLeadsBackToTheMap) {
@@ -150,12 +118,12 @@ TEST_F(ScenarioTest, ALevelPausedAndWonFromTheMapIsRecordedAndTheSuccessPopupLea
     ASSERT_EQ(profileInt(nextChapterStars, profile::kChapterStarsLocked), profile::kChapterStarsLocked);
 
     // A pause on the way: the popup opens over the level and "resume" closes it again.
-    tapNode(level->getPauseButton());
-    ASSERT_TRUE(runUntil([level] { return popupOver<PauseLayer>(level) != nullptr; }, 1))
+    steps.tapNode(level->getPauseButton());
+    ASSERT_TRUE(steps.runUntil([level] { return popupOver<PauseLayer>(level) != nullptr; }, 1))
         << "the pause popup opens";
-    runFor(1);  // the popup's opening
-    tapNode(popupOver<PauseLayer>(level)->getLayout().find("btn_resume"));
-    ASSERT_TRUE(runUntil([level] { return popupOver<PauseLayer>(level) == nullptr; }, 2))
+    steps.runFor(1);  // the popup's opening
+    steps.tapNode(popupOver<PauseLayer>(level)->getLayout().find("btn_resume"));
+    ASSERT_TRUE(steps.runUntil([level] { return popupOver<PauseLayer>(level) == nullptr; }, 2))
         << "\"resume\" closes it";
     EXPECT_FALSE(level->isPaused());
 
@@ -179,11 +147,12 @@ TEST_F(ScenarioTest, ALevelPausedAndWonFromTheMapIsRecordedAndTheSuccessPopupLea
     EXPECT_GE(profileInt(profile::kHighPlayedChapter, 0), kFirstChapter);
     EXPECT_TRUE(peer.sentMethod("um_finishlevel"));
 
-    runFor(2);  // the stars show
-    tapNode(success->getLayout().find("btn_menu"));
-    ASSERT_TRUE(runUntil([] { return shown<MapScene>() != nullptr; }, 2)) << "\"menu\" leads to the map";
-    runFor(1.5f);
-    EXPECT_EQ(shown<GameScene>(), nullptr);
+    steps.runFor(2);  // the stars show
+    steps.tapNode(success->getLayout().find("btn_menu"));
+    ASSERT_TRUE(steps.runUntil([] { return ScenarioSteps::shown<MapScene>() != nullptr; }, 2))
+        << "\"menu\" leads to the map";
+    steps.runFor(1.5f);
+    EXPECT_EQ(ScenarioSteps::shown<GameScene>(), nullptr);
     EXPECT_EQ(failedLookups(), std::vector<std::string>{});
 }
 
@@ -201,11 +170,11 @@ TEST_F(ScenarioTest, ALevelLostFromTheMapRetriesIntoTheMapWithTheChapterToReopen
         ++shots;
         ASSERT_TRUE(player.waitForRoundOver()) << "shot " << shots;
     }
-    ASSERT_TRUE(runUntil([&player] { return player.offerShown(); }, 3))
+    ASSERT_TRUE(steps.runUntil([&player] { return player.offerShown(); }, 3))
         << "the offer of more bubbles drops in once they run out (" << shots << " shots)";
     EXPECT_EQ(popupOver<FailureLayer>(level), nullptr) << "nothing is lost while the offer is up";
     ASSERT_TRUE(player.declineOffer());
-    ASSERT_TRUE(runUntil([level] { return popupOver<FailureLayer>(level) != nullptr; }, 10))
+    ASSERT_TRUE(steps.runUntil([level] { return popupOver<FailureLayer>(level) != nullptr; }, 10))
         << "the failure popup opens once the offer is declined";
     EXPECT_EQ(popupOver<SuccessLayer>(level), nullptr);
     EXPECT_EQ(profileInt(profile::chapterStarsKey(kFirstChapter + 1), profile::kChapterStarsLocked),
@@ -215,19 +184,108 @@ TEST_F(ScenarioTest, ALevelLostFromTheMapRetriesIntoTheMapWithTheChapterToReopen
         << "a lost level gives no claw back";
     EXPECT_TRUE(peer.sentMethod("um_faillevel"));
 
-    runFor(1);
-    tapNode(popupOver<FailureLayer>(level)->getLayout().find("btn_retry"));
-    ASSERT_TRUE(runUntil([] { return shown<MapScene>() != nullptr; }, 2)) << "\"retry\" leads to the map";
+    steps.runFor(1);
+    steps.tapNode(popupOver<FailureLayer>(level)->getLayout().find("btn_retry"));
+    ASSERT_TRUE(steps.runUntil([] { return ScenarioSteps::shown<MapScene>() != nullptr; }, 2))
+        << "\"retry\" leads to the map";
     EXPECT_TRUE(engine::SettingsStore::get().getBoolForKey(profile::kPopLastPlayedChapter, false))
         << "the map is asked to reopen the chapter";
-    runFor(1.5f);
+    ChapterTargetLayer* reopened = steps.waitForReopenedPopup(ScenarioSteps::shown<MapScene>());
+    ASSERT_NE(reopened, nullptr) << "the map reopens the level's start popup";
+    EXPECT_EQ(reopened->getLevel(), kFirstChapter);
     EXPECT_FALSE(engine::SettingsStore::get().getBoolForKey(profile::kPopLastPlayedChapter, true))
         << "the map took the request";
-    bool reopened = false;
-    for (const std::string& line : game.getLog())
-        reopened = reopened || line.find("level-start popup of chapter 1") != std::string::npos;
-    EXPECT_TRUE(reopened) << "the map reopens chapter 1";
     EXPECT_EQ(failedLookups(), std::vector<std::string>{});
+}
+
+TEST_F(ScenarioTest, FromTheMapThroughAWinAndNextIntoTheNextLevelsPopupWithTheProfileRightAtEveryStep) {
+    engine::SettingsStore& store = engine::SettingsStore::get();
+    MapScene* map = steps.reachTheMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(profileInt(profile::kCurrentClaws, -1), 5) << "a new player's bar is full and saved";
+    EXPECT_FALSE(MapScene::isPlayable(kFirstChapter + 1)) << "level 2 waits for level 1";
+
+    ChapterTargetLayer* popup = steps.openLevel(map, kFirstChapter);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(profileInt(profile::kCurrentClaws, -1), 5) << "opening the popup costs nothing";
+    GameScene* level = steps.play(popup);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(profileInt(profile::kCurrentClaws, -1), 4);
+    EXPECT_GE(profileInt(profile::kClawRemainderTime, -1), 299)
+        << "the countdown ran on during the claw's flight";
+    EXPECT_LE(profileInt(profile::kClawRemainderTime, -1), 300);
+
+    const PlayResult result = LevelPlay(level, [this](float dt) { game.step(dt); }).playToEnd();
+    ASSERT_TRUE(result.won()) << outcomeName(result.outcome);
+    SuccessLayer* success = popupOver<SuccessLayer>(level);
+    ASSERT_NE(success, nullptr);
+    EXPECT_EQ(profileInt(profile::kCurrentClaws, -1), 5) << "the win gave the claw back";
+    EXPECT_EQ(profileInt(profile::chapterStarsKey(kFirstChapter), -1), success->getStars());
+    EXPECT_EQ(profileInt(profile::chapterStarsKey(kFirstChapter + 1), -1), profile::kChapterStarsOpen);
+    EXPECT_EQ(profileInt(profile::kHighPlayedChapter, 0), kFirstChapter);
+    const int stars = success->getStars();
+
+    steps.runFor(2);
+    steps.tapNode(success->getLayout().find("btn_next"));
+    ASSERT_TRUE(steps.runUntil([] { return ScenarioSteps::shown<MapScene>() != nullptr; }, 2));
+    map = ScenarioSteps::shown<MapScene>();
+    EXPECT_EQ(profileInt(profile::kLastPlayedChapter, 0), kFirstChapter + 1);
+    EXPECT_TRUE(store.getBoolForKey(profile::kPopLastPlayedChapter, false));
+    EXPECT_TRUE(MapScene::isPlayable(kFirstChapter + 1)) << "level 2 is open";
+    EXPECT_EQ(map->getLevelStars(kFirstChapter), stars);
+
+    ChapterTargetLayer* reopened = steps.waitForReopenedPopup(map);
+    ASSERT_NE(reopened, nullptr) << "the new map reopens the start popup by itself";
+    EXPECT_EQ(reopened->getLevel(), kFirstChapter + 1);
+    EXPECT_FALSE(store.getBoolForKey(profile::kPopLastPlayedChapter, true));
+    EXPECT_EQ(map->getMarkerLevel(), kFirstChapter + 1);
+    EXPECT_EQ(map->getStatusBar()->getCurrentClaws(), 5);
+    EXPECT_EQ(profileInt(profile::kCurrentClaws, -1), 5);
+    EXPECT_EQ(failedLookups(), std::vector<std::string>{});
+}
+
+// A phone may end the game at any moment. Killed right after play spent a claw, before the
+// level's first frame, the game must come back with the claw spent: neither lost nor refunded.
+TEST(ScenarioKillTest, AGameKilledBetweenSpendingAClawAndTheLevelsFirstFrameKeepsTheClawSpent) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("pawpop_kill_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / engine::FileSettingsStore::kFileName).string();
+
+    EXPECT_EXIT(
+        {
+            HeadlessGame game(PAWPOP_ASSET_TREE);
+            std::unique_ptr<engine::FileSettingsStore> profileFile = engine::FileSettingsStore::open(path);
+            engine::SettingsStore::install(profileFile.get());
+            AppDelegate application;
+            if (!application.applicationDidFinishLaunching())
+                std::_Exit(2);
+            ScenarioSteps steps(game);
+            ChapterTargetLayer* popup = steps.openLevel(steps.reachTheMap(), kFirstChapter);
+            if (!popup)
+                std::_Exit(3);
+            steps.runFor(0.7f);
+            steps.tapNode(popup->getLayout().find("btn_bg_green"));
+            if (!popup->isPlaying())
+                std::_Exit(4);
+            std::raise(SIGKILL);  // the claw is in flight; the level has not drawn a frame
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+
+    // What the next launch finds, and the bar it builds from it at the same moment.
+    HeadlessGame game(PAWPOP_ASSET_TREE);
+    std::unique_ptr<engine::FileSettingsStore> profileFile = engine::FileSettingsStore::open(path);
+    engine::SettingsStore::install(profileFile.get());
+    EXPECT_EQ(profileFile->getIntegerForKey(profile::kCurrentClaws, -1), 4);
+    EXPECT_EQ(profileFile->getIntegerForKey(profile::kClawRemainderTime, -1), 300);
+    StatusBarLayer* bar = StatusBarLayer::create();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getCurrentClaws(), 4);
+    EXPECT_EQ(bar->getSecondsToNextClaw(), 300);
+    engine::SettingsStore::install(&game.getStore());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 }  // namespace

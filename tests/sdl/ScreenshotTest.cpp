@@ -160,20 +160,38 @@ TEST_F(ScreenshotTest, TintedGreyedSpritesStayGrey) {
     EXPECT_TRUE(near(pixelAt(backend->getSurface(), {400, 640}), {76, 76, 76}));
 }
 
-TEST_F(ScreenshotTest, TexturesAreUploadedOnceAndFreedWithTheirTexture) {
-    RefPtr<Texture2D> picture = solid(8, 8, {255, 255, 255, 255});
-    Sprite* plain = add(picture, {100, 100});
-    Sprite* greyed = add(picture, {300, 100});
-    greyed->setGreyed(true);
-    director->setRenderBackend(backend.get());
-    stepFrames(3);
-    EXPECT_EQ(backend->getUploadedTextureCount(), 2u);  // the picture and its greyed copy
+TEST_F(ScreenshotTest, SdlsRendererUploadsTexturesOnceAndFreesThemWithTheirTexture) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, kWidth, kHeight, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto onScreen = SdlRenderBackend::createForWindow(window, RendererKind::Gpu);
+        ASSERT_NE(onScreen, nullptr);
+        RefPtr<Texture2D> picture = solid(8, 8, {255, 255, 255, 255});
+        Sprite* plain = add(picture, {100, 100});
+        Sprite* greyed = add(picture, {300, 100});
+        greyed->setGreyed(true);
+        director->setRenderBackend(onScreen.get());
+        stepFrames(3);
+        EXPECT_EQ(onScreen->getUploadedTextureCount(), 2u);  // the picture and its greyed copy
 
-    plain->removeFromParent();
-    greyed->removeFromParent();
-    picture.reset();
-    stepFrames(1);  // the sprites and the texture go at the end of the frame
+        plain->removeFromParent();
+        greyed->removeFromParent();
+        picture.reset();
+        stepFrames(1);  // the sprites and the texture go at the end of the frame
+        EXPECT_EQ(onScreen->getUploadedTextureCount(), 0u);
+        director->setRenderBackend(nullptr);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST_F(ScreenshotTest, TheCpuPathKeepsNoCopyOfAnyTexture) {
+    add(solid(8, 8, {255, 255, 255, 255}), {100, 100})->setGreyed(true);
+    director->setRenderBackend(backend.get());
+    stepFrames(2);
     EXPECT_EQ(backend->getUploadedTextureCount(), 0u);
+    EXPECT_TRUE(near(pixelAt(backend->getSurface(), {100, 100}), {255, 255, 255}));
 }
 
 TEST_F(ScreenshotTest, AThousandSpritesOfOneSheetAreOneDrawCall) {
@@ -190,28 +208,30 @@ TEST_F(ScreenshotTest, AThousandSpritesOfOneSheetAreOneDrawCall) {
     EXPECT_EQ(backend->getLastDrawCalls(), 1u);
 }
 
-TEST_F(ScreenshotTest, AWindowBackendDrawsButOnlyPicturesAreSaved) {
+TEST_F(ScreenshotTest, WindowBackendsOfBothKindsDrawButOnlyPicturesAreSaved) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("test", 0, 0, kWidth, kHeight, 0);
     ASSERT_NE(window, nullptr) << SDL_GetError();
-    {
-        auto onScreen = SdlRenderBackend::createForWindow(window);
+    add(solid(8, 8, {255, 255, 255, 255}), {100, 100});
+    for (RendererKind kind : {RendererKind::Software, RendererKind::Gpu}) {
+        auto onScreen = SdlRenderBackend::createForWindow(window, kind);
         ASSERT_NE(onScreen, nullptr);
-        logLines.clear();  // the dummy driver has no GPU renderer, which is logged
-        add(solid(8, 8, {255, 255, 255, 255}), {100, 100});
+        logLines.clear();
         director->setRenderBackend(onScreen.get());
         stepFrames(1);
         director->setRenderBackend(nullptr);
         EXPECT_EQ(onScreen->getLastDrawCalls(), 1u);
         EXPECT_FALSE(onScreen->savePng("never.png"));
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find("never.png"), std::string::npos);
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 
+    logLines.clear();
     EXPECT_FALSE(saveScreenshot("no-such-folder/frame.png", kWidth, kHeight));
-    ASSERT_EQ(logLines.size(), 2u);
-    EXPECT_NE(logLines[0].find("never.png"), std::string::npos);
-    EXPECT_NE(logLines[1].find("no-such-folder/frame.png"), std::string::npos);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("no-such-folder/frame.png"), std::string::npos);
 }
 
 }  // namespace

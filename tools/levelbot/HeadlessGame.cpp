@@ -17,6 +17,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/LoadingContent.h"
 #include "utility/AudioMgr.h"
+#include "utility/ProfileKeys.h"
 
 namespace {
 
@@ -86,9 +87,10 @@ bool HeadlessGame::loadArt() {
     return loaded;
 }
 
-GameScene* HeadlessGame::openLevel(int mode, int levelInMode, int chapter, std::uint32_t seed) {
+GameScene* HeadlessGame::openLevel(int mode, int levelInMode, int chapter, std::uint32_t seed, int cat) {
     closeLevel();
     store = engine::MemorySettingsStore();
+    store.setIntegerForKey(profile::kCurrentCat, cat);
     clock.set(kStartYear, kStartMonth, kStartDay, kStartHour);
     clock.advance(seed);
     engine::Random::seed(seed);

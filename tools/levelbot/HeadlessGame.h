@@ -41,9 +41,10 @@ public:
     /// one by one; false when one is missing or damaged (the engine logs which).
     bool loadArt();
 
-    /// Opens level `level` of board kind `mode` as `chapter` in a fresh profile, its colours
-    /// drawn from `seed`; nothing when the level cannot be made. Closes the one before.
-    GameScene* openLevel(int mode, int level, int chapter, std::uint32_t seed);
+    /// Opens level `level` of board kind `mode` as `chapter` in a fresh profile, played by cat
+    /// `cat`, its colours drawn from `seed`; nothing when the level cannot be made. Closes the
+    /// one before.
+    GameScene* openLevel(int mode, int level, int chapter, std::uint32_t seed, int cat = 1);
     /// Removes the open level and lets the engine release it.
     void closeLevel();
 

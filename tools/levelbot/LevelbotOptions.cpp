@@ -58,6 +58,12 @@ std::optional<LevelbotOptions> LevelbotOptions::parse(const std::vector<std::str
             if (!cap)
                 return fail("--frame-cap needs a number of frames, 1 or more (got '" + text + "')");
             options.frameCap = static_cast<int>(*cap);
+        } else if (name == "--cat") {
+            const std::string text = value();
+            const auto cat = wholeNumber(text, 1, 3);
+            if (!cat)
+                return fail("--cat needs 1 (pink), 2 (cerulean) or 3 (purple) (got '" + text + "')");
+            options.cat = static_cast<int>(*cat);
         } else if (name == "--assets") {
             options.assets = value();
             if (options.assets.empty())
@@ -76,14 +82,16 @@ std::optional<LevelbotOptions> LevelbotOptions::parse(const std::vector<std::str
 }
 
 std::string LevelbotOptions::usage() {
-    return "usage: levelbot [--mode M] [--level N | --all] [--seeds K] [--assets DIR] [--report FILE]\n"
-           "                [--frame-cap F]\n"
+    return "usage: levelbot [--mode M] [--level N | --all] [--seeds K] [--cat C] [--assets DIR]\n"
+           "                [--report FILE] [--frame-cap F]\n"
            "Plays the levels of one board kind headless, K seeded games each, and prints one line per\n"
            "level. Exits non-zero when a classic level is never won.\n"
            "  --mode M       classic (1, the default), spin (3) or swing (4)\n"
            "  --level N      only level N of that kind's level file\n"
            "  --all          every level of the kind that a chapter of the map plays (the default)\n"
            "  --seeds K      games per level, seeded 1 ... K (default 5)\n"
+           "  --cat C        the cat that plays: 1 pink (the default), 2 cerulean with the slingshot,\n"
+           "                 3 purple with the cannon\n"
            "  --assets DIR   the built asset tree (default: build/<preset>/assets beside the program)\n"
            "  --report FILE  also write the results as a Markdown table\n"
            "  --frame-cap F  frames of 1/60 s before a game counts as lost for running too long\n"

@@ -19,6 +19,7 @@ struct LevelbotOptions {
     std::string assets;                   ///< --assets: the built asset tree (empty: the build's)
     std::string report;                   ///< --report: a Markdown table of the results is written here
     int frameCap = LevelPlay::kFrameCap;  ///< --frame-cap: frames before a game counts as too long
+    int cat = 1;                          ///< --cat: the cat that plays (1 pink, 2 cerulean, 3 purple)
 
     /// Reads the arguments after the program name; nothing and a message in `error` when one
     /// is wrong.

@@ -22,7 +22,7 @@ public:
     /// One frame of the game: the caller's step of the engine by `dt` seconds.
     using StepFrame = std::function<void(float dt)>;
 
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = ShotPlanner::kFrameSeconds;
     /// Frames to wait for the shooter or the board before giving up (a minute of play).
     static constexpr int kPatience = 3600;
 

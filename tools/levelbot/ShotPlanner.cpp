@@ -9,6 +9,7 @@
 #include "board/CellTraits.h"
 #include "scenes/GameScene.h"
 #include "scenes/TaskManager.h"
+#include "shooter/Cats.h"
 
 std::optional<ShotPlanner::Forecast> ShotPlanner::forecast(float degrees, char colour) const {
     std::optional<Forecast> shot = trace(degrees);
@@ -20,36 +21,36 @@ std::optional<ShotPlanner::Forecast> ShotPlanner::forecast(float degrees, char c
 std::optional<ShotPlanner::Forecast> ShotPlanner::trace(float degrees) const {
     BubbleClear* board = game->getBoard();
     const float radians = degrees * 3.14159265f / 180;
-    float dx = std::cos(radians);
-    float dy = std::sin(radians);
-    engine::Vec2 p = game->getLaunchPoint();
-    const float radius = game->getShotRadius();
-    const float lo = game->getLeftEdge() + radius;
-    const float hi = game->getRightEdge() - radius;
-    const float stepLength = radius * 0.4f;
+    const engine::Vec2 launch = game->getLaunchPoint();
     const float top = game->getVisibleSize().height;
+    // Frame by frame, as the flight goes, so the path meets the board where the shot will.
+    const float perFrame = scene_layout::flightDistance(game->getCat()->getPaceRatio(), kFrameSeconds);
+    const ShotPath path = game->getShotPath();
+    FlyingShot shot{launch, {std::cos(radians), std::sin(radians)}};
     Forecast result;
     result.degrees = degrees;
-    while (p.y < top && p.y >= game->getLaunchPoint().y) {
-        p = p + engine::Vec2{dx, dy} * stepLength;
-        if (p.x < lo) {
-            p.x = lo + (lo - p.x);
-            dx = -dx;
-        } else if (p.x > hi) {
-            p.x = hi - (p.x - hi);
-            dx = -dx;
-        }
-        float vx = dx;
-        float vy = dy;
-        const engine::Vec2 world = game->convertToWorldSpace(p);
+    bool touched = false;
+    auto arrived = [&](FlyingShot& at, float) {
+        const engine::Vec2 world = game->convertToWorldSpace(at.position);
         notePassed(board->convertToNodeSpace(world), result.passed);
-
+        float vx = at.direction.x;
+        float vy = at.direction.y;
         if (board->touchedBubble(world, vx, vy, true)) {
             result.contact = world;
-            return result;
+            touched = true;
+            return true;
         }
+        at.direction = {vx, vy};
+        // Off the top of the screen, or back down past the shooter: it touches nothing.
+        return at.position.y >= top || at.position.y < launch.y;
+    };
+    for (int frame = 0; frame < kLongestFlightFrames; ++frame) {
+        if (path.fly(shot, perFrame, arrived))
+            break;
     }
-    return std::nullopt;
+    if (!touched)
+        return std::nullopt;
+    return result;
 }
 
 int ShotPlanner::value(const Forecast& shot) const {

@@ -44,6 +44,11 @@ public:
     /// digging a creature free takes several shots.
     static constexpr int kPerSupportRemoved = 60;
 
+    /// The frames the scripted player steps the game by, which the flight moves the shot in.
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    /// A path that has touched nothing in this many frames (a minute) never will.
+    static constexpr int kLongestFlightFrames = 3600;
+
     /// A planner that reads the board and target of `game`.
     explicit ShotPlanner(GameScene* game) : game(game) {}
 

@@ -90,8 +90,8 @@ int main(int argc, char** argv) {
         }
         std::optional<LevelSummary> summary;
         for (int seed = 1; seed <= options->seeds; ++seed) {
-            GameScene* scene =
-                game.openLevel(options->kind.mode, level, *chapter, static_cast<std::uint32_t>(seed));
+            GameScene* scene = game.openLevel(options->kind.mode, level, *chapter,
+                                              static_cast<std::uint32_t>(seed), options->cat);
             if (!scene) {
                 std::fprintf(stderr, "levelbot: %s level %d could not be opened; check it in %s:\n",
                              std::string(options->kind.name).c_str(), level,

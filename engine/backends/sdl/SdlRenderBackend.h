@@ -1,71 +1,127 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/Geometry.h"
+#include "engine/render/DamageTracker.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SoftwareRasterizer.h"
 
-struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_Vertex;
 struct SDL_Window;
 
 namespace engine {
 
+struct Batch;
+struct DrawRecord;
 class Texture2D;
 
-/// Draws the render queue with SDL's geometry call, one call per batch, into a window or an
-/// off-screen picture. Design units map to pixels with the fixed-height fit (y flipped).
+/// How a window is drawn: by the engine's own rasterizer on the CPU, or by SDL's renderer
+/// on the graphics card.
+enum class RendererKind { Software, Gpu };
+
+/// Draws the render queue into a window or an off-screen picture with the fixed-height fit
+/// (design units to pixels, y flipped), redrawing only what changed since the last frame.
 ///
-/// Textures are uploaded on first use and freed when the engine destroys them. The CPU
-/// pixels are kept: a greyed copy, a second backend (screenshots) or a lost device may
-/// still need them.
+/// Each frame the damage tracker names the rectangles whose pixels can differ; the backend
+/// clears and redraws just those (the drawing calls that touch them, cut to them) and shows
+/// just those. When they cover most of the picture, or after invalidate, it redraws the
+/// whole. A frame that changed nothing costs the comparison alone.
 class SdlRenderBackend : public RenderBackend {
 public:
-    /// A backend drawing into a window: the GPU renderer when there is one, SDL's software
-    /// renderer otherwise. Yields nothing (logged) when neither can be made.
-    static std::unique_ptr<SdlRenderBackend> createForWindow(SDL_Window* window);
-    /// A backend drawing into an RGBA picture of `width` × `height` pixels with the software
-    /// renderer; needs no video subsystem. Yields nothing (logged) on failure.
+    /// Redraw the whole picture once damage covers more than this share of it.
+    static constexpr float kWholeRedrawShare = 0.6f;
+
+    /// A backend drawing into a window, of the kind asked for; for Gpu the window must have
+    /// been made for the renderer SDL picks (see SdlRendererChoice). Nothing (logged) on failure.
+    static std::unique_ptr<SdlRenderBackend> createForWindow(SDL_Window* window, RendererKind kind);
+    /// A backend drawing into a picture of `width` × `height` pixels on the CPU; needs no
+    /// video subsystem. Nothing (logged) on failure.
     static std::unique_ptr<SdlRenderBackend> createOffscreen(int width, int height);
 
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
 
-    /// Clears to black, draws every batch and shows the frame (window) or finishes it (picture).
+    /// Redraws what changed since the last frame (everything the first time) and shows it.
     void render(const RenderQueue& queue) override;
+    /// Redraws the whole picture at the next frame (the window was uncovered, say).
+    void invalidate() { tracker_.forget(); }
+    /// Redraws the whole picture every frame when off (to compare with partial redraws).
+    void setPartialRedraw(bool enabled) { partial_ = enabled; }
 
     /// The off-screen picture (nullptr for a window backend); valid after render().
-    SDL_Surface* getSurface() const { return surface_; }
+    virtual SDL_Surface* getSurface() const { return nullptr; }
     /// Writes the off-screen picture as PNG; false (logged) for a window backend or on failure.
     bool savePng(const std::string& path) const;
-    /// Geometry calls made by the last frame (one per drawn batch).
+    /// Drawing calls made by the last frame (one per batch and redrawn rectangle).
     std::size_t getLastDrawCalls() const { return lastDrawCalls_; }
-    /// Textures held on the GPU side now, greyed copies included.
-    std::size_t getUploadedTextureCount() const { return textures_.size() + greyed_.size(); }
-    /// The name of SDL's renderer in use ("software", "opengl", …).
-    std::string getRendererName() const;
+    /// Pixels cleared and redrawn by the last frame (0 when nothing changed).
+    std::size_t getLastRedrawnPixels() const { return lastRedrawnPixels_; }
+    /// Textures copied to the renderer now, greyed copies included (none on the CPU path).
+    virtual std::size_t getUploadedTextureCount() const { return 0; }
+    /// Copies every texture of `textures` the renderer will need, so the first frame that
+    /// draws them does not wait for it.
+    virtual void prepare(const std::vector<const Texture2D*>& textures) {}
+    /// The name of the renderer in use ("software", "opengl", …).
+    virtual std::string getRendererName() const = 0;
+
+protected:
+    SdlRenderBackend() = default;
+
+    /// The drawing surface's size in pixels now.
+    virtual void outputSize(int* width, int* height) = 0;
+    /// Gets ready to draw a frame; false when nothing can be drawn now.
+    virtual bool beginFrame() { return true; }
+    /// Called before the rectangles of a frame are redrawn, with the number of calls the
+    /// frame begins with that are as they were the frame before.
+    virtual void beginRedraw(const RenderQueue& queue, std::size_t unchangedPrefix) {}
+    /// Clears `rect` and draws into it every call of the queue that touches it.
+    virtual void redraw(const RenderQueue& queue, const PixelRect& rect) = 0;
+    /// Shows the redrawn rectangles (`whole`: the whole picture was redrawn).
+    virtual void present(const std::vector<PixelRect>& rects, bool whole) = 0;
+
+    /// Pixels per design unit and where the design origin's column and the top edge fall.
+    struct Projection {
+        float scale = 1;
+        float offsetX = 0;
+        float offsetY = 0;
+        /// A world point in pixels (y down).
+        Vec2 toPixels(Vec2 world) const;
+        /// The whole pixels a world rectangle can touch, with one pixel to spare on each side.
+        PixelRect cover(const Rect& world) const;
+        /// The pixels a clip rectangle keeps (rounded to the nearest pixel edges).
+        PixelRect clip(const Rect& world) const;
+    };
+    const Projection& projection() const { return projection_; }
+    /// The pixels a batch may draw in inside `rect` (its clip cut to it); empty when none.
+    PixelRect batchArea(const Batch& batch, const PixelRect& rect) const;
+    /// The corners of one drawing call in pixels, greyed when the batch is.
+    const std::vector<CanvasVertex>& canvasVertices(const RenderQueue& queue, const DrawRecord& record,
+                                                    bool greyed);
+    /// Its indices, counted from its first vertex.
+    const std::vector<std::uint32_t>& recordIndices(const RenderQueue& queue, const DrawRecord& record);
+
+    std::size_t lastDrawCalls_ = 0;
 
 private:
-    SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface);
-
-    SDL_Texture* textureFor(const Texture2D& texture, bool greyed);
-    SDL_Texture* upload(const Texture2D& texture, const std::vector<std::uint8_t>& rgba);
-    void forget(std::uint64_t textureId);
-
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // owned when off-screen
-    std::unordered_map<std::uint64_t, SDL_Texture*> textures_;
-    std::unordered_map<std::uint64_t, SDL_Texture*> greyed_;
-    std::vector<SDL_Vertex> vertices_;  // this frame's vertices in pixels
-    std::vector<int> indices_;          // one batch's indices, rebased to its first vertex
-    std::size_t lastDrawCalls_ = 0;
-    bool reportedMissingPixels_ = false;
+    DamageTracker tracker_;
+    Projection projection_;
+    int lastWidth_ = 0;
+    int lastHeight_ = 0;
+    bool partial_ = true;
+    std::size_t lastRedrawnPixels_ = 0;
+    std::vector<CanvasVertex> canvasVertices_;
+    std::vector<std::uint32_t> recordIndices_;
 };
+
+/// True when two pixel rectangles overlap.
+bool pixelRectsOverlap(const PixelRect& a, const PixelRect& b);
+/// The overlap of two pixel rectangles (zero size when none).
+PixelRect intersectPixelRects(const PixelRect& a, const PixelRect& b);
 
 }  // namespace engine

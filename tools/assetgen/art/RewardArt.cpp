@@ -120,19 +120,22 @@ void dayCard(cairo_t* cr, int w, int h, bool collected, bool bigDay) {
     const Rgb face = bigDay ? hex(0xffd34d) : hex(0x8fd3ff);
     candyPanel(cr, 3, 3, w - 6, h - 6, 20, collected ? mix(face, hex(0xc9ced8), 0.6) : face, palette::kInk,
                4);
-    if (collected) {
-        const double cx = w - 34.0, cy = h - 34.0;
-        cairo_arc(cr, cx, cy, 24, 0, 2 * kPi);
-        strokeFill(cr, palette::kGreen, palette::kInk, 3);
-        cairo_move_to(cr, cx - 11, cy);
-        cairo_line_to(cr, cx - 3, cy + 9);
-        cairo_line_to(cr, cx + 12, cy - 9);
-        setSource(cr, palette::kWhite);
-        cairo_set_line_width(cr, 6);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cr);
-    }
+    if (collected)
+        tickBadge(cr, w - 34.0, h - 34.0, 24);
+}
+
+void tickBadge(cairo_t* cr, double cx, double cy, double r) {
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    strokeFill(cr, palette::kGreen, palette::kInk, r / 8);
+    const double k = r / 24;
+    cairo_move_to(cr, cx - 11 * k, cy);
+    cairo_line_to(cr, cx - 3 * k, cy + 9 * k);
+    cairo_line_to(cr, cx + 12 * k, cy - 9 * k);
+    setSource(cr, palette::kWhite);
+    cairo_set_line_width(cr, 6 * k);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
 }
 
 }  // namespace assetgen::art

@@ -20,5 +20,7 @@ void wheelPointer(cairo_t* cr);
 void peaPile(cairo_t* cr, int pack);
 /// A day card of the daily reward (w × h), open or collected (a green tick stamp).
 void dayCard(cairo_t* cr, int w, int h, bool collected, bool bigDay);
+/// A round green badge of radius r with a white tick, centred on (cx, cy).
+void tickBadge(cairo_t* cr, double cx, double cy, double r);
 
 }  // namespace assetgen::art

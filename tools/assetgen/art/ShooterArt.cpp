@@ -86,6 +86,16 @@ void elasticBead(cairo_t* cr) {
     shinyBall(cr, 12, 12, 10, hex(0xe0405a), 0.8);
 }
 
+void elasticBand(cairo_t* cr) {
+    // A rubber strip lying along x, lit from above; the game stretches it lengthwise.
+    roundedRectPath(cr, 1, 2, kElasticBandWidth - 2, kElasticBandHeight - 4, 3);
+    cairo_pattern_t* rubber = cairo_pattern_create_linear(0, 2, 0, kElasticBandHeight - 2);
+    addStop(rubber, 0.0, hex(0xff8a9c));
+    addStop(rubber, 0.45, hex(0xe0405a));
+    addStop(rubber, 1.0, hex(0x9c2038));
+    gradientStrokeFill(cr, rubber, palette::kInk, 1.5);
+}
+
 void cannon(cairo_t* cr) {
     const double px = 71.5, py = 102;
     // Barrel up to the muzzle.

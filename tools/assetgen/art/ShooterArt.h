@@ -14,6 +14,9 @@ inline constexpr int kPouchWidth = 73, kPouchHeight = 30;
 void slingshotPouch(cairo_t* cr);
 /// One bead of the rubber band, 24 × 24.
 void elasticBead(cairo_t* cr);
+/// A length of the rubber band, 40 × 12, along x; stretched from a fork tip to the pouch.
+inline constexpr int kElasticBandWidth = 40, kElasticBandHeight = 12;
+void elasticBand(cairo_t* cr);
 /// The purple cat's cannon, 140 × 205, turning around (71.5, 102) where the bubble sits, and
 /// its carriage, 140 × 164, with the same pivot at (71.5, 72).
 inline constexpr int kCannonWidth = 140, kCannonHeight = 205, kCannonBaseHeight = 164;

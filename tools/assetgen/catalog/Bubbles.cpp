@@ -57,6 +57,7 @@ std::vector<Recipe> bubblesSheet() {
     r.push_back(drawn("slingshot.png", kSlingshotWidth, kSlingshotHeight, slingshot));
     r.push_back(drawn("slingshot_slot.png", kPouchWidth, kPouchHeight, slingshotPouch));
     r.push_back(drawn("elastic.png", 24, 24, elasticBead));
+    r.push_back(drawn("elastic_band.png", kElasticBandWidth, kElasticBandHeight, elasticBand));
     r.push_back(drawn("cannon.png", kCannonWidth, kCannonHeight, cannon));
     r.push_back(drawn("cannon_base.png", kCannonWidth, kCannonBaseHeight, cannonBase));
     r.push_back(drawn("muzhuang.png", 70, 120, woodenPost));

@@ -3,6 +3,7 @@
 #include "tools/assetgen/Palette.h"
 #include "tools/assetgen/art/CatArt.h"
 #include "tools/assetgen/art/EffectArt.h"
+#include "tools/assetgen/art/RewardArt.h"
 #include "tools/assetgen/art/TitleArt.h"
 #include "tools/assetgen/art/UiArt.h"
 #include "tools/assetgen/catalog/UiRecipes.h"
@@ -91,6 +92,8 @@ std::vector<Recipe> layoutsSheet() {
     r.push_back(drawn("pop_select1.png", 130, 130, [](cairo_t* cr) { catSlot(cr, 1); }));
     r.push_back(drawn("pop_select2.png", 130, 130, [](cairo_t* cr) { catSlot(cr, 2); }));
     r.push_back(drawn("pop_select3.png", 130, 130, [](cairo_t* cr) { catSlot(cr, 3); }));
+    // The mark on the slot of the cat that plays.
+    r.push_back(drawn("pop_select_mark.png", 56, 56, [](cairo_t* cr) { tickBadge(cr, 28, 28, 24); }));
 
     // The title screen.
     r.push_back(drawn("title_logo.png", 660, 330, titleLogo));

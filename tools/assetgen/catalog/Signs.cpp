@@ -55,9 +55,10 @@ std::vector<Recipe> signsSheet() {
     r.push_back(drawn("font_outofbubbles.png", 440, 80,
                       [](cairo_t* cr) { textLabel(cr, 440, 80, "Out of bubbles!", titleText(50)); }));
     r.push_back(drawn("buy_bubbles.png", 280, 110, [](cairo_t* cr) {
+        // The game writes the price centred at 40 % of the width; the pea follows it.
         textButton(cr, 280, 110, "", palette::kGreen);
-        peaIcon(cr, 150, 50, 40);
-        drawLabel(cr, "+5", 222, 50, buttonText(40, palette::kGreen));
+        peaIcon(cr, 178, 50, 38);
+        drawLabel(cr, "+5", 236, 50, buttonText(40, palette::kGreen));
     }));
     r.push_back(
         drawn("btn_close.png", 84, 84, [](cairo_t* cr) { iconButton(cr, 84, Icon::Close, palette::kRed); }));

@@ -35,6 +35,8 @@ LayoutDesc levelStart() {
         sprite("pop_select1", "pop_select1.png", 240, 470),
         sprite("pop_select2", "pop_select2.png", kCentreX, 470),
         sprite("pop_select3", "pop_select3.png", 560, 470),
+        // The game puts the mark on the chosen cat's slot.
+        atZ(sprite("pop_select_mark", "pop_select_mark.png", 284, 426), 5),
         sprite("btn_bg_green", "btn_bg_green.png", kCentreX, 305,
                {sprite("font_play", "font_play.png", 160, kGreenButtonH / 2 + 4),
                 hidden(sprite("cat_claw", "cat_claw.png", 52, kGreenButtonH / 2 + 2))}),

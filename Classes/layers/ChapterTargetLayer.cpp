@@ -1,0 +1,281 @@
+#include "layers/ChapterTargetLayer.h"
+
+#include <string>
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Sprite.h"
+#include "engine/input/Touch.h"
+#include "engine/store/SettingsStore.h"
+#include "layers/StatusBarLayer.h"
+#include "scenes/GameScene.h"
+#include "scenes/TaskMapTag.h"
+#include "utility/AudioMgr.h"
+#include "utility/CatChoice.h"
+#include "utility/FunnyNumber.h"
+#include "utility/ProfileKeys.h"
+
+namespace {
+
+constexpr const char* kLayoutFile = "csb/targetlayer.csb";
+constexpr const char* kStarNames[] = {"success_star1", "success_star2", "success_star3"};
+constexpr const char* kCloseName = "btn_close";
+constexpr const char* kPlayName = "btn_bg_green";
+constexpr const char* kFlyingClawName = "cat_claw";
+constexpr const char* kTargetFrameName = "frame_target";
+constexpr const char* kPopFrameName = "pop_frame";
+constexpr const char* kStarFrameName = "pop_frame_starbg";
+constexpr const char* kChosenMarkName = "pop_select_mark";
+
+// The level number beside "Level", over the rest of the layout.
+const engine::Vec2 kLevelNumberPosition{500, 888};
+constexpr int kLevelNumberZ = 50;
+// The target view inside its frame.
+constexpr float kTargetScale = 1.5f;
+constexpr float kTargetHeightShare = 0.3f;
+
+// The opening: grow past full size, then settle with a few small bounces.
+constexpr float kStartScale = 0.01f;
+struct ScaleStep {
+    float seconds;
+    float scale;  // of uiScale
+};
+constexpr ScaleStep kPopOutSteps[] = {
+    {0.5f, 1.1f}, {0.05f, 0.95f}, {0.03f, 1.05f}, {0.02f, 0.98f}, {0.02f, 1.0f}};
+constexpr ScaleStep kCloseSteps[] = {{0.05f, 1.1f}, {0.5f, 0.001f}};
+constexpr const char* kCloseKey = "frameClosed";
+constexpr const char* kPlayKey = "goToPlay";
+constexpr int kScaleActionTag = 0x7a;
+
+// The mark of the chosen cat sits on its slot's lower right.
+const engine::Vec2 kChosenMarkOffset{44, -44};
+
+std::string slotName(int cat) {
+    return "pop_select" + std::to_string(cat);
+}
+std::string disabledSlotFrame(int cat) {
+    return "pop_disable" + std::to_string(cat) + ".png";
+}
+
+engine::Action* scaleSteps(const ScaleStep* steps, std::size_t count, float uiScale) {
+    std::vector<engine::FiniteTimeAction*> actions;
+    for (std::size_t i = 0; i < count; ++i)
+        actions.push_back(engine::ScaleTo::create(steps[i].seconds, steps[i].scale * uiScale));
+    engine::Action* sequence = engine::Sequence::createWithVector(actions);
+    sequence->setTag(kScaleActionTag);
+    return sequence;
+}
+
+}  // namespace
+
+ChapterTargetLayer* ChapterTargetLayer::create(int level, int stars, int mode, int ordinal,
+                                               engine::Vec2 clawWorldPos) {
+    return engine::createAndInit<ChapterTargetLayer>(level, stars, mode, ordinal, clawWorldPos);
+}
+
+bool ChapterTargetLayer::init(int levelShown, int starsEarned, int boardMode, int levelOrdinal,
+                              engine::Vec2 clawWorldPos) {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    if (!LayerColor::init(PopupLayout::kDimColor, visible.width, visible.height))
+        return false;
+    level = levelShown;
+    stars = starsEarned;
+    mode = boardMode;
+    ordinal = levelOrdinal;
+    uiScale = PopupLayout::heightScale();
+    if (!layout.load(this, kLayoutFile, uiScale))
+        return false;
+    engine::Node* root = layout.getRoot();
+
+    for (int star = 0; star < 3; ++star) {
+        if (star >= stars) {
+            if (engine::Node* node = layout.find(kStarNames[star]))
+                node->setVisible(false);
+        }
+    }
+
+    closeButton = layout.find(kCloseName);
+    playButton = layout.find(kPlayName);
+    // The popup and the map both stand at the world's origin: world points are the popup's.
+    if (playButton)
+        clawStart = playButton->convertToNodeSpace(clawWorldPos);
+    flyingClaw = playButton ? playButton->getChildByName(kFlyingClawName) : nullptr;
+    if (flyingClaw) {
+        flyingClaw->setVisible(false);
+        clawHome = flyingClaw->getPosition();
+    }
+
+    levelNumber = FunnyNumber::create(NumberType::White, false, 0, 0);
+    levelNumber->setNumber(level);
+    levelNumber->setPosition(kLevelNumberPosition);
+    root->addChild(levelNumber, kLevelNumberZ);
+
+    targetView = TaskMapTag::create(level);
+    engine::Node* targetFrame = layout.find(kTargetFrameName);
+    if (targetView && targetFrame) {
+        const engine::Size frame = targetFrame->getContentSize();
+        targetView->setScale(kTargetScale);
+        targetView->setPosition(frame.width * 0.5f, frame.height * kTargetHeightShare);
+        targetFrame->addChild(targetView);
+    }
+
+    popFrame = layout.find(kPopFrameName);
+    starFrame = layout.find(kStarFrameName);
+    addCatSlots();
+
+    std::vector<engine::Node*> pressOrder = {closeButton, playButton};
+    std::vector<PopupButtons::ButtonAction> releaseOrder = {{closeButton, [this] { closeFrame(); }},
+                                                            {playButton, [this] { playGame(); }}};
+    for (int cat = 1; cat <= cat_choice::kCatCount; ++cat) {
+        // A closed cat's slot stays greyed and takes no press.
+        if (!cat_choice::isOpen(cat))
+            continue;
+        pressOrder.push_back(catSlots[static_cast<std::size_t>(cat - 1)]);
+        releaseOrder.push_back(
+            {catSlots[static_cast<std::size_t>(cat - 1)], [this, cat] { selectCat(cat); }});
+    }
+    buttons.setPressOrder(std::move(pressOrder));
+    buttons.setReleaseOrder(std::move(releaseOrder));
+    PopupButtons::listen(
+        this, [this](engine::Touch* touch) { onTouchBegan(touch); },
+        [this](engine::Touch* touch) { onTouchEnded(touch); },
+        [this](engine::Touch*) { buttons.restoreAll(); });
+    PopupButtons::listenForBack(this, [this] { onBackKey(); });
+
+    root->setScale(kStartScale);
+    popOutFrame();
+    AudioMgr::playPullSlingSound();
+
+    addScreenEvents(UserMoment::LevelStartEntry);
+    return true;
+}
+
+void ChapterTargetLayer::addCatSlots() {
+    for (int cat = 1; cat <= cat_choice::kCatCount; ++cat) {
+        engine::Node* slot = layout.find(slotName(cat));
+        catSlots[static_cast<std::size_t>(cat - 1)] = slot;
+        if (slot && !cat_choice::isOpen(cat)) {
+            if (auto* picture = dynamic_cast<engine::Sprite*>(slot))
+                picture->setSpriteFrame(disabledSlotFrame(cat));
+        }
+    }
+    chosenMark = layout.getRoot()->findDescendantByName(kChosenMarkName);
+    markChosenCat();
+}
+
+void ChapterTargetLayer::markChosenCat() {
+    engine::Node* slot = getCatSlot(cat_choice::currentCat());
+    if (!chosenMark)
+        return;
+    chosenMark->setVisible(slot != nullptr);
+    if (slot)
+        chosenMark->setPosition(PopupLayout::positionIn(slot, chosenMark->getParent()) + kChosenMarkOffset);
+}
+
+engine::Node* ChapterTargetLayer::getCatSlot(int cat) const {
+    if (cat < 1 || cat > cat_choice::kCatCount)
+        return nullptr;
+    return catSlots[static_cast<std::size_t>(cat - 1)];
+}
+
+// ---- opening and closing -------------------------------------------------------------------
+
+void ChapterTargetLayer::popOutFrame() {
+    engine::Node* root = layout.getRoot();
+    root->stopActionByTag(kScaleActionTag);
+    root->runAction(scaleSteps(kPopOutSteps, std::size(kPopOutSteps), uiScale));
+}
+
+void ChapterTargetLayer::closeFrame() {
+    closing = true;
+    buttons.setEnabled(false);
+    engine::Node* root = layout.getRoot();
+    root->stopActionByTag(kScaleActionTag);
+    root->runAction(scaleSteps(kCloseSteps, std::size(kCloseSteps), uiScale));
+    unschedule(kCloseKey);
+    scheduleOnce([this](float dt) { frameClosed(dt); }, kCloseSeconds, kCloseKey);
+}
+
+void ChapterTargetLayer::frameClosed(float) {
+    openFlag.clear();
+    removeFromParent();
+}
+
+// ---- play ----------------------------------------------------------------------------------
+
+void ChapterTargetLayer::playGame() {
+    if (playing || closing)
+        return;
+    if (statusBar && statusBar->deductClaw()) {
+        playing = true;
+        // The level is on its way: closing now would lose the claw for nothing.
+        buttons.setEnabled(false);
+        if (flyingClaw) {
+            flyingClaw->setPosition(clawStart);
+            flyingClaw->setVisible(true);
+            flyingClaw->runAction(
+                engine::EaseSineOut::create(engine::MoveTo::create(kClawFlightSeconds, clawHome)));
+        }
+        unschedule(kPlayKey);
+        scheduleOnce([this](float dt) { goToPlay(dt); }, kClawFlightSeconds, kPlayKey);
+        AudioMgr::energySound();
+        return;
+    }
+    if (engine::SettingsStore::get().getIntegerForKey(profile::kCurrentClaws, 0) > 0)
+        return;
+    engine::log("no no no!!");
+    if (buyLifeOpen)
+        return;
+    buyLifeOpen = true;
+    if (buyLifeOpener)
+        buyLifeOpener();
+    closeFrame();
+}
+
+void ChapterTargetLayer::goToPlay(float) {
+    engine::SettingsStore::get().setIntegerForKey(profile::kLastPlayedChapter, level);
+    engine::Scene* game = GameScene::createScene(mode, ordinal, level);
+    if (!game) {
+        engine::log("ChapterTargetLayer: level %d could not be opened; its claw is given back", level);
+        if (statusBar)
+            statusBar->giveBackClaw();
+        playing = false;
+        closeFrame();
+        return;
+    }
+    engine::Director::getInstance()->replaceScene(game);
+}
+
+void ChapterTargetLayer::selectCat(int cat) {
+    if (!cat_choice::chooseCat(cat))
+        return;
+    markChosenCat();
+    if (catChosen)
+        catChosen(cat);
+}
+
+// ---- touches -------------------------------------------------------------------------------
+
+void ChapterTargetLayer::onBackKey() {
+    if (buttons.isEnabled())
+        closeFrame();
+}
+
+void ChapterTargetLayer::onTouchBegan(engine::Touch* touch) {
+    if (!buttons.isEnabled())
+        return;
+    const engine::Vec2 point = touch->getLocation();
+    if (buttons.press(point))
+        return;
+    const bool onFrame = (popFrame && PopupButtons::contains(popFrame, point)) ||
+                         (starFrame && PopupButtons::contains(starFrame, point));
+    if (!onFrame) {
+        AudioMgr::playBubbleDockSound();
+        closeFrame();
+    }
+}
+
+void ChapterTargetLayer::onTouchEnded(engine::Touch* touch) {
+    buttons.release(touch->getLocation());
+}

@@ -1,0 +1,368 @@
+#include "layers/StatusBarLayer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/input/Touch.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/CSLoader.h"
+#include "utility/AudioMgr.h"
+#include "utility/FunnyNumber.h"
+#include "utility/ProfileKeys.h"
+#include "utility/TimeRecorder.h"
+
+namespace {
+
+constexpr const char* kLeftLayout = "csb/maptopleftlayer.csb";
+constexpr const char* kRightLayout = "csb/maptoprightlayer.csb";
+constexpr const char* kClawIconName = "cat_claw";
+constexpr const char* kFullLabelName = "font_full";
+constexpr const char* kColonFrame = "font_colon.png";
+
+constexpr float kTickSeconds = 1.0f;
+constexpr const char* kTickKey = "myUpdate";
+constexpr int kSecondsPerMinute = 60;
+
+// Where the numbers sit in their panels.
+constexpr int kPeasZ = 10;
+constexpr float kPeasScaleX = 0.7f, kPeasScaleY = 0.8f, kPeasSpacing = -3;
+const engine::Vec2 kClawCountPosition{100, 50};
+constexpr float kClawCountScale = 0.75f;
+const engine::Vec2 kColonOffset{-10, 0};    // from the full label
+const engine::Vec2 kMinutesOffset{-30, 0};  // from the colon
+const engine::Vec2 kSecondsOffset{45, 0};   // from the colon
+constexpr float kTimerScale = 0.85f;
+constexpr float kSecondsSpacing = -5;
+constexpr int kSecondsDigits = 2;
+
+// Peas count to a new balance over a second.
+constexpr int kPeasCountFrames = 60;
+constexpr float kDelayedPeasSeconds = 4.0f;
+
+// A pressed panel shrinks to 0.95 of its scale and counts as pressed below 0.98.
+constexpr float kPressScale = 0.95f;
+constexpr float kReleaseThreshold = 0.98f;
+
+// The bars on screen, which hear that the app goes to the background and comes back.
+std::vector<StatusBarLayer*>& barsOnScreen() {
+    static std::vector<StatusBarLayer*> bars;
+    return bars;
+}
+
+void forget(StatusBarLayer* bar) {
+    auto& bars = barsOnScreen();
+    bars.erase(std::remove(bars.begin(), bars.end(), bar), bars.end());
+}
+
+// Sums stay within an int, so a hand-edited profile near the limit cannot wrap to a debt.
+int saturatingAdd(int a, int b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
+}
+
+bool contains(const engine::Node* panel, engine::Vec2 world) {
+    const engine::Node* parent = panel->getParent();
+    return panel->getBoundingBox().containsPoint(parent ? parent->convertToNodeSpace(world) : world);
+}
+
+}  // namespace
+
+StatusBarLayer* StatusBarLayer::create() {
+    return engine::createAndInit<StatusBarLayer>();
+}
+
+bool StatusBarLayer::init() {
+    if (!Layer::init())
+        return false;
+    uiScale = engine::Director::getInstance()->getVisibleSize().height / engine::Director::kDesignHeight;
+    leftPanel = addPanel(kLeftLayout, true);
+    rightPanel = addPanel(kRightLayout, false);
+
+    engine::Node* clawIcon = leftPanel->findDescendantByName(kClawIconName);
+    const engine::Size leftSize = leftPanel->getContentSize();
+    // The bar stands at the world's origin, so its own space is the world's.
+    clawWorldPos = leftPanel->convertToWorldSpace(
+        clawIcon ? clawIcon->getPosition() : engine::Vec2{leftSize.width / 2, leftSize.height / 2});
+    fullLabel = leftPanel->findDescendantByName(kFullLabelName);
+    if (!fullLabel) {
+        fullLabel = engine::Node::create();
+        fullLabel->setPosition(leftSize.width * 0.75f, leftSize.height / 2);
+        leftPanel->addChild(fullLabel);
+    }
+    addNumbers();
+    initCalculagraph();
+    schedule([this](float dt) { myUpdate(dt); }, kTickSeconds, kTickKey);
+    return true;
+}
+
+engine::Node* StatusBarLayer::addPanel(const char* file, bool left) {
+    engine::Node* panel = engine::CSLoader::createNode(file);
+    if (!panel) {
+        engine::log("StatusBarLayer: %s could not be built; its panel stays empty", file);
+        panel = engine::Node::create();
+    }
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Size size = panel->getContentSize();
+    panel->setAnchorPoint({0.5f, 0.5f});
+    panel->setScale(uiScale);
+    const float x = left ? size.width * uiScale * 0.5f : visible.width - size.width * uiScale * 0.5f;
+    panel->setPosition(x, visible.height - size.height * uiScale * 0.5f);
+    addChild(panel);
+    return panel;
+}
+
+void StatusBarLayer::addNumbers() {
+    peasCount = FunnyNumber::create(NumberType::Yellow, true, kPeasSpacing, 0);
+    const engine::Size rightSize = rightPanel->getContentSize();
+    peasCount->setPosition(rightSize.width / 2, rightSize.height / 2);
+    peasCount->setScaleX(kPeasScaleX);
+    peasCount->setScaleY(kPeasScaleY);
+    rightPanel->addChild(peasCount, kPeasZ);
+
+    clawCount = FunnyNumber::create(NumberType::Green, false, 0, 0);
+    clawCount->setPosition(kClawCountPosition);
+    clawCount->setScale(kClawCountScale);
+    leftPanel->addChild(clawCount);
+
+    timerColon = engine::Sprite::createWithSpriteFrameName(kColonFrame);
+    if (!timerColon)
+        timerColon = engine::Sprite::create();
+    timerColon->setPosition(fullLabel->getPosition() + kColonOffset);
+    leftPanel->addChild(timerColon);
+    timerMinutes = FunnyNumber::create(NumberType::White, false, 0, 0);
+    timerMinutes->setPosition(timerColon->getPosition() + kMinutesOffset);
+    timerMinutes->setScale(kTimerScale);
+    leftPanel->addChild(timerMinutes);
+    timerSeconds = FunnyNumber::create(NumberType::White, false, kSecondsSpacing, kSecondsDigits);
+    timerSeconds->setPosition(timerColon->getPosition() + kSecondsOffset);
+    timerSeconds->setScale(kTimerScale);
+    leftPanel->addChild(timerSeconds);
+}
+
+// ---- claws -------------------------------------------------------------------------------
+
+void StatusBarLayer::initCalculagraph() {
+    engine::SettingsStore& store = engine::SettingsStore::get();
+    claws = std::max(store.getIntegerForKey(profile::kCurrentClaws, profile::kCurrentClawsDefault), 0);
+    store.setIntegerForKey(profile::kClawUpperLimit, kClawLimit);
+    peas = store.getIntegerForKey(profile::kCurrentPeas, profile::kCurrentPeasDefault);
+    secondsLeft =
+        std::clamp(store.getIntegerForKey(profile::kClawRemainderTime, profile::kClawRemainderTimeDefault), 0,
+                   kSecondsPerClaw);
+    // The instant counts real seconds whatever the time zone or daylight saving did; a
+    // profile written before it existed counts with the date and time of day.
+    const std::optional<std::int64_t> since = TimeRecorder::getSecondsSinceInstant(profile::kLastQuitInstant);
+    credit(since ? *since
+                 : TimeRecorder::getDiscrepantSeconds(profile::kLastQuitDate, profile::kLastQuitTime));
+    pendingPeas = 0;
+    peasCount->setNumber(peas);
+    saveState();
+    showClaws();
+}
+
+void StatusBarLayer::credit(long long away) {
+    const int limit = getClawLimit();
+    // A clock set back gives nothing and takes nothing: the countdown goes on from where it was.
+    const long long left = secondsLeft - std::max(away, 0LL);
+    if (left > 0) {
+        claws = std::min(claws, limit);
+        secondsLeft = static_cast<int>(left);
+    } else {
+        // The countdown ran out while the game was away: the claws are full, however many were missing.
+        claws = limit;
+    }
+    timerRunning = claws < limit;
+    if (!timerRunning)
+        secondsLeft = kSecondsPerClaw;
+}
+
+void StatusBarLayer::myUpdate(float) {
+    if (!timerRunning)
+        return;
+    if (secondsLeft > 0) {
+        --secondsLeft;
+    } else {
+        ++claws;
+        secondsLeft = kSecondsPerClaw - 1;
+        if (claws >= getClawLimit())
+            timerRunning = false;
+        saveState();
+    }
+    showClaws();
+}
+
+bool StatusBarLayer::deductClaw() {
+    if (claws < 1)
+        return false;
+    startCountingIfFull();
+    --claws;
+    saveState();
+    showClaws();
+    return true;
+}
+
+void StatusBarLayer::giveBackClaw() {
+    claws = saturatingAdd(claws, 1);
+    if (claws >= getClawLimit())
+        timerRunning = false;
+    saveState();
+    showClaws();
+}
+
+void StatusBarLayer::fullClaw() {
+    claws = getClawLimit();
+    timerRunning = false;
+    secondsLeft = kSecondsPerClaw;
+    saveState();
+    showClaws();
+    AudioMgr::energyfulSound();
+}
+
+void StatusBarLayer::upgradeUpLimit(int limit) {
+    startCountingIfFull();
+    engine::SettingsStore::get().setIntegerForKey(profile::kClawUpperLimit, limit);
+    if (claws >= limit)
+        timerRunning = false;
+    saveState();
+    showClaws();
+}
+
+int StatusBarLayer::getClawLimit() const {
+    return engine::SettingsStore::get().getIntegerForKey(profile::kClawUpperLimit, kClawLimit);
+}
+
+void StatusBarLayer::startCountingIfFull() {
+    if (claws < getClawLimit())
+        return;
+    secondsLeft = kSecondsPerClaw;
+    timerRunning = true;
+}
+
+void StatusBarLayer::showClaws() {
+    clawCount->setNumber(claws);
+    fullLabel->setVisible(!timerRunning);
+    timerColon->setVisible(timerRunning);
+    timerMinutes->setVisible(timerRunning);
+    timerSeconds->setVisible(timerRunning);
+    timerMinutes->setNumber(secondsLeft / kSecondsPerMinute);
+    timerSeconds->setNumber(secondsLeft % kSecondsPerMinute);
+}
+
+// ---- peas --------------------------------------------------------------------------------
+
+bool StatusBarLayer::deductPeas(int amount) {
+    if (amount < 0 || peas < amount)
+        return false;
+    peas -= amount;
+    peasCount->setNumberDuration(peas - pendingPeas, kPeasCountFrames);
+    saveState();
+    return true;
+}
+
+void StatusBarLayer::addPeas(int amount) {
+    peas = saturatingAdd(peas, amount);
+    peasCount->setNumberDuration(peas - pendingPeas, kPeasCountFrames);
+    saveState();
+}
+
+void StatusBarLayer::delayToAddPeas(int amount) {
+    // The peas are the player's at once; only the display waits for the gift's animation.
+    peas = saturatingAdd(peas, amount);
+    pendingPeas = saturatingAdd(pendingPeas, amount);
+    saveState();
+    engine::Node* carrier = engine::Node::create();
+    carrier->setTag(amount);
+    addChild(carrier);
+    carrier->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kDelayedPeasSeconds),
+        engine::CallFuncN::create([this](engine::Node* node) { addPeasByTag(node); }),
+        engine::RemoveSelf::create()));
+}
+
+void StatusBarLayer::addPeasByTag(engine::Node* node) {
+    pendingPeas -= node->getTag();
+    peasCount->setNumberDuration(peas - pendingPeas, kPeasCountFrames);
+}
+
+void StatusBarLayer::openPeasShop() {
+    if (peasTapped)
+        peasTapped();
+}
+
+// ---- saving ------------------------------------------------------------------------------
+
+void StatusBarLayer::saveState() const {
+    engine::SettingsStore& store = engine::SettingsStore::get();
+    // The moment first, then the countdown and the balances: a save cut short leaves a
+    // moment no older than the values beside it.
+    TimeRecorder::recordCurrentInstant(profile::kLastQuitInstant);
+    TimeRecorder::recordCurrentDate(profile::kLastQuitDate);
+    TimeRecorder::recordCurrentTime(profile::kLastQuitTime);
+    store.setIntegerForKey(profile::kClawRemainderTime, secondsLeft);
+    store.setIntegerForKey(profile::kCurrentClaws, claws);
+    store.setIntegerForKey(profile::kCurrentPeas, peas);
+}
+
+void StatusBarLayer::onEnter() {
+    Layer::onEnter();
+    barsOnScreen().push_back(this);
+    if (leftScreen) {
+        leftScreen = false;
+        initCalculagraph();
+    }
+}
+
+void StatusBarLayer::onExit() {
+    saveState();
+    leftScreen = true;
+    forget(this);
+    Layer::onExit();
+}
+
+StatusBarLayer::~StatusBarLayer() {
+    forget(this);
+}
+
+void StatusBarLayer::enterBackground() {
+    for (StatusBarLayer* bar : barsOnScreen())
+        bar->saveState();
+}
+
+void StatusBarLayer::enterForeground() {
+    for (StatusBarLayer* bar : barsOnScreen())
+        bar->initCalculagraph();
+}
+
+// ---- touches -----------------------------------------------------------------------------
+
+bool StatusBarLayer::onTouchBegan(engine::Touch* touch) {
+    for (engine::Node* panel : {leftPanel, rightPanel}) {
+        if (contains(panel, touch->getLocation())) {
+            panel->setScale(uiScale * kPressScale);
+            AudioMgr::playBubbleDockSound();
+            return true;
+        }
+    }
+    return false;
+}
+
+void StatusBarLayer::onTouchEnded(engine::Touch* touch) {
+    const std::pair<engine::Node*, std::function<void()>*> panels[] = {{leftPanel, &clawsTapped},
+                                                                       {rightPanel, &peasTapped}};
+    for (const auto& [panel, tapped] : panels) {
+        // Only the panel the touch began on acts: a drag of the map let go here does not.
+        if (panel->getScaleX() >= uiScale * kReleaseThreshold)
+            continue;
+        panel->setScale(uiScale);
+        if (contains(panel, touch->getLocation()) && *tapped)
+            (*tapped)();
+        return;
+    }
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/backends/null/NullAudioPlayer.h"
+#include "engine/backends/null/NullRenderBackend.h"
+#include "engine/core/Geometry.h"
+
+namespace engine {
+class Application;
+class BridgePeer;
+class FileSettingsStore;
+}  // namespace engine
+
+/// The game behind a phone's activity, without the Java side: the asset and data folders,
+/// the profile, the drawing surface, frames, touches in surface pixels, the back key, the
+/// life cycle and the platform's messages. The JNI front end forwards each native method
+/// here; tests drive it directly.
+///
+/// The game runs on the thread that called start (the activity's drawing thread). A call
+/// from any other thread, or one made while the game is inside a call of its own (the Java
+/// side answering a message at once), is queued and runs at the start of the next frame, in
+/// the order the calls came. Messages from the platform are always queued.
+class AndroidHost {
+public:
+    /// The longest step of one frame, in seconds: a stalled phone does not make the game jump.
+    static constexpr double kLongestStep = 0.1;
+
+    /// What start needs: where the assets are, where the game may write, the surface's pixels.
+    struct Setup {
+        std::string assetFolder;
+        std::string dataFolder;
+        int width = 0;
+        int height = 0;
+    };
+
+    /// A host that sends the game's requests to `peer` and runs `application`.
+    AndroidHost(engine::BridgePeer& peer, engine::Application& application);
+    ~AndroidHost();
+    AndroidHost(const AndroidHost&) = delete;
+    AndroidHost& operator=(const AndroidHost&) = delete;
+
+    /// Opens the folders and the profile and launches the game on the calling thread;
+    /// false (logged) when it is already running, a folder or size is unusable, or the game
+    /// does not start.
+    bool start(const Setup& setup);
+    /// Ends the game and closes everything (game thread, outside the game's own calls).
+    void stop();
+    /// True between a successful start and stop.
+    bool isStarted() const { return started_; }
+
+    /// The surface changed size (pixels).
+    void setSurfaceSize(int width, int height);
+    /// Runs one frame of `seconds` (at most kLongestStep); while in the background only the
+    /// queued calls run. False once the game has ended or is not running.
+    bool step(double seconds);
+
+    /// A finger went down, moved, lifted or was taken away, at a surface pixel (y down).
+    void touchDown(int id, float x, float y);
+    void touchMove(int id, float x, float y);
+    void touchUp(int id, float x, float y);
+    void touchCancel(int id, float x, float y);
+    /// The back key was pressed and released.
+    void backKey();
+    /// The app went to the background: held fingers are taken away, frames and music stop,
+    /// the profile is made durable.
+    void pause();
+    /// The app came back.
+    void resume();
+    /// A reply of the platform (any thread): delivered on the game thread at the next frame.
+    void message(std::string jsonText);
+    /// Draws the running scene off-screen at the surface's size into a PNG file (game
+    /// thread); false (logged) when it cannot.
+    bool saveScreenshot(const std::string& path) const;
+
+private:
+    enum class TouchPhase { Down, Move, Up, Cancel };
+
+    /// Runs `call` now when on the game thread and not inside a call of the game's own;
+    /// otherwise queues it for the next frame. `what` names it in the log.
+    void onGameThread(const char* what, std::function<void()> call);
+    bool onGameThreadNow() const;
+    /// Ends the game and takes the host's services out of the engine.
+    void shutdown();
+    void touch(TouchPhase phase, int id, float x, float y);
+    void dispatchTouch(TouchPhase phase, int id, engine::Vec2 world);
+    void cancelAllTouches();
+
+    engine::BridgePeer& peer_;
+    engine::Application& application_;
+    std::unique_ptr<engine::FileSettingsStore> store_;
+    engine::NullAudioPlayer audio_;
+    engine::NullRenderBackend renderer_;
+    std::atomic<bool> started_{false};
+    std::atomic<std::thread::id> gameThread_;
+    bool busy_ = false;  // game thread only
+    bool inBackground_ = false;
+    std::map<int, engine::Vec2> fingersDown_;  // where each finger down was last seen
+};

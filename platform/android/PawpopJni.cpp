@@ -1,0 +1,152 @@
+// The native methods of org.pawpop.app.PawpopNative, registered when the JVM loads the
+// library. Each forwards to the one AndroidHost; see docs/android.md.
+#include "PawpopJni.h"
+
+#include <iterator>
+
+#include "AndroidHost.h"
+#include "AppDelegate.h"
+#include "JavaPeer.h"
+#include "JniStrings.h"
+#include "engine/core/Log.h"
+
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
+
+namespace {
+
+constexpr const char* kNativeClass = "org/pawpop/app/PawpopNative";
+constexpr jint kJniVersion = JNI_VERSION_1_6;
+
+/// Everything the native methods share. Made when the library is loaded and never destroyed:
+/// the JVM may call in until the process ends.
+struct FrontEnd {
+    explicit FrontEnd(JavaVM* vm) : peer(vm), host(peer, application) {}
+    JavaPeer peer;
+    AppDelegate application;
+    AndroidHost host;
+};
+
+FrontEnd* frontEnd = nullptr;
+
+jboolean nativeStart(JNIEnv* env, jclass, jstring assetFolder, jstring dataFolder, jint width, jint height,
+                     jobject listener) {
+    if (frontEnd->host.isStarted()) {
+        engine::log("PawpopJni: start while the game runs; ignored");
+        return JNI_FALSE;
+    }
+    if (!frontEnd->peer.attach(env, listener))
+        return JNI_FALSE;
+    const bool started = frontEnd->host.start(
+        {jni_strings::fromJava(env, assetFolder), jni_strings::fromJava(env, dataFolder), width, height});
+    if (!started)
+        frontEnd->peer.detach(env);
+    return started ? JNI_TRUE : JNI_FALSE;
+}
+
+void nativeStop(JNIEnv* env, jclass) {
+    frontEnd->host.stop();
+    if (!frontEnd->host.isStarted())
+        frontEnd->peer.detach(env);
+}
+
+void nativeSurfaceChanged(JNIEnv*, jclass, jint width, jint height) {
+    frontEnd->host.setSurfaceSize(width, height);
+}
+
+jboolean nativeStep(JNIEnv*, jclass, jdouble seconds) {
+    return frontEnd->host.step(seconds) ? JNI_TRUE : JNI_FALSE;
+}
+
+void nativeTouchDown(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    frontEnd->host.touchDown(id, x, y);
+}
+void nativeTouchMove(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    frontEnd->host.touchMove(id, x, y);
+}
+void nativeTouchUp(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    frontEnd->host.touchUp(id, x, y);
+}
+void nativeTouchCancel(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    frontEnd->host.touchCancel(id, x, y);
+}
+
+void nativeBackKey(JNIEnv*, jclass) {
+    frontEnd->host.backKey();
+}
+void nativePause(JNIEnv*, jclass) {
+    frontEnd->host.pause();
+}
+void nativeResume(JNIEnv*, jclass) {
+    frontEnd->host.resume();
+}
+
+void nativeMessage(JNIEnv* env, jclass, jstring json) {
+    pawpop_jni::messageFromJava(env, json);
+}
+
+// The names and signatures the Java class declares.
+const JNINativeMethod kNativeMethods[] = {
+    {const_cast<char*>("start"),
+     const_cast<char*>(
+         "(Ljava/lang/String;Ljava/lang/String;IILorg/pawpop/app/PawpopNative$MessageListener;)Z"),
+     reinterpret_cast<void*>(nativeStart)},
+    {const_cast<char*>("stop"), const_cast<char*>("()V"), reinterpret_cast<void*>(nativeStop)},
+    {const_cast<char*>("surfaceChanged"), const_cast<char*>("(II)V"),
+     reinterpret_cast<void*>(nativeSurfaceChanged)},
+    {const_cast<char*>("step"), const_cast<char*>("(D)Z"), reinterpret_cast<void*>(nativeStep)},
+    {const_cast<char*>("touchDown"), const_cast<char*>("(IFF)V"), reinterpret_cast<void*>(nativeTouchDown)},
+    {const_cast<char*>("touchMove"), const_cast<char*>("(IFF)V"), reinterpret_cast<void*>(nativeTouchMove)},
+    {const_cast<char*>("touchUp"), const_cast<char*>("(IFF)V"), reinterpret_cast<void*>(nativeTouchUp)},
+    {const_cast<char*>("touchCancel"), const_cast<char*>("(IFF)V"),
+     reinterpret_cast<void*>(nativeTouchCancel)},
+    {const_cast<char*>("backKey"), const_cast<char*>("()V"), reinterpret_cast<void*>(nativeBackKey)},
+    {const_cast<char*>("pause"), const_cast<char*>("()V"), reinterpret_cast<void*>(nativePause)},
+    {const_cast<char*>("resume"), const_cast<char*>("()V"), reinterpret_cast<void*>(nativeResume)},
+    {const_cast<char*>("message"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(nativeMessage)},
+};
+
+}  // namespace
+
+namespace pawpop_jni {
+
+AndroidHost& host() {
+    return frontEnd->host;
+}
+
+void messageFromJava(JNIEnv* env, jstring json) {
+    if (!json) {
+        engine::log("PawpopJni: a null message; dropped");
+        return;
+    }
+    frontEnd->host.message(jni_strings::fromJava(env, json));
+}
+
+}  // namespace pawpop_jni
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    JNIEnv* env = nullptr;
+    if (vm->GetEnv(reinterpret_cast<void**>(&env), kJniVersion) != JNI_OK)
+        return JNI_ERR;
+#ifdef __ANDROID__
+    engine::setLogSink(
+        [](const std::string& line) { __android_log_write(ANDROID_LOG_INFO, "pawpop", line.c_str()); });
+#endif
+    jclass nativeClass = env->FindClass(kNativeClass);
+    if (!nativeClass) {
+        engine::log("PawpopJni: the class %s is missing; the library cannot be used", kNativeClass);
+        return JNI_ERR;  // the pending NoClassDefFoundError tells the caller why
+    }
+    const jint registered =
+        env->RegisterNatives(nativeClass, kNativeMethods, static_cast<jint>(std::size(kNativeMethods)));
+    env->DeleteLocalRef(nativeClass);
+    if (registered != JNI_OK) {
+        engine::log("PawpopJni: the native methods of %s do not match this library", kNativeClass);
+        return JNI_ERR;
+    }
+    if (!frontEnd)
+        frontEnd = new FrontEnd(vm);
+    return kJniVersion;
+}

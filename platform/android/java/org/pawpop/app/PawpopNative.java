@@ -1,0 +1,60 @@
+package org.pawpop.app;
+
+/**
+ * The native side of Pawpop, as the activity sees it. The library ("libpawpop.so") registers
+ * these methods when it is loaded (System.loadLibrary("pawpop")).
+ *
+ * <p>Threading: call start on the thread that draws the game (a GLSurfaceView's renderer
+ * thread), and step, stop and the rest on that thread too. A call from any other thread is
+ * queued and runs at the start of the next frame; message may be called from any thread and
+ * is always handled at the next frame, on the game's thread. The listener is called on the
+ * game's thread, from inside start, step or a touch.
+ */
+public final class PawpopNative {
+    /** Receives each request of the game (ads, analytics, purchases, Facebook) as one JSON text. */
+    public interface MessageListener {
+        void onGameMessage(String json);
+    }
+
+    private PawpopNative() {}
+
+    /**
+     * Starts the game: the folder holding the asset tree, a folder the game may write (the
+     * profile lives there), and the drawing surface in pixels. False when it cannot start.
+     */
+    public static native boolean start(String assetFolder, String dataFolder, int width, int height,
+                                       MessageListener listener);
+
+    /** Ends the game and lets the listener go; start may be called again afterwards. */
+    public static native void stop();
+
+    /** The drawing surface changed size (pixels). */
+    public static native void surfaceChanged(int width, int height);
+
+    /** Runs one frame of the given length in seconds; false once the game has ended. */
+    public static native boolean step(double seconds);
+
+    /** A finger (pointer id) went down at a surface pixel, y growing downwards. */
+    public static native void touchDown(int id, float x, float y);
+
+    /** A finger that is down moved. */
+    public static native void touchMove(int id, float x, float y);
+
+    /** A finger lifted. */
+    public static native void touchUp(int id, float x, float y);
+
+    /** A finger was taken away (the gesture was cancelled). */
+    public static native void touchCancel(int id, float x, float y);
+
+    /** The back key was pressed and released. */
+    public static native void backKey();
+
+    /** The activity went to the background (onPause). */
+    public static native void pause();
+
+    /** The activity came back (onResume). */
+    public static native void resume();
+
+    /** A reply of the Java side to one of the game's requests, as one JSON text; any thread. */
+    public static native void message(String json);
+}

@@ -1,0 +1,104 @@
+// The level map drawn in the game's art, as players see it most: at level 1 and at level 30,
+// on a small and a large phone screen and on a tall and a wide window, rendered headless to
+// PNGs beside the test. Every edge of the screen must show the map, never a band of
+// nothing, and the bar and the marker must be drawn.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <string>
+
+#include "MapFixture.h"
+#include "engine/backends/sdl/SdlScreenshot.h"
+
+namespace game::testing {
+namespace {
+
+/// A rendered PNG read back by pixel.
+class Picture {
+public:
+    explicit Picture(const std::string& path) {
+        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Picture() { SDL_FreeSurface(surface); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    bool loaded() const { return surface != nullptr; }
+    int width() const { return surface->w; }
+    int height() const { return surface->h; }
+    /// Red, green and blue added up at a pixel (x right, y down).
+    int brightness(int x, int y) const {
+        const auto* p = static_cast<const std::uint8_t*>(surface->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * surface->pitch + static_cast<std::ptrdiff_t>(x) * 4;
+        return p[0] + p[1] + p[2];
+    }
+    /// The world point (design units, y up) of a pixel.
+    engine::Vec2 worldOf(int x, int y) const {
+        const float scale = static_cast<float>(surface->h) / engine::Director::kDesignHeight;
+        return {static_cast<float>(x) / scale, static_cast<float>(surface->h - y) / scale};
+    }
+
+private:
+    SDL_Surface* surface = nullptr;
+};
+
+struct Shot {
+    int level;
+    int width;
+    int height;
+};
+
+class MapScreenshotTest : public MapFixture, public ::testing::WithParamInterface<Shot> {};
+
+TEST_P(MapScreenshotTest, TheMapFillsTheScreenWithItsMeadowBarAndMarker) {
+    const Shot shot = GetParam();
+    director->setFrameSize({static_cast<float>(shot.width), static_cast<float>(shot.height)});
+    profileAt(shot.level);
+    MapScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    stepSeconds(3);  // the scroll to the level and the marker's settling
+
+    std::filesystem::create_directories(PAWPOP_SCREENSHOT_DIR);
+    const std::string path = std::string(PAWPOP_SCREENSHOT_DIR) + "/map_level" + std::to_string(shot.level) +
+                             "_" + std::to_string(shot.width) + "x" + std::to_string(shot.height) + ".png";
+    ASSERT_TRUE(engine::saveScreenshot(path, shot.width, shot.height)) << path;
+    Picture picture(path);
+    ASSERT_TRUE(picture.loaded()) << path;
+
+    // No band of nothing along any edge: every pixel of the outer rows and columns is lit.
+    const int w = picture.width(), h = picture.height();
+    int dark = 0;
+    for (int x = 0; x < w; x += 3) {
+        for (int y : {0, 1, h / 2, h - 2, h - 1})
+            dark += picture.brightness(x, y) < 60 ? 1 : 0;
+    }
+    for (int y = 0; y < h; y += 3) {
+        for (int x : {0, 1, w - 2, w - 1})
+            dark += picture.brightness(x, y) < 60 ? 1 : 0;
+    }
+    EXPECT_EQ(dark, 0) << "dark pixels along the edges of " << path;
+
+    // The marker stands on its level's button, which the scroll brought into view.
+    const engine::Node* marker = map->getCatTag();
+    ASSERT_NE(marker, nullptr);
+    const engine::Vec2 markerWorld = marker->getParent()->convertToWorldSpace(marker->getPosition());
+    EXPECT_GT(markerWorld.y, 150) << "the marker is in view";
+    EXPECT_LT(markerWorld.y, 1100) << "the marker is in view";
+    EXPECT_EQ(failedLookups(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapScreenshotTest,
+                         ::testing::Values(Shot{1, 450, 800}, Shot{1, 1080, 1920}, Shot{30, 450, 800},
+                                           Shot{30, 1080, 1920}, Shot{45, 540, 1280}, Shot{12, 960, 1280}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level) + "At" +
+                                    std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace game::testing
