@@ -39,8 +39,6 @@ public:
     /// The hollow glass laid over what a bubble holds (the picture of code "2"), and its z-order.
     static constexpr int kGlassFrame = 50;
     static constexpr int kGlassZOrder = 5;
-    /// Scene units per metre of the physics world.
-    static constexpr float kPhysicsScale = 160;
 
     using Callback = std::function<void()>;
 
@@ -226,14 +224,59 @@ public:
     virtual void changeBubbleColorByClearColorful(int row, int col, float delay);
     /// The burst of a cleared colourful bubble at its carrier node, which it removes.
     virtual void playColorfulAnimation(engine::Node* node);
-    /// Turns the ring of six cells around a wood gear.
+    /// Turns the ring of six cells around a wood gear one place clockwise in 2 × `seconds`.
     virtual void woodGearRotate(int row, int col, float seconds);
-    /// The paint pen's tip is at `worldPoint`: marks the colour bubble under it and lights its
-    /// row; true when there is one. The game scene asks on every move of the pen and once
-    /// more where it is let go.
+    /// Moves one cell's content (`sprite` may be none) into (row, col) as part of a gear's turn.
+    virtual void bubbleRotate(engine::Sprite* sprite, char code, int row, int col, float seconds);
+
+    // ---- bombs, rockets and light bubbles ----------------------------------------------
+
+    /// A lit bomb goes off: its six neighbours pop 0.35 s later, worth 50 each; returns 0.35.
+    virtual float bombBubbleTransform(int row, int col);
+    /// Fires the rocket at (row, col) to the left, up-left, up-right or right: every cell of
+    /// its line is hit outwards at 0.05 s a cell; returns how long the line takes.
+    virtual float rocketLaunching1(int row, int col);
+    virtual float rocketLaunching2(int row, int col);
+    virtual float rocketLaunching3(int row, int col);
+    virtual float rocketLaunching4(int row, int col);
+    /// What a rocket or a row clear does to one cell `dist` cells from where it started:
+    /// bubbles drop, fragile bubbles break, rockets fire; true when the cell was hit.
+    virtual bool rocketLaunchingFilter(int row, int col, int dist);
+    /// The rocket's flight by `offset` in `seconds` with its exhaust; it leaves its cell.
+    virtual void rocketLaunchingEffect(int row, int col, engine::Vec2 offset, float seconds);
+    /// Clears the row of the light bubble whose node this is, outwards from it.
+    virtual void lightBubbleTransform(engine::Node* node);
+
+    // ---- eggs and ice cakes ------------------------------------------------------------
+
+    /// The egg hatches: its cell and its empty neighbours fill with the shot's colour; returns 0.2.
+    virtual float eggBubbleTransform(int row, int col);
+    /// One hatched bubble of the shot's colour in an empty cell inside the grid.
+    virtual void createNewBubbleByEgg(int row, int col);
+    /// A cracked ice cake shatters, scores 50 and freezes its colour neighbours; returns 0.1.
+    virtual float icecakeBubbleTransform(int row, int col);
+    /// Freezes a colour bubble into an ice cake that shows `delay` + 0.35 s later.
+    virtual void changeBubbleToIcecake(int row, int col, float delay);
+    /// The burst of ice over a cell after `delay`, with its sound.
+    virtual void addMistEffect(int row, int col, float delay);
+    /// The ice burst's sound.
+    virtual void playMistSound(float dt);
+    /// The sound of bubbles freezing.
+    virtual void playFrozenSound(float dt);
+
+    // ---- the paint pen -----------------------------------------------------------------
+
+    /// Follows the pen's tip (world coordinates): highlights the row of the colour bubble
+    /// under it and gives the previous row back its look; true when it is over one.
     virtual bool underPen(engine::Vec2 worldPoint);
-    /// Paints the marked row in the colour of the bubble under the pen and forgets the mark.
+    /// Highlights the colour bubbles of a row, or (`restore`) gives them back their blend.
+    virtual void paintLine(int row, int col, bool restore);
+    /// Paints every colour bubble of the pen's row in the colour under the pen.
     virtual void paintBubble();
+    /// The pen leaves the board without painting: its row gets its look back.
+    virtual void liftPen();
+    /// The cell under the pen (row × columns + column), or −1.
+    int getPenCell() const { return penCell; }
 
     // ---- breaking, creatures and collectibles ------------------------------------------
 
@@ -385,6 +428,24 @@ protected:
     bool countForTarget(char code);
     /// A cleared colourful bubble turns its neighbours to the shot's colour and bursts in it.
     void recolourAroundColourful(int row, int col, float delay);
+    /// A docking lights the bomb's fuse.
+    float lightBomb(int row, int col);
+    /// A docking cracks the ice cake.
+    float crackIceCake(int row, int col);
+    /// A broken light bubble clears its row a moment later.
+    void breakLightBubble(int row, int col);
+    /// A broken rocket fires.
+    void breakRocket(int row, int col);
+    /// Fires the rocket at (row, col) along `line` and sends it off by `offset`; the rocket
+    /// leaves the grid before its line is hit, so a chain of rockets never comes back to it.
+    float launchRocket(int row, int col, const std::vector<CellIndex>& line, engine::Vec2 offset);
+    /// Hits every cell of a row outwards from `col` as a row clear does, with the row's flash.
+    void clearRowFrom(int row, int col);
+    /// Drops every cell of the visible board within `reach` of `point` along both axes that
+    /// `inReach` accepts (given the cell's centre), as the area shots do; blast-proof cells stay.
+    void dropCellsInReach(engine::Vec2 point, float reach, const std::function<bool(engine::Vec2)>& inReach);
+    /// The cell's bubble leaves the grid at once and starts to fall `delay` later.
+    void dropBubble(int row, int col, float delay);
     /// The number that names a cell in tags and lists.
     int cellIndex(int row, int col) const { return row * columnCount + col; }
     /// The mark the last search left on a cell.
@@ -439,6 +500,8 @@ protected:
     int selectedRow = -1;
     int selectedCol = -1;
     bool monsterTargetMet = false;
+    /// Light bubbles broken whose row has not been cleared yet: a connection check waits for them.
+    int pendingLineClears = 0;
     TaskManager* gameTask = nullptr;  // set by the game scene
     engine::Node* callbackTarget = nullptr;
     Callback winCallback;

@@ -7,11 +7,13 @@
 #include "board/BoardRules.h"
 #include "board/BoardSearch.h"
 #include "board/BubbleClear.h"
+#include "board/specials/SpecialRules.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "scenes/TaskManager.h"
+#include "scenes/ZoneLayout.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
 
@@ -23,6 +25,12 @@ constexpr const char* kScrollKey = "relocatePosition";
 }  // namespace
 
 void BubbleClear::checkBubbleConnection(float) {
+    // A light bubble's row still to clear would leave what hangs from it in the air.
+    if (pendingLineClears > 0) {
+        scheduleOnce([this](float dt) { checkBubbleConnection(dt); }, SpecialRules::kLineClearRecheckSeconds,
+                     BoardRules::kConnectionCheckKey);
+        return;
+    }
     resetClearStatus();
     refreshRowOffset();
     markDisconnectedBubble();
@@ -84,15 +92,19 @@ void BubbleClear::filterFallBubble(int row, int col, int order) {
             return;
         case CutOffFate::Falls:
             // Everything else drops as a bubble, a spider or spin centre cut loose included.
-            if (sprite) {
-                sprite->setTag(cellIndex(row, col));
-                sprite->runAction(engine::Sequence::create(
-                    engine::DelayTime::create(delay),
-                    engine::CallFunc::create([this, sprite] { createBodyForFallBubble(sprite); })));
-            }
-            vacateCell(row, col);
+            dropBubble(row, col, delay);
             return;
     }
+}
+
+void BubbleClear::dropBubble(int row, int col, float delay) {
+    if (engine::Sprite* sprite = cellSprite[row][col]) {
+        sprite->setTag(cellIndex(row, col));
+        sprite->runAction(engine::Sequence::create(
+            engine::DelayTime::create(delay),
+            engine::CallFunc::create([this, sprite] { createBodyForFallBubble(sprite); })));
+    }
+    vacateCell(row, col);
 }
 
 void BubbleClear::createBodyForFallBubble(engine::Sprite* sprite) {
@@ -112,19 +124,19 @@ void BubbleClear::createBodyForFallBubble(engine::Sprite* sprite) {
     b2BodyDef bodyDef;
     bodyDef.type = b2_dynamicBody;
     bodyDef.allowSleep = false;
-    bodyDef.position.Set(world.x / kPhysicsScale, world.y / kPhysicsScale);
+    bodyDef.position.Set(world.x / zone_layout::kPhysicsScale, world.y / zone_layout::kPhysicsScale);
     bodyDef.userData.pointer = reinterpret_cast<std::uintptr_t>(sprite);
     b2Body* body = physicsWorld->CreateBody(&bodyDef);
 
     b2CircleShape circle;
-    circle.m_radius = bubbleRadius * getScale() / kPhysicsScale;
+    circle.m_radius = bubbleRadius * getScale() / zone_layout::kPhysicsScale;
     b2FixtureDef fixture;
     fixture.shape = &circle;
     fixture.density = BoardRules::kFallDensity;
     fixture.friction = BoardRules::kFallFriction;
     fixture.restitution = BoardRules::kFallRestitution;
-    fixture.filter.categoryBits = BoardRules::kFallCategory;
-    fixture.filter.maskBits = BoardRules::kFallMask;
+    fixture.filter.categoryBits = zone_layout::kBubbleCategory;
+    fixture.filter.maskBits = zone_layout::kBubbleMask;
     body->CreateFixture(&fixture);
 
     sprite->runAction(
@@ -213,11 +225,12 @@ void BubbleClear::update(float) {
         if (!sprite)
             continue;
         const b2Vec2 metres = body->GetPosition();
-        sprite->setPosition(sceneToBoard({metres.x * kPhysicsScale, metres.y * kPhysicsScale}));
+        sprite->setPosition(
+            sceneToBoard({metres.x * zone_layout::kPhysicsScale, metres.y * zone_layout::kPhysicsScale}));
         for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
             if (fixture->GetType() == b2Shape::e_circle)
                 fixture->GetShape()->m_radius =
-                    bubbleRadius * getScale() / kPhysicsScale * sprite->getScale();
+                    bubbleRadius * getScale() / zone_layout::kPhysicsScale * sprite->getScale();
         }
     }
 }

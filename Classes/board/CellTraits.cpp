@@ -66,6 +66,10 @@ struct Row : CellTraits {
         blastProof = true;
         return *this;
     }
+    constexpr Row& isUpright() {
+        keepsUpright = true;
+        return *this;
+    }
     constexpr Row& passesLines() {
         lineClear = LineClearReaction::Passes;
         return *this;
@@ -101,11 +105,17 @@ constexpr Row kTable[] = {
     Row(C::kColourful, "colourful bubble").joinsEveryColour(),
     Row(C::kBomb, "bomb"),
     Row(C::kLitBomb, "lit bomb"),
-    Row(C::kLightBubble, "light bubble").isFrangible(Breaks).level(LevelMeaning::Special),
-    Row(C::kRocketLeft, "rocket to the left").isFrangible(Fires).level(LevelMeaning::Special),
-    Row(C::kRocketUpLeft, "rocket up to the left").isFrangible(Fires).level(LevelMeaning::Special),
-    Row(C::kRocketUpRight, "rocket up to the right").isFrangible(Fires).level(LevelMeaning::Special),
-    Row(C::kRocketRight, "rocket to the right").isFrangible(Fires).level(LevelMeaning::Special),
+    Row(C::kLightBubble, "light bubble").isFrangible(Breaks).isUpright().level(LevelMeaning::Special),
+    Row(C::kRocketLeft, "rocket to the left").isFrangible(Fires).isUpright().level(LevelMeaning::Special),
+    Row(C::kRocketUpLeft, "rocket up to the left")
+        .isFrangible(Fires)
+        .isUpright()
+        .level(LevelMeaning::Special),
+    Row(C::kRocketUpRight, "rocket up to the right")
+        .isFrangible(Fires)
+        .isUpright()
+        .level(LevelMeaning::Special),
+    Row(C::kRocketRight, "rocket to the right").isFrangible(Fires).isUpright().level(LevelMeaning::Special),
     Row(C::kPeas, "peas bubble").isFrangible(Breaks).isHollow(Content::Peas),
     Row(C::kWoodGear, "wood gear"),
     Row(C::kBombItem, "bomb item").isShot().level(LevelMeaning::Nothing),

@@ -74,6 +74,8 @@ struct CellTraits {
     LineClearReaction lineClear = LineClearReaction::Drops;
     /// The bomb item and the pink cat's blast pass over it.
     bool blastProof = false;
+    /// Carried round a wood gear, it keeps its picture upright (a rocket keeps pointing its way).
+    bool keepsUpright = false;
     /// A shot of this code never stands in a level file; it has an effect of its own.
     bool shotOnly = false;
     /// Such a shot chooses its docking cell first, for the row it clears (the hammer).

@@ -21,8 +21,6 @@ TEST_F(BoardBreakingTest, EveryFrangibleBubbleBreaksIntoAnEmptyCellWorthTwentyPo
     };
     const Case cases[] = {
         {'2', Content::Gone},      // the empty bubble
-        {'f', Content::Gone},      // light bubbles and rockets, until their effects come
-        {'g', Content::Gone},      //
         {'k', Content::Released},  // peas, a clock, a fish: the glass goes, the content floats off
         {'r', Content::Released},  //
         {'s', Content::Released},  //

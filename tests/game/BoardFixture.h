@@ -78,7 +78,7 @@ public:
 
     float bubbleTransform(int row, int col) override {
         record("bubbleTransform", row, col);
-        return transformDelay;
+        return liveSpecials ? Kind::bubbleTransform(row, col) : transformDelay;
     }
     void breakBubble(int row, int col) override {
         record("breakBubble", row, col);
@@ -90,9 +90,13 @@ public:
     }
     void iceCakeToBubble(int row, int col, float delay) override {
         record("iceCakeToBubble", row, col, delay);
+        if (liveSpecials)
+            Kind::iceCakeToBubble(row, col, delay);
     }
     void changeBubbleColorByClearColorful(int row, int col, float delay) override {
         record("changeBubbleColorByClearColorful", row, col, delay);
+        if (liveSpecials)
+            Kind::changeBubbleColorByClearColorful(row, col, delay);
     }
     void playColorfulAnimation(engine::Node* node) override {
         record("playColorfulAnimation", node->getTag(), -1);
@@ -109,11 +113,34 @@ public:
     }
     void woodGearRotate(int row, int col, float seconds) override {
         record("woodGearRotate", row, col, seconds);
+        if (liveSpecials)
+            Kind::woodGearRotate(row, col, seconds);
     }
-    float specialClear1(engine::Vec2) override { return recordShot("specialClear1"); }
-    float specialClear2(engine::Vec2) override { return recordShot("specialClear2"); }
-    float specialClear3(engine::Vec2) override { return recordShot("specialClear3"); }
-    float specialClear4(engine::Vec2) override { return recordShot("specialClear4"); }
+    float specialClear1(engine::Vec2 p) override {
+        return recordShot("specialClear1") + (liveSpecials ? Kind::specialClear1(p) : 0);
+    }
+    float specialClear2(engine::Vec2 p) override {
+        return recordShot("specialClear2") + (liveSpecials ? Kind::specialClear2(p) : 0);
+    }
+    float specialClear3(engine::Vec2 p) override {
+        return recordShot("specialClear3") + (liveSpecials ? Kind::specialClear3(p) : 0);
+    }
+    float specialClear4(engine::Vec2 p) override {
+        return recordShot("specialClear4") + (liveSpecials ? Kind::specialClear4(p) : 0);
+    }
+    void createBodyForFallBubble(engine::Sprite* sprite) override {
+        if (sprite)
+            record("createBodyForFallBubble", sprite->getTag() / this->columnCount,
+                   sprite->getTag() % this->columnCount);
+        Kind::createBodyForFallBubble(sprite);
+    }
+    void createClearAction(int row, int col, float delay, int score) override {
+        // A pop: a cell a clear empties (large monsters and empty places stay).
+        const char code = this->getCellCode(row, col);
+        if (row < this->rowCount && !CellCode::isVacant(code) && CellTraits::of(code).poppedByClear)
+            record("popped", row, col, static_cast<float>(score));
+        Kind::createClearAction(row, col, delay, score);
+    }
     void checkBubbleConnection(float dt) override {
         record("checkBubbleConnection");
         Kind::checkBubbleConnection(dt);
@@ -147,6 +174,8 @@ public:
     /// breakBubble and replaceByFish do what the board does, after recording the call.
     bool liveBreaks = false;
     bool liveFish = false;
+    /// The special bubbles' hooks do what the board does, after recording the call.
+    bool liveSpecials = false;
 
 private:
     void record(const std::string& what, int row = -1, int col = -1, float delay = 0) {
@@ -191,11 +220,17 @@ protected:
         addArmature(desc);
     }
 
-    /// Stand-ins for the animations of the creatures and of bursting and breaking bubbles.
-    static void loadCreatureAnimations() {
-        for (const char* name : {"rabbit_sprite", "triangle_sprite", "rhombus_sprite", "hexagon_sprite",
-                                 "bubble_break", "bubble_clear"})
+    /// Stand-ins for the board's animations: the creatures, bursting and breaking bubbles and
+    /// the specials' effects; "colorful" has a movement for each colour slot.
+    static void loadBoardAnimations() {
+        for (const char* name :
+             {"rabbit_sprite", "triangle_sprite", "rhombus_sprite", "hexagon_sprite", "bubble_break",
+              "bubble_clear", "light_bubble", "light_effect", "fire_bomb", "lightbombeffect"})
             loadAnimation(name);
+        formats::ArmatureDesc colorful{.name = "colorful", .frameRate = 60};
+        for (int slot = 0; slot < CellCode::kColourCount; ++slot)
+            colorful.movements.push_back({.name = "slot" + std::to_string(slot), .duration = 30});
+        addArmature(colorful);
     }
 
     /// A physics world with the game's gravity that `board` drops its bubbles into.

@@ -17,7 +17,7 @@ class BoardLoadingTest : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        loadCreatureAnimations();
+        loadBoardAnimations();
     }
 
     ClassicalBubble* loadClassic(const std::string& levels, int number = 1) {

@@ -26,14 +26,15 @@ protected:
 
     void SetUp() override {
         BoardFixture::SetUp();
-        loadCreatureAnimations();
+        loadBoardAnimations();
         store.setBoolForKey(profile::kSoundOn, true);
     }
 
     /// A placed base board of these rows that breaks, refills with fish and drops for real;
     /// it counts towards `task` when one is given.
-    PlayBoard* liveBoard(const std::vector<std::string>& levelRows, TaskManager* task = nullptr) {
-        PlayBoard* board = playBoard(levelRows);
+    PlayBoard* liveBoard(const std::vector<std::string>& levelRows, TaskManager* task = nullptr,
+                         int columns = 11) {
+        PlayBoard* board = playBoard(levelRows, columns);
         board->liveBreaks = true;
         board->liveFish = true;
         attachWorld(board);

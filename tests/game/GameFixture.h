@@ -183,7 +183,8 @@ private:
         for (const char* name :
              {"bubblelight.png", "bubbleframe.png", "btn_cat_skill1.png", "btn_cat_skill1g.png", "hammer.png",
               "aiming_line.png", "muzhuang.png", "buylife_light.png", "peas_btn.png", "whiteplus.png",
-              "cat_pink_body.png", "skill_ball.png"})
+              "cat_pink_body.png", "skill_ball.png", "egglight.png", "bluestoneclear01.png",
+              "bluestoneclear02.png"})
             add(name);
         for (const char* prefix : {"white", "yellow", "green"}) {
             for (int digit = 0; digit <= 9; ++digit) {

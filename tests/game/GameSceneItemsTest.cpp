@@ -6,7 +6,7 @@
 
 #include "GameSceneFixture.h"
 #include "board/CellCode.h"
-#include "layers/ShopStandIn.h"
+#include "layers/ShopLayer.h"
 #include "utility/FunnyNumber.h"
 #include "utility/GameItems.h"
 
@@ -24,7 +24,7 @@ protected:
     int shopsShown(const GameScene* game) const {
         int shops = 0;
         for (const engine::Node* child : game->getChildren())
-            shops += dynamic_cast<const ShopStandIn*>(child) ? 1 : 0;
+            shops += dynamic_cast<const ShopLayer*>(child) ? 1 : 0;
         return shops;
     }
     void tapItem(GameScene* game, int index) { tap(centreOf(game->getItemButton(index))); }
@@ -82,8 +82,10 @@ TEST_F(GameSceneItemsTest, AnEmptyStockBuysOneWhenThePeasExceedThePriceAndOpensT
             EXPECT_EQ(stock(item.index), 0) << "a bought item is used, not stocked";
             EXPECT_EQ(shopsShown(game), enough ? 0 : 1);
             if (!enough) {
-                tapItem(game, item.index);  // the shop is modal: the tap closes nothing, opens nothing
-                EXPECT_EQ(shopsShown(game), 1);
+                // The shop is modal: a tap beside its frame closes it and reaches nothing under it.
+                tapItem(game, item.index);
+                stepFrames(1);
+                EXPECT_EQ(shopsShown(game), 0);
             }
             stepSeconds(0.5f);
             EXPECT_EQ(item.tookEffect(game), enough);
@@ -171,22 +173,67 @@ TEST_F(GameSceneItemsTest, ThePaintPenFollowsTheFingerAndFliesOffWhereNoBubbleTa
     ASSERT_NE(pen, nullptr);
     EXPECT_EQ(pen->getLocalZOrder(), 120);
     expectNear(pen->getPosition(), game->convertToNodeSpace(start) + engine::Vec2{-80, 80});
-    const engine::Vec2 overBoard{360, 900};
-    dispatcher->dispatchTouchMoved(7, overBoard);
-    expectNear(pen->getPosition(), game->convertToNodeSpace(overBoard) + engine::Vec2{-80, 80});
-    dispatcher->dispatchTouchEnded(7, overBoard);
+    // Below the board's lowest row, where no bubble is.
+    const engine::Vec2 belowBoard{360, 520};
+    dispatcher->dispatchTouchMoved(7, belowBoard);
+    expectNear(pen->getPosition(), game->convertToNodeSpace(belowBoard) + engine::Vec2{-80, 80});
+    dispatcher->dispatchTouchEnded(7, belowBoard);
     EXPECT_EQ(game->getPenSprite(), nullptr);
     EXPECT_FLOAT_EQ(button->getScaleX(), 1.1f);
     EXPECT_EQ(stock(2), 2) << "no bubble under the pen: nothing is spent";
     stepSeconds(1.1f);
     EXPECT_EQ(pen->getParent(), nullptr) << "it flew off and went";
 
-    // Locked, or while a shot is under way, the button gives no pen.
+    // A drag the system takes away puts the pen back unused.
+    dispatcher->dispatchTouchBegan(9, start);
+    ASSERT_NE(game->getPenSprite(), nullptr);
+    dispatcher->dispatchTouchCancelled(9, belowBoard);
+    EXPECT_EQ(game->getPenSprite(), nullptr);
+    EXPECT_FLOAT_EQ(button->getScaleX(), 1.0f);
+    EXPECT_EQ(stock(2), 2);
+
+    // While a shot is under way the button gives no pen.
     ScriptedPlayer player = playerFor(game);
     ASSERT_TRUE(player.shootAt(90));
     dispatcher->dispatchTouchBegan(8, start);
     EXPECT_EQ(game->getPenSprite(), nullptr);
     dispatcher->dispatchTouchEnded(8, start);
+}
+
+TEST_F(GameSceneItemsTest, APenLetGoOverAColourBubblePaintsItsRowAndSpendsOneItem) {
+    offerItem(2, 2);
+    GameScene* game = openReadyLevel();
+    ASSERT_NE(game, nullptr);
+    BubbleClear* board = game->getBoard();
+    const int row = board->getRowCount() - 2;
+    // The finger that puts the pen's tip on a cell, and the pen's tip over it.
+    auto fingerOn = [&](int r, int col) {
+        return board->convertToWorldSpace(board->getCellPosition(r, col)) - engine::Vec2{-80, 80};
+    };
+    auto lit = [&](int r) {
+        int count = 0;
+        for (int col = 0; col < board->getColumnCount(); ++col) {
+            const engine::Sprite* sprite = board->getCellSprite(r, col);
+            count += sprite && sprite->getBlendMode() == engine::BlendMode::Additive ? 1 : 0;
+        }
+        return count;
+    };
+    engine::EventDispatcher* dispatcher = director->getEventDispatcher();
+    dispatcher->dispatchTouchBegan(7, centreOf(game->getItemButton(2)));
+    dispatcher->dispatchTouchMoved(7, fingerOn(row + 1, 5));
+    EXPECT_GT(lit(row + 1), 0);
+    dispatcher->dispatchTouchMoved(7, fingerOn(row, 5));
+    EXPECT_EQ(lit(row + 1), 0) << "the row the pen left has its look back";
+    EXPECT_GT(lit(row), 0);
+    const char paint = board->getCellCode(row, 5);
+    ASSERT_TRUE(CellCode::isColour(paint));
+    dispatcher->dispatchTouchEnded(7, fingerOn(row, 5));
+    EXPECT_EQ(stock(2), 1);
+    EXPECT_EQ(lit(row), 0);
+    for (int col = 0; col < board->getColumnCount(); ++col) {
+        const char code = board->getCellCode(row, col);
+        EXPECT_TRUE(!CellCode::isColour(code) || code == paint) << col;
+    }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         engine::FileUtils::getInstance()->setAssetRoot(PAWPOP_SOURCE_ASSETS);
-        loadCreatureAnimations();
+        loadBoardAnimations();
     }
 
     // The level numbers and row texts of a shipped file, read independently of the board.

@@ -20,7 +20,6 @@
 #include "ScenarioSteps.h"
 #include "board/BubbleClear.h"
 #include "engine/core/Director.h"
-#include "engine/core/FailedLookup.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/store/FileSettingsStore.h"
@@ -90,14 +89,7 @@ protected:
     }
 
     /// The lines logged so far that tell of a failed lookup.
-    std::vector<std::string> failedLookups() const {
-        std::vector<std::string> failed;
-        for (const std::string& line : game.getLog()) {
-            if (engine::tellsOfFailedLookup(line))
-                failed.push_back(line);
-        }
-        return failed;
-    }
+    std::vector<std::string> failedLookups() const { return ScenarioSteps::failedLookups(game.getLog()); }
 
     static int profileInt(const std::string& key, int fallback) {
         return engine::SettingsStore::get().getIntegerForKey(key, fallback);

@@ -1,6 +1,11 @@
 // The colourful bubble: it joins the group of any colour, and when a clear pops it, it turns
 // its neighbours to the shot's colour and bursts in that colour.
+#include "board/BoardRules.h"
 #include "board/BubbleClear.h"
+#include "board/specials/SpecialRules.h"
+#include "engine/actions/Actions.h"
+#include "engine/armature/Armature.h"
+#include "utility/AudioMgr.h"
 
 void BubbleClear::recolourAroundColourful(int row, int col, float delay) {
     for (CellIndex next : BoardGeometry::neighbours(row, col))
@@ -9,10 +14,37 @@ void BubbleClear::recolourAroundColourful(int row, int col, float delay) {
                    [this](engine::Node* carrier) { playColorfulAnimation(carrier); });
 }
 
-// Will replace a colour bubble of another colour by one of the shot's colour.
-void BubbleClear::changeBubbleColorByClearColorful(int, int, float) {}
+void BubbleClear::changeBubbleColorByClearColorful(int row, int col, float delay) {
+    if (!isInGrid(row, col) || !isColorfulBubble(row, col) || cellCode[row][col] == lastShotCode ||
+        !CellCode::isColour(lastShotCode))
+        return;
+    if (engine::Sprite* old = cellSprite[row][col]) {
+        old->setLocalZOrder(SpecialRules::kRecolouredOldZOrder);
+        old->runAction(
+            engine::Sequence::create(engine::DelayTime::create(delay), engine::RemoveSelf::create()));
+    }
+    vacateCell(row, col);
+    initBubbles(row, col, lastShotCode);
+    if (engine::Sprite* bubble = cellSprite[row][col]) {
+        bubble->setScale(SpecialRules::kRecolourStartScale);
+        bubble
+            ->runAction(
+                engine::Sequence::create(engine::DelayTime::create(delay),
+                                         engine::ScaleTo::create(SpecialRules::kRecolourGrowSeconds, 1)))
+            ->setTag(BoardRules::kGrowInActionTag);
+    }
+}
 
-// Will show the "colorful" burst of the carrier's colour slot before the carrier goes.
+// The carrier's tag is the colour slot of the shot.
 void BubbleClear::playColorfulAnimation(engine::Node* node) {
+    const int slot = node->getTag();
+    if (auto* burst = dynamic_cast<engine::Armature*>(
+            playBoardAnimation(SpecialRules::kColourfulAnimation, node->getPosition(),
+                               SpecialRules::kColourfulZOrder, SpecialRules::kColourfulSeconds))) {
+        burst->setScale(SpecialRules::kColourfulScale);
+        if (slot >= 0 && slot < CellCode::kColourCount)
+            burst->getAnimation()->playWithIndex(slot);
+    }
     node->removeFromParent();
+    AudioMgr::playColorfulSound();
 }

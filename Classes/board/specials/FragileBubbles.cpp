@@ -15,8 +15,7 @@ void BubbleClear::breakBubble(int row, int col) {
     if (auto release = specialEffectsOf(cellCode[row][col]).released) {
         (this->*release)(row, col);
     } else {
-        // The empty bubble; light bubbles and rockets break the same way until their own
-        // effects are built.
+        // The empty bubble holds nothing: its glass goes at once.
         node->removeFromParent();
     }
     createShowScore(cellPosition[row][col], BoardRules::kBreakPoints);

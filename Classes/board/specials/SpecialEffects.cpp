@@ -12,12 +12,22 @@ const SpecialEffects& BubbleClear::specialEffectsOf(char code) {
     using C = CellCode;
     static const std::array<SpecialEffects, 256> kEffects = [] {
         const std::pair<char, SpecialEffects> rows[] = {
-            // Light bubbles and rockets (LightBubbles.cpp, Rockets.cpp).
-            {C::kLightBubble, {.build = &B::initLightBubble}},
-            {C::kRocketLeft, {.build = &B::initRocket}},
-            {C::kRocketUpLeft, {.build = &B::initRocket}},
-            {C::kRocketUpRight, {.build = &B::initRocket}},
-            {C::kRocketRight, {.build = &B::initRocket}},
+            // Bombs (Bombs.cpp), light bubbles and rockets (LightBubbles.cpp, Rockets.cpp).
+            {C::kBomb, {.touched = &B::lightBomb}},
+            {C::kLitBomb, {.touched = &B::bombBubbleTransform}},
+            {C::kLightBubble, {.build = &B::initLightBubble, .released = &B::breakLightBubble}},
+            {C::kRocketLeft,
+             {.build = &B::initRocket, .touched = &B::rocketLaunching1, .released = &B::breakRocket}},
+            {C::kRocketUpLeft,
+             {.build = &B::initRocket, .touched = &B::rocketLaunching2, .released = &B::breakRocket}},
+            {C::kRocketUpRight,
+             {.build = &B::initRocket, .touched = &B::rocketLaunching3, .released = &B::breakRocket}},
+            {C::kRocketRight,
+             {.build = &B::initRocket, .touched = &B::rocketLaunching4, .released = &B::breakRocket}},
+            // Eggs and ice cakes (Eggs.cpp, IceCakes.cpp).
+            {C::kEgg, {.touched = &B::eggBubbleTransform}},
+            {C::kIceCake, {.touched = &B::crackIceCake}},
+            {C::kCrackedIceCake, {.touched = &B::icecakeBubbleTransform}},
             // The colourful bubble (Colourful.cpp).
             {C::kColourful, {.popped = &B::recolourAroundColourful}},
             // Collectibles under glass (Collectibles.cpp).
@@ -31,7 +41,7 @@ const SpecialEffects& BubbleClear::specialEffectsOf(char code) {
             {C::kMonster7, {.build = &B::initMonster7}},
             {C::kSpider, {.build = &B::initSpider}},
             {C::kSpinCentre, {.build = &B::initSpinCenters}},
-            // The item and skill shots (BubbleClearSpecialHooks.cpp).
+            // The item and skill shots (DestructiveShots.cpp).
             {C::kBombItem, {.shot = &B::specialClear1}},
             {C::kPinkSkill, {.shot = &B::specialClear2}},
             {C::kPurpleSkill, {.shot = &B::specialClear3}},

@@ -5,10 +5,10 @@ package org.pawpop.app;
  * these methods when it is loaded (System.loadLibrary("pawpop")).
  *
  * <p>Threading: call start on the thread that draws the game (a GLSurfaceView's renderer
- * thread), and step, stop and the rest on that thread too. A call from any other thread is
- * queued and runs at the start of the next frame; message may be called from any thread and
- * is always handled at the next frame, on the game's thread. The listener is called on the
- * game's thread, from inside start, step or a touch.
+ * thread), and step, stop and the rest on that thread too. From any other thread, step and
+ * stop are refused and the other calls are queued for the start of the next frame; message
+ * may be called from any thread and is always handled at the next frame, on the game's
+ * thread. The listener is called on the game's thread, from inside start, step or a touch.
  */
 public final class PawpopNative {
     /** Receives each request of the game (ads, analytics, purchases, Facebook) as one JSON text. */

@@ -1,0 +1,55 @@
+// Eggs: a docking next to an egg hatches it, and its cell and every empty cell around it fill
+// with bubbles of the shot's colour.
+#include "board/BoardRules.h"
+#include "board/BubbleClear.h"
+#include "board/specials/SpecialRules.h"
+#include "engine/actions/Actions.h"
+#include "utility/AudioMgr.h"
+
+float BubbleClear::eggBubbleTransform(int row, int col) {
+    const engine::Vec2 centre = cellPosition[row][col];
+    if (engine::Sprite* flash = engine::Sprite::createWithSpriteFrameName(SpecialRules::kEggFlashFrame)) {
+        flash->setPosition(centre);
+        flash->setScale(SpecialRules::kEggFlashStartScale);
+        addChild(flash, SpecialRules::kEggFlashZOrder);
+        flash->runAction(engine::Sequence::create(
+            engine::ScaleTo::create(SpecialRules::kEggFlashGrowSeconds, 1),
+            engine::Spawn::create(
+                engine::ScaleTo::create(SpecialRules::kEggFlashFadeSeconds, SpecialRules::kEggFlashEndScale),
+                engine::FadeOut::create(SpecialRules::kEggFlashFadeSeconds)),
+            engine::RemoveSelf::create()));
+    }
+    if (engine::Sprite* shell = cellSprite[row][col]) {
+        shell->setLocalZOrder(SpecialRules::kShellZOrder);
+        shell->runAction(engine::Sequence::create(
+            engine::ScaleTo::create(SpecialRules::kEggSeconds, SpecialRules::kShellScale),
+            engine::RemoveSelf::create()));
+    }
+    vacateCell(row, col);
+
+    createNewBubbleByEgg(row, col);
+    const auto around = BoardGeometry::neighbours(row, col);
+    for (int i = 0; i < 4; ++i)  // the cells above and beside it
+        createNewBubbleByEgg(around[i].row, around[i].col);
+    // The cells below an egg in the lowest row become part of the board.
+    if (row + 1 >= rowCount && rowCount < kMaxRows)
+        rowCount = row + 2;
+    createNewBubbleByEgg(around[4].row, around[4].col);
+    createNewBubbleByEgg(around[5].row, around[5].col);
+    AudioMgr::playEggSound();
+    return SpecialRules::kEggSeconds;
+}
+
+void BubbleClear::createNewBubbleByEgg(int row, int col) {
+    if (!isInGrid(row, col) || cellCode[row][col] != CellCode::kEmpty || !CellCode::isColour(lastShotCode))
+        return;
+    initBubbles(row, col, lastShotCode);
+    engine::Sprite* hatched = cellSprite[row][col];
+    if (!hatched)
+        return;
+    hatched->setScale(SpecialRules::kHatchStartScale);
+    hatched
+        ->runAction(engine::Sequence::create(engine::DelayTime::create(SpecialRules::kHatchWaitSeconds),
+                                             engine::ScaleTo::create(SpecialRules::kHatchGrowSeconds, 1)))
+        ->setTag(BoardRules::kGrowInActionTag);
+}
