@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 /// The numbers a shot's play on the board is built from: docking, shaking, matching and
 /// clearing, the connection check and the fall of what is cut off. Lengths are in bubble
 /// radii, times in seconds.
@@ -85,9 +83,6 @@ public:
     static constexpr float kFallDensity = 5.0f;
     static constexpr float kFallFriction = 0.0f;
     static constexpr float kFallRestitution = 0.1f;
-    static constexpr std::uint16_t kFallCategory = 0x0002;
-    /// Walls, pegs and the five buckets; falling bubbles pass through each other.
-    static constexpr std::uint16_t kFallMask = 0x03FC;
     /// The start impulse: x = (2.5 − k) × step with k one of 0 … 4, y = step × (1 or 2).
     static constexpr float kImpulseStep = 0.05f;
     static constexpr int kImpulseSidewaysCases = 5;

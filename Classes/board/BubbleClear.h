@@ -39,8 +39,6 @@ public:
     /// The hollow glass laid over what a bubble holds (the picture of code "2"), and its z-order.
     static constexpr int kGlassFrame = 50;
     static constexpr int kGlassZOrder = 5;
-    /// Scene units per metre of the physics world.
-    static constexpr float kPhysicsScale = 160;
 
     using Callback = std::function<void()>;
 

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "scenes/TaskManager.h"
+#include "scenes/ZoneLayout.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
 
@@ -123,19 +124,19 @@ void BubbleClear::createBodyForFallBubble(engine::Sprite* sprite) {
     b2BodyDef bodyDef;
     bodyDef.type = b2_dynamicBody;
     bodyDef.allowSleep = false;
-    bodyDef.position.Set(world.x / kPhysicsScale, world.y / kPhysicsScale);
+    bodyDef.position.Set(world.x / zone_layout::kPhysicsScale, world.y / zone_layout::kPhysicsScale);
     bodyDef.userData.pointer = reinterpret_cast<std::uintptr_t>(sprite);
     b2Body* body = physicsWorld->CreateBody(&bodyDef);
 
     b2CircleShape circle;
-    circle.m_radius = bubbleRadius * getScale() / kPhysicsScale;
+    circle.m_radius = bubbleRadius * getScale() / zone_layout::kPhysicsScale;
     b2FixtureDef fixture;
     fixture.shape = &circle;
     fixture.density = BoardRules::kFallDensity;
     fixture.friction = BoardRules::kFallFriction;
     fixture.restitution = BoardRules::kFallRestitution;
-    fixture.filter.categoryBits = BoardRules::kFallCategory;
-    fixture.filter.maskBits = BoardRules::kFallMask;
+    fixture.filter.categoryBits = zone_layout::kBubbleCategory;
+    fixture.filter.maskBits = zone_layout::kBubbleMask;
     body->CreateFixture(&fixture);
 
     sprite->runAction(
@@ -224,11 +225,12 @@ void BubbleClear::update(float) {
         if (!sprite)
             continue;
         const b2Vec2 metres = body->GetPosition();
-        sprite->setPosition(sceneToBoard({metres.x * kPhysicsScale, metres.y * kPhysicsScale}));
+        sprite->setPosition(
+            sceneToBoard({metres.x * zone_layout::kPhysicsScale, metres.y * zone_layout::kPhysicsScale}));
         for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
             if (fixture->GetType() == b2Shape::e_circle)
                 fixture->GetShape()->m_radius =
-                    bubbleRadius * getScale() / kPhysicsScale * sprite->getScale();
+                    bubbleRadius * getScale() / zone_layout::kPhysicsScale * sprite->getScale();
         }
     }
 }

@@ -1,10 +1,10 @@
 #include "board/ClassicalBubble.h"
 
+#include "board/BoardKinds.h"
 #include "engine/actions/Actions.h"
 
 namespace {
 
-constexpr const char* kLevelFile = "classicalbubble.xml";
 constexpr float kCentreHeightFraction = 0.55f;
 constexpr float kRiseSeconds = 2.0f;
 
@@ -15,7 +15,7 @@ ClassicalBubble* ClassicalBubble::create(int level) {
 }
 
 void ClassicalBubble::initXMLfilename() {
-    levelFileName = kLevelFile;
+    levelFileName = BoardKinds::levelFileOf(BoardKinds::kClassic);
 }
 
 float ClassicalBubble::locatePosition() {

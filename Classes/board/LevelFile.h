@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "board/BoardGrid.h"
+
 /// One level of a level file, as written: the numbers of its header and its rows.
 struct LevelDefinition {
     /// The level element's attributes after the first (the level number), by position, up
@@ -20,10 +22,10 @@ struct LevelDefinition {
 /// are the rows. Element and attribute names are not looked at.
 class LevelFile {
 public:
-    /// Rows past this many are not read.
-    static constexpr std::size_t kMaxRows = 100;
+    /// Rows past this many are not read (the grid's capacity).
+    static constexpr std::size_t kMaxRows = BoardGrid::kMaxRows;
     /// Row texts are kept up to this many characters (the widest board).
-    static constexpr std::size_t kMaxRowLength = 15;
+    static constexpr std::size_t kMaxRowLength = BoardGrid::kMaxColumns;
     /// Header numbers kept: bubbles, columns, colours.
     static constexpr std::size_t kHeaderNumbers = 3;
 

@@ -1,10 +1,10 @@
 #include "board/SlideBubble.h"
 
+#include "board/BoardKinds.h"
 #include "engine/actions/Actions.h"
 
 namespace {
 
-constexpr const char* kLevelFile = "slidebubble.xml";
 constexpr float kCentreHeightFraction = 0.8f;
 constexpr float kRiseSeconds = 2.0f;
 constexpr float kPauseBeforeCreep = 1.0f;
@@ -19,7 +19,7 @@ SlideBubble* SlideBubble::create(int level) {
 }
 
 void SlideBubble::initXMLfilename() {
-    levelFileName = kLevelFile;
+    levelFileName = BoardKinds::levelFileOf(BoardKinds::kSlide);
 }
 
 float SlideBubble::locatePosition() {

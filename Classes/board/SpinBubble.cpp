@@ -1,11 +1,11 @@
 #include "board/SpinBubble.h"
 
+#include "board/BoardKinds.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
 
 namespace {
 
-constexpr const char* kLevelFile = "spinbubble.xml";
 constexpr float kPivotWidthFraction = 0.5f;
 constexpr float kPivotHeightFraction = 0.65f;
 constexpr float kSpinInSeconds = 2.0f;
@@ -19,7 +19,7 @@ SpinBubble* SpinBubble::create(int level) {
 }
 
 void SpinBubble::initXMLfilename() {
-    levelFileName = kLevelFile;
+    levelFileName = BoardKinds::levelFileOf(BoardKinds::kSpin);
 }
 
 float SpinBubble::locatePosition() {

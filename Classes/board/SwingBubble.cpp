@@ -1,10 +1,10 @@
 #include "board/SwingBubble.h"
 
+#include "board/BoardKinds.h"
 #include "engine/actions/Actions.h"
 
 namespace {
 
-constexpr const char* kLevelFile = "swingbubble.xml";
 constexpr engine::Vec2 kPivotAnchor{0.5f, 1.5f};  // half the web's height above its top edge
 constexpr float kPivotWidthFraction = 0.5f;
 constexpr float kPivotHeightFraction = 1.05f;
@@ -21,7 +21,7 @@ SwingBubble* SwingBubble::create(int level) {
 }
 
 void SwingBubble::initXMLfilename() {
-    levelFileName = kLevelFile;
+    levelFileName = BoardKinds::levelFileOf(BoardKinds::kSwing);
 }
 
 float SwingBubble::locatePosition() {

@@ -16,6 +16,7 @@
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
 #include "utility/ProfileKeys.h"
+#include "utility/Rewards.h"
 #include "utility/TimeRecorder.h"
 
 namespace {
@@ -46,6 +47,9 @@ constexpr int kSecondsDigits = 2;
 constexpr int kPeasCountFrames = 60;
 constexpr float kDelayedPeasSeconds = 4.0f;
 
+// The least room between the two panels.
+constexpr float kPanelGap = 12;
+
 // A pressed panel shrinks to 0.95 of its scale and counts as pressed below 0.98.
 constexpr float kPressScale = 0.95f;
 constexpr float kReleaseThreshold = 0.98f;
@@ -59,12 +63,6 @@ std::vector<StatusBarLayer*>& barsOnScreen() {
 void forget(StatusBarLayer* bar) {
     auto& bars = barsOnScreen();
     bars.erase(std::remove(bars.begin(), bars.end(), bar), bars.end());
-}
-
-// Sums stay within an int, so a hand-edited profile near the limit cannot wrap to a debt.
-int saturatingAdd(int a, int b) {
-    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
 }
 
 bool contains(const engine::Node* panel, engine::Vec2 world) {
@@ -82,8 +80,9 @@ bool StatusBarLayer::init() {
     if (!Layer::init())
         return false;
     uiScale = engine::Director::getInstance()->getVisibleSize().height / engine::Director::kDesignHeight;
-    leftPanel = addPanel(kLeftLayout, true);
-    rightPanel = addPanel(kRightLayout, false);
+    leftPanel = addPanel(kLeftLayout);
+    rightPanel = addPanel(kRightLayout);
+    placePanels();
 
     engine::Node* clawIcon = leftPanel->findDescendantByName(kClawIconName);
     const engine::Size leftSize = leftPanel->getContentSize();
@@ -102,20 +101,31 @@ bool StatusBarLayer::init() {
     return true;
 }
 
-engine::Node* StatusBarLayer::addPanel(const char* file, bool left) {
+engine::Node* StatusBarLayer::addPanel(const char* file) {
     engine::Node* panel = engine::CSLoader::createNode(file);
     if (!panel) {
         engine::log("StatusBarLayer: %s could not be built; its panel stays empty", file);
         panel = engine::Node::create();
     }
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const engine::Size size = panel->getContentSize();
     panel->setAnchorPoint({0.5f, 0.5f});
-    panel->setScale(uiScale);
-    const float x = left ? size.width * uiScale * 0.5f : visible.width - size.width * uiScale * 0.5f;
-    panel->setPosition(x, visible.height - size.height * uiScale * 0.5f);
     addChild(panel);
     return panel;
+}
+
+void StatusBarLayer::placePanels() {
+    // A screen narrower than the two panels side by side shrinks both, so they never overlap.
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const float needed =
+        (leftPanel->getContentSize().width + rightPanel->getContentSize().width) * uiScale + kPanelGap;
+    if (needed > visible.width)
+        uiScale *= visible.width / needed;
+    for (engine::Node* panel : {leftPanel, rightPanel}) {
+        const engine::Size size = panel->getContentSize();
+        const float halfWidth = size.width * uiScale * 0.5f;
+        panel->setScale(uiScale);
+        panel->setPosition(panel == leftPanel ? halfWidth : visible.width - halfWidth,
+                           visible.height - size.height * uiScale * 0.5f);
+    }
 }
 
 void StatusBarLayer::addNumbers() {
@@ -209,7 +219,7 @@ bool StatusBarLayer::deductClaw() {
 }
 
 void StatusBarLayer::giveBackClaw() {
-    claws = saturatingAdd(claws, 1);
+    claws = Rewards::saturatingAdd(claws, 1);
     if (claws >= getClawLimit())
         timerRunning = false;
     saveState();
@@ -257,25 +267,32 @@ void StatusBarLayer::showClaws() {
 
 // ---- peas --------------------------------------------------------------------------------
 
+// The balance lives in the profile, where the popups that sell and give peas (shop, daily
+// reward, spin) write it too: the bar reads it there before every change, and never saves a
+// balance of its own over theirs.
 bool StatusBarLayer::deductPeas(int amount) {
-    if (amount < 0 || peas < amount)
+    if (!Rewards::spendPeas(amount))
         return false;
-    peas -= amount;
+    peas = Rewards::getPeas();
     peasCount->setNumberDuration(peas - pendingPeas, kPeasCountFrames);
     saveState();
     return true;
 }
 
 void StatusBarLayer::addPeas(int amount) {
-    peas = saturatingAdd(peas, amount);
+    peas = Rewards::addPeas(amount, profile::kCurrentPeasDefault);
     peasCount->setNumberDuration(peas - pendingPeas, kPeasCountFrames);
     saveState();
 }
 
+int StatusBarLayer::getCurrentPeas() const {
+    return Rewards::getPeas();
+}
+
 void StatusBarLayer::delayToAddPeas(int amount) {
     // The peas are the player's at once; only the display waits for the gift's animation.
-    peas = saturatingAdd(peas, amount);
-    pendingPeas = saturatingAdd(pendingPeas, amount);
+    peas = Rewards::addPeas(amount, profile::kCurrentPeasDefault);
+    pendingPeas = Rewards::saturatingAdd(pendingPeas, amount);
     saveState();
     engine::Node* carrier = engine::Node::create();
     carrier->setTag(amount);
@@ -288,6 +305,7 @@ void StatusBarLayer::delayToAddPeas(int amount) {
 
 void StatusBarLayer::addPeasByTag(engine::Node* node) {
     pendingPeas -= node->getTag();
+    peas = Rewards::getPeas();
     peasCount->setNumberDuration(peas - pendingPeas, kPeasCountFrames);
 }
 
@@ -307,7 +325,6 @@ void StatusBarLayer::saveState() const {
     TimeRecorder::recordCurrentTime(profile::kLastQuitTime);
     store.setIntegerForKey(profile::kClawRemainderTime, secondsLeft);
     store.setIntegerForKey(profile::kCurrentClaws, claws);
-    store.setIntegerForKey(profile::kCurrentPeas, peas);
 }
 
 void StatusBarLayer::onEnter() {

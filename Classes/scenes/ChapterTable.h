@@ -12,7 +12,7 @@ public:
 
     /// What one chapter plays.
     struct Level {
-        int mode = 0;         ///< board kind: 1 classic, 3 spin, 4 swing
+        int mode = 0;         ///< the board kind's mode (BoardKinds): 1 classic, 3 spin, 4 swing
         int levelInMode = 0;  ///< level number in the kind's file
         bool operator==(const Level&) const = default;
     };

@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 
+#include "board/BoardGeometry.h"
+#include "board/BoardKinds.h"
 #include "board/ShotPath.h"
 #include "bridge/QuorvelUtil.h"
 #include "engine/core/Scene.h"
@@ -149,6 +151,8 @@ public:
     void onTouchMoved(engine::Touch* touch);
     /// A touch ended: a button's action, or a shot.
     void onTouchEnded(engine::Touch* touch);
+    /// A touch was taken away: every pressed button is restored and nothing acts.
+    void onTouchCancelled(engine::Touch* touch);
     /// Shows the aiming line in the prepared bubble's colour, when the shooter asks for it.
     void showAimingLine();
     /// Fades the aiming line out.
@@ -271,6 +275,8 @@ private:
     bool releaseItemButtons(engine::Vec2 point);
     /// The release of the paint pen.
     void releasePen(engine::Vec2 point);
+    /// The pen flies off to its parking place and fades out; nothing is spent.
+    void putPenAway();
     /// The release on the skill button, the peas panel, or a shot.
     void releaseOnPlayField(engine::Touch* touch, engine::Vec2 point);
     /// Switches every dot to the picture of `code`.
@@ -293,7 +299,7 @@ private:
     void openOutOfBubblesOffer();
 
     // The level.
-    int mode = scene_layout::kClassicMode;
+    int mode = BoardKinds::kClassic;
     int levelInMode = 1;
     int chapter = 1;
     engine::Size visibleSize;
@@ -306,7 +312,7 @@ private:
     // Nodes of the scene graph, which owns them.
     BubbleClear* board = nullptr;
     float boardScale = 1;
-    float shotRadius = scene_layout::kBubbleRadius;
+    float shotRadius = BoardGeometry::kBubbleRadius;
     Cats* cat = nullptr;
     SkillButton* skillButton = nullptr;
     TaskManager* taskManager = nullptr;

@@ -66,10 +66,10 @@ engine::Sprite* GameScene::createShotSprite(char code) const {
     engine::Sprite* shot = engine::Sprite::createWithSpriteFrameName(frame);
     if (!shot)
         shot = engine::Sprite::create();  // logged by the engine; the shot still flies
-    shot->setAnchorPoint(kShotAnchor);
+    shot->setAnchorPoint(BubbleClear::kBubbleAnchor);
     if (code != CellCode::kBombItem) {
         if (engine::Sprite* shine = engine::Sprite::createWithSpriteFrameName(kShotShine)) {
-            shine->setAnchorPoint(kShotAnchor);
+            shine->setAnchorPoint(BubbleClear::kBubbleAnchor);
             const engine::Size size = shot->getContentSize();
             shine->setPosition(size.width / 2, size.height / 2);
             shot->addChild(shine, kShotShineZ);

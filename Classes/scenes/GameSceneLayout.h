@@ -12,19 +12,11 @@
 /// W or H; offsets given "× s" are in design units and scaled by s.
 namespace scene_layout {
 
-// ---- board kinds and cats ----------------------------------------------------------------
-inline constexpr int kClassicMode = 1;
-inline constexpr int kSlideMode = 2;
-inline constexpr int kSpinMode = 3;
-inline constexpr int kSwingMode = 4;
-
 // ---- the play field ----------------------------------------------------------------------
 /// The play field between the walls is this many design units wide, centred.
 inline constexpr float kPlayFieldWidth = 720;
 /// The shooter stands, and every shot starts, at (W/2, kLaunchHeightShare × H).
 inline constexpr float kLaunchHeightShare = 0.3f;
-/// A bubble's radius in board units; the shot's radius is this times the board's scale.
-inline constexpr float kBubbleRadius = 36.5f;
 
 // ---- z-orders ----------------------------------------------------------------------------
 inline constexpr int kBackgroundZ = -1;
@@ -134,7 +126,6 @@ inline constexpr float flightDistance(float pace, float dt) {
     return pace * kFlightUnitsPerFrame * dt * kFramesPerSecond;
 }
 inline constexpr float kPi = 3.14159f;
-inline constexpr engine::Vec2 kShotAnchor{0.4683544f, 0.5194805f};
 inline constexpr int kShotShineZ = 1;
 /// The flash of a shot that docks: this scale, faded out in this time.
 inline constexpr float kHitFlashScale = 1.15f;

@@ -2,11 +2,8 @@
 // with its physics, and the frames along a board that throws shots back.
 #include <cstdio>
 
+#include "board/BoardKinds.h"
 #include "board/BubbleClear.h"
-#include "board/ClassicalBubble.h"
-#include "board/SlideBubble.h"
-#include "board/SpinBubble.h"
-#include "board/SwingBubble.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -168,20 +165,11 @@ void GameScene::initCat() {
 }
 
 BubbleClear* GameScene::createBoard() const {
-    switch (mode) {
-        case kClassicMode:
-            return ClassicalBubble::create(levelInMode);
-        case kSlideMode:
-            return SlideBubble::create(levelInMode);
-        case kSpinMode:
-            return SpinBubble::create(levelInMode);
-        case kSwingMode:
-            return SwingBubble::create(levelInMode);
-        default:
-            engine::log("GameScene: board kind %d does not exist; level %d plays on the classic board", mode,
-                        levelInMode);
-            return ClassicalBubble::create(levelInMode);
-    }
+    if (const BoardKind* kind = BoardKinds::of(mode))
+        return kind->create(levelInMode);
+    engine::log("GameScene: board kind %d does not exist; level %d plays on the classic board", mode,
+                levelInMode);
+    return BoardKinds::of(BoardKinds::kClassic)->create(levelInMode);
 }
 
 void GameScene::initGameZone() {
@@ -194,7 +182,7 @@ void GameScene::initGameZone() {
     } else {
         engine::log("GameScene: the board of kind %d, level %d could not be made", mode, levelInMode);
     }
-    shotRadius = boardScale * kBubbleRadius;
+    shotRadius = boardScale * BoardGeometry::kBubbleRadius;
 
     zone = std::make_unique<GameZone>(visibleSize, leftEdge, rightEdge);
     world = zone->initGameZone(this, scoreNumber, board);

@@ -305,11 +305,6 @@ void MapScene::addMapBgs() {
             engine::MoveBy::create(seconds, {first, 0}), engine::MoveBy::create(seconds, {-first, 0}))));
         cloudContainer->addChild(cloud);
     }
-    if (engine::Sprite* sign = engine::Sprite::create(kMoreLevelsPicture)) {
-        sign->setPosition(kMoreLevelsPosition);
-        sign->setScale(kMoreLevelsScale);
-        cloudContainer->addChild(sign, kMoreLevelsZ);
-    }
 
     for (engine::Node* container : {bgContainer, cloudContainer}) {
         container->setPosition(visible.width / 2, visible.height / 2);

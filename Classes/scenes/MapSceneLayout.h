@@ -21,7 +21,6 @@ inline constexpr const char* kGreyStarPicture = "map_star_gray.png";
 inline constexpr const char* kCatTagPicture = "cat_tag%d.png";
 inline constexpr const char* kMeadowPicture = "map/mapbg.jpg";
 inline constexpr const char* kCloudPicture = "mapcloud.png";
-inline constexpr const char* kMoreLevelsPicture = "san/morelevels.png";
 inline constexpr const char* kBackPicture = "back_to_main.png";
 inline constexpr const char* kShopPicture = "btn_map_shop.png";
 inline constexpr const char* kSpinPicture = "btn_map_spin.png";
@@ -99,9 +98,6 @@ inline constexpr int kCloudYSpread = 100;
 inline constexpr int kCloudYPitch = 720;
 inline constexpr int kCloudYMin = 600;
 inline constexpr float kCloudDrift = 800;
-inline const engine::Vec2 kMoreLevelsPosition{400, 4224};
-inline constexpr float kMoreLevelsScale = 2;
-inline constexpr int kMoreLevelsZ = 100;
 
 // ---- the map bar -------------------------------------------------------------------------
 /// The bottom buttons stand on 8 % of the height; a button stands 0.8 of its width in from

@@ -23,7 +23,8 @@ inline constexpr std::uint16_t kPostCategory = 0x0008;
 inline constexpr std::uint16_t kCapCategory = 0x0010;
 /// Bucket i has category kFirstBucketCategory << i.
 inline constexpr std::uint16_t kFirstBucketCategory = 0x0020;
-/// Walls, posts, caps and every bucket: what a falling bubble collides with.
+/// Walls, posts, caps and every bucket: what a falling bubble collides with (falling bubbles
+/// pass through each other).
 inline constexpr std::uint16_t kBubbleMask = 0x03FC;
 /// Categories up to this one are walls, posts and bubbles: their contacts score nothing.
 inline constexpr std::uint16_t kHighestPlainCategory = 15;

@@ -177,7 +177,8 @@ TEST_F(LayoutFixture, TheMapCanShowEveryLevelButtonClearOfItsBars) {
         EXPECT_GT(y, previousY) << name << " is not above the level before it";
         previousY = y;
         // The map scrolls to a level like this.
-        const float percent = std::clamp((1 - (y - 640) / 7720) * 100, 0.0f, 100.0f);
+        const float travel = scroll->getInnerContainerSize().height - scroll->getContentSize().height;
+        const float percent = std::clamp((1 - (y - 640) / travel) * 100, 0.0f, 100.0f);
         scroll->jumpToPercentVertical(percent);
         const engine::Rect box = button->getBoundingBox();
         const engine::Vec2 low = panel->convertToWorldSpace({box.origin.x, box.origin.y});

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "board/BoardKinds.h"
 #include "scenes/ChapterTable.h"
 
 namespace game::testing {
@@ -42,6 +43,16 @@ TEST(ChapterTableKinds, EveryLevelOfEachKindIsPlayedByExactlyOneChapter) {
         EXPECT_FALSE(ChapterTable::chapterOf(mode, levels + 1)) << mode;
     }
     EXPECT_FALSE(ChapterTable::chapterOf(2, 1)) << "no chapter plays the sliding board";
+}
+
+TEST(ChapterTableKinds, TheKindsTheMapPlaysAreThoseOfTheBoardKindTable) {
+    for (int chapter = 1; chapter <= ChapterTable::kChapterCount; ++chapter) {
+        const BoardKind* kind = BoardKinds::of(ChapterTable::levelOf(chapter)->mode);
+        ASSERT_NE(kind, nullptr) << "chapter " << chapter;
+        EXPECT_TRUE(kind->onMap) << "chapter " << chapter << " plays " << kind->name;
+    }
+    for (const BoardKind& kind : BoardKinds::all())
+        EXPECT_EQ(ChapterTable::chapterOf(kind.mode, 1).has_value(), kind.onMap) << kind.name;
 }
 
 }  // namespace

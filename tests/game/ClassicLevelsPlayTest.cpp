@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
+#include "board/BoardKinds.h"
 #include "scenes/ChapterTable.h"
 #include "scenes/TaskManager.h"
 #include "tools/levelbot/LevelPlay.h"
@@ -13,7 +14,7 @@
 namespace game::testing {
 namespace {
 
-constexpr int kClassicMode = 1;
+constexpr int kClassicMode = BoardKinds::kClassic;
 /// Plays with different colours (the scene seeds its randomness from the clock) before a
 /// level counts as not winnable: a player may need a second go, the scripted one too.
 constexpr int kPlays = 4;

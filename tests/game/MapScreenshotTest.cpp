@@ -1,5 +1,6 @@
 // The level map drawn in the game's art, as players see it most: at level 1 and at level 30,
-// on a small and a large phone screen and on a tall and a wide window, rendered headless to
+// on a small and a large phone screen, on a tall and a wide window, and at its end with every
+// level won, rendered headless to
 // PNGs beside the test. Every edge of the screen must show the map, never a band of
 // nothing, and the bar and the marker must be drawn.
 #include <SDL.h>
@@ -93,12 +94,32 @@ TEST_P(MapScreenshotTest, TheMapFillsTheScreenWithItsMeadowBarAndMarker) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, MapScreenshotTest,
                          ::testing::Values(Shot{1, 450, 800}, Shot{1, 1080, 1920}, Shot{30, 450, 800},
-                                           Shot{30, 1080, 1920}, Shot{45, 540, 1280}, Shot{12, 960, 1280}),
+                                           Shot{30, 1080, 1920}, Shot{45, 540, 1280}, Shot{12, 960, 1280},
+                                           Shot{61, 720, 1280}),
                          [](const auto& info) {
                              return "Level" + std::to_string(info.param.level) + "At" +
                                     std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
                          });
+
+// The level-start popup over the map, for a person to look at: the level, its stars and
+// target, the blue cat open and chosen, the purple one still closed.
+TEST_F(MapFixture, TheLevelStartPopupOverTheMap) {
+    director->setFrameSize({720, 1280});
+    profileAt(12);
+    store.setIntegerForKey(profile::chapterStarsKey(12), 2);
+    store.setBoolForKey(profile::kCat2Open, true);
+    store.setIntegerForKey(profile::kCurrentCat, 2);
+    MapScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    tapLevel(map, 12);
+    ASSERT_NE(startPopup(map), nullptr);
+    stepSeconds(1);
+    std::filesystem::create_directories(PAWPOP_SCREENSHOT_DIR);
+    const std::string path = std::string(PAWPOP_SCREENSHOT_DIR) + "/map_level_start_popup.png";
+    ASSERT_TRUE(engine::saveScreenshot(path, 720, 1280)) << path;
+    EXPECT_EQ(failedLookups(), std::vector<std::string>{});
+}
 
 }  // namespace
 }  // namespace game::testing

@@ -5,6 +5,7 @@
 
 #include "tools/animgen/Pieces.h"
 #include "tools/animgen/Recipes.h"
+#include "tools/assetgen/art/BubbleArt.h"
 
 namespace animgen {
 namespace {
@@ -77,14 +78,14 @@ void addRays(Rig& rig, const std::string& name, int r, int rays, Rgb colour) {
 void lightBubble(Rig& rig) {
     addGlow(rig, "halo", 52, kLight, 0.8);
     rig.picture("ball", 79, 79, [](cairo_t* cr) {
-        glossyBall(cr, 39.5, 39.5, 36.5, hex(0xffd23f));
+        glossyBall(cr, 39.5, 39.5, assetgen::art::kCellRadius, hex(0xffd23f));
         radialGlow(cr, 39.5, 41, 26, palette::kWhite, 0.7);
     });
     rig.picture("bolt", 40, 50, [](cairo_t* cr) {
         boltPath(cr, 20, 25, 44);
         fillShaded(cr, palette::kOrange, 3, 47, 2.5);
     });
-    rig.picture("shine", 79, 79, [](cairo_t* cr) { ballShine(cr, 39.5, 39.5, 36.5); });
+    rig.picture("shine", 79, 79, [](cairo_t* cr) { ballShine(cr, 39.5, 39.5, assetgen::art::kCellRadius); });
     addTwinkle(rig, "spark", 9, palette::kWhite);
     rig.bone("halo", "", "halo");
     rig.bone("ball", "", "ball", {.z = 1});

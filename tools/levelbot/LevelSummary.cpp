@@ -49,6 +49,10 @@ std::string describeTarget(int taskType, int count, int animalKind) {
     }
 }
 
+std::string authoredLevelFile(const BoardKind& kind) {
+    return "assets/levels/" + std::string(kind.levelFile);
+}
+
 LevelSummary::LevelSummary(BoardKind kind, int level, int chapter, std::string target)
     : kind(kind), level(level), chapter(chapter), target(std::move(target)) {}
 
@@ -154,6 +158,6 @@ std::string LevelSummary::advice() const {
                 " ran past the frame cap: look for a shot or a creature that never settles.";
     }
     return text + " Give the level more bubbles or free its creatures more easily in " +
-           std::string(kind.levelFile) + ", or ask for less in chapter " + std::to_string(chapter) +
+           authoredLevelFile(kind) + ", or ask for less in chapter " + std::to_string(chapter) +
            "'s entry of assets/targetinfo.xml.";
 }

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "tools/levelbot/BoardKinds.h"
+#include "board/BoardKinds.h"
 #include "tools/levelbot/LevelPlay.h"
+
+/// Where a kind's level file is authored, from the repository's root ("assets/levels/NAME").
+std::string authoredLevelFile(const BoardKind& kind);
 
 /// What the games of one level came to: how often it was won, the shots and stars of the
 /// wins, how long the games ran, and the words that say so in the bot's output.

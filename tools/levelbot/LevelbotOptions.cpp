@@ -33,7 +33,7 @@ std::optional<LevelbotOptions> LevelbotOptions::parse(const std::vector<std::str
             all = true;
         } else if (name == "--mode") {
             const std::string text = value();
-            const auto kind = boardKindNamed(text);
+            const BoardKind* kind = BoardKinds::named(text);
             if (!kind)
                 return fail(
                     "--mode needs a board kind the map plays: classic (1), spin (3) or swing (4) (got '" +

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/levelbot/BoardKinds.h"
+#include "board/BoardKinds.h"
 #include "tools/levelbot/LevelPlay.h"
 
 /// The level bot's command line.
@@ -13,13 +13,14 @@ struct LevelbotOptions {
     static constexpr int kDefaultSeeds = 5;
 
     bool help = false;
-    BoardKind kind = kBoardKinds[0];      ///< --mode: the board kind whose levels are played
-    std::optional<int> level;             ///< --level: one level of that kind; all when empty
-    int seeds = kDefaultSeeds;            ///< --seeds: games per level, seeded 1 … seeds
-    std::string assets;                   ///< --assets: the built asset tree (empty: the build's)
-    std::string report;                   ///< --report: a Markdown table of the results is written here
-    int frameCap = LevelPlay::kFrameCap;  ///< --frame-cap: frames before a game counts as too long
-    int cat = 1;                          ///< --cat: the cat that plays (1 pink, 2 cerulean, 3 purple)
+    BoardKind kind =
+        *BoardKinds::of(BoardKinds::kClassic);  ///< --mode: the board kind whose levels are played
+    std::optional<int> level;                   ///< --level: one level of that kind; all when empty
+    int seeds = kDefaultSeeds;                  ///< --seeds: games per level, seeded 1 … seeds
+    std::string assets;                         ///< --assets: the built asset tree (empty: the build's)
+    std::string report;                         ///< --report: a Markdown table of the results is written here
+    int frameCap = LevelPlay::kFrameCap;        ///< --frame-cap: frames before a game counts as too long
+    int cat = 1;                                ///< --cat: the cat that plays (1 pink, 2 cerulean, 3 purple)
 
     /// Reads the arguments after the program name; nothing and a message in `error` when one
     /// is wrong.

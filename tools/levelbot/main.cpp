@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
                 std::string(options->kind.name).c_str(), level, levelsToPlay({.kind = options->kind}).size());
             return 2;
         }
-        if (!options->kind.playable) {
+        if (!options->kind.rulesComplete) {
             summaries.emplace_back(options->kind, level, *chapter, "");
             summaries.back().markNotPlayed();
             std::printf("%s\n", summaries.back().line().c_str());
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
             if (!scene) {
                 std::fprintf(stderr, "levelbot: %s level %d could not be opened; check it in %s:\n",
                              std::string(options->kind.name).c_str(), level,
-                             std::string(options->kind.levelFile).c_str());
+                             authoredLevelFile(options->kind).c_str());
                 printLog(game);
                 return 2;
             }

@@ -1,6 +1,8 @@
 #include "tools/assetgen/art/MapArt.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "tools/assetgen/Draw.h"
 #include "tools/assetgen/Palette.h"
@@ -119,7 +121,7 @@ void levelButton(cairo_t* cr, int mode, bool open) {
     }
 }
 
-void cloud(cairo_t* cr, int w, int h) {
+void cloud(cairo_t* cr, int w, int h, double opacity) {
     const double puffs[][3] = {
         {0.25, 0.62, 0.22}, {0.45, 0.45, 0.28}, {0.68, 0.5, 0.24}, {0.82, 0.66, 0.17}, {0.5, 0.7, 0.22}};
     auto shape = [&](cairo_t* c) {
@@ -141,16 +143,191 @@ void cloud(cairo_t* cr, int w, int h) {
     cairo_paint(layer.cr());
     cairo_pattern_destroy(shade);
     cairo_set_source_surface(cr, layer.surface(), 0, 0);
-    cairo_paint_with_alpha(cr, 0.95);
+    cairo_paint_with_alpha(cr, opacity);
+}
+
+void mapStarSlot(cairo_t* cr) {
+    // The place of a star not yet earned: a pale, see-through star, quieter than a won one.
+    softStarPath(cr, 22, 23, 17, 8.5);
+    setSource(cr, palette::kWhite, 0.45);
+    cairo_fill_preserve(cr);
+    setSource(cr, hex(0x2f6e2a), 0.55);
+    cairo_set_line_width(cr, 2.2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
 }
 
 void pathStone(cairo_t* cr) {
+    // A cat's paw print pressed into the grass, pointing up: the pad and four toes, drawn as a
+    // soft shade below, a brown rim, and the pale print inset in it.
+    auto print = [cr](double dy, double inset, Rgb colour, double alpha) {
+        cairo_save(cr);
+        cairo_translate(cr, 17, 24 + dy);
+        cairo_scale(cr, 9.5 - inset, 8 - inset);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        const double toes[][3] = {{-10.5, -8, 4.2}, {-4, -14, 4.6}, {4, -14, 4.6}, {10.5, -8, 4.2}};
+        for (const auto& t : toes) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 17 + t[0], 24 + dy + t[1], t[2] - inset * 0.7, 0, 2 * kPi);
+        }
+        setSource(cr, colour, alpha);
+        cairo_fill(cr);
+    };
+    print(1.5, 0, hex(0x3e7d2a), 0.25);
+    print(0, 0, hex(0xb98a57), 1.0);
+    print(0, 2, hex(0xfff3d2), 1.0);
+}
+
+void trodden(cairo_t* cr) {
+    // A soft patch of trodden grass, 56 × 40: overlapping along the path they make the track.
     cairo_save(cr);
-    cairo_translate(cr, 14, 10);
-    cairo_scale(cr, 12, 8);
+    cairo_translate(cr, 28, 20);
+    cairo_scale(cr, 26, 18);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);
-    strokeFill(cr, hex(0xfff1c9), hex(0xb08a5a), 2);
+    cairo_pattern_t* soft = cairo_pattern_create_radial(28, 20, 4, 28, 20, 26);
+    addStop(soft, 0.0, hex(0xf1f8c4), 0.8);
+    addStop(soft, 0.7, hex(0xe2f2a6), 0.6);
+    addStop(soft, 1.0, hex(0xd8f09a), 0.0);
+    cairo_set_source(cr, soft);
+    cairo_fill(cr);
+    cairo_pattern_destroy(soft);
+}
+
+void mapPine(cairo_t* cr) {
+    // A fir of three tiers on a short trunk, 76 × 130.
+    roundedRectPath(cr, 32, 102, 12, 24, 4);
+    strokeFill(cr, palette::kWood, hex(0x5a3214), 2.5);
+    const double tiers[][3] = {{104, 34, 40}, {76, 28, 36}, {50, 21, 32}};
+    for (const auto& t : tiers) {
+        const double base = t[0], half = t[1], height = t[2];
+        cairo_move_to(cr, 38 - half, base);
+        cairo_curve_to(cr, 38 - half * 0.3, base + 6, 38 + half * 0.3, base + 6, 38 + half, base);
+        cairo_line_to(cr, 38, base - height - 10);
+        cairo_close_path(cr);
+        cairo_pattern_t* leaf = cairo_pattern_create_linear(0, base - height, 0, base);
+        addStop(leaf, 0.0, hex(0x5fcf6a));
+        addStop(leaf, 1.0, hex(0x1f8a4c));
+        gradientStrokeFill(cr, leaf, hex(0x145a32), 3);
+    }
+    for (const auto& p : {std::pair{30.0, 88.0}, std::pair{47.0, 64.0}, std::pair{33.0, 42.0}}) {
+        cairo_arc(cr, p.first, p.second, 2.2, 0, 2 * kPi);
+        setSource(cr, palette::kWhite, 0.7);
+        cairo_fill(cr);
+    }
+}
+
+void mapRock(cairo_t* cr) {
+    // Two grey stones in the grass, 64 × 44.
+    auto stone = [cr](double cx, double cy, double rx, double ry) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, kPi, 2 * kPi);
+        cairo_curve_to(cr, 1, 0.5, -1, 0.5, -1, 0);
+        cairo_restore(cr);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - ry, 0, cy + ry * 0.4);
+        addStop(g, 0.0, hex(0xd9dde8));
+        addStop(g, 1.0, hex(0x8c93a8));
+        gradientStrokeFill(cr, g, hex(0x4b5066), 2.5);
+    };
+    cairo_save(cr);
+    cairo_translate(cr, 0, 2);
+    ellipsePath(cr, 32, 36, 28, 6);
+    setSource(cr, hex(0x3e7d2a), 0.3);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    stone(24, 32, 18, 20);
+    stone(46, 35, 12, 12);
+}
+
+void mapMushroom(cairo_t* cr) {
+    // A red toadstool with white spots, 44 × 48.
+    ellipsePath(cr, 22, 44, 14, 3.5);
+    setSource(cr, hex(0x3e7d2a), 0.3);
+    cairo_fill(cr);
+    roundedRectPath(cr, 16, 22, 12, 22, 5);
+    strokeFill(cr, hex(0xfff3dc), hex(0x8a6a4a), 2);
+    cairo_move_to(cr, 3, 26);
+    cairo_curve_to(cr, 3, 4, 41, 4, 41, 26);
+    cairo_curve_to(cr, 30, 30, 14, 30, 3, 26);
+    cairo_close_path(cr);
+    strokeFill(cr, hex(0xf0463c), hex(0x7a1d1d), 2.5);
+    for (const auto& p : {std::pair{14.0, 16.0}, std::pair{25.0, 11.0}, std::pair{33.0, 19.0}}) {
+        cairo_arc(cr, p.first, p.second, 3, 0, 2 * kPi);
+        setSource(cr, palette::kWhite);
+        cairo_fill(cr);
+    }
+}
+
+void flowerPatch(cairo_t* cr) {
+    // A clump of tall grass with a few flowers, 90 × 56.
+    for (int i = 0; i < 9; ++i) {
+        const double x = 14 + i * 7.8, lean = (i % 3 - 1) * 5.0;
+        cairo_move_to(cr, x, 54);
+        cairo_curve_to(cr, x, 40, x + lean, 30, x + lean * 1.6, 22 + (i % 2) * 6);
+    }
+    setSource(cr, hex(0x3f9a2e));
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    const Rgb colours[] = {hex(0xffffff), hex(0xffd93d), hex(0xff8fc0), hex(0xb99cff)};
+    const double heads[][2] = {{20, 22}, {38, 14}, {56, 20}, {72, 13}, {47, 30}};
+    for (int i = 0; i < 5; ++i) {
+        const double x = heads[i][0], y = heads[i][1];
+        for (int p = 0; p < 5; ++p) {
+            const double a = p * 2 * kPi / 5;
+            cairo_arc(cr, x + std::cos(a) * 5, y + std::sin(a) * 5, 4, 0, 2 * kPi);
+            setSource(cr, colours[i % 4]);
+            cairo_fill(cr);
+        }
+        cairo_arc(cr, x, y, 3, 0, 2 * kPi);
+        setSource(cr, hex(0xffa000));
+        cairo_fill(cr);
+    }
+}
+
+void mapPond(cairo_t* cr) {
+    // A little pond with a grassy bank, two lily pads and a glint, 220 × 120.
+    auto shore = [cr](double grow) {
+        cairo_save(cr);
+        cairo_translate(cr, 110, 62);
+        cairo_scale(cr, 98 + grow, 48 + grow);
+        cairo_move_to(cr, 1, 0);
+        for (int i = 1; i <= 48; ++i) {
+            const double a = i * 2 * kPi / 48;
+            const double r = 1 + 0.07 * std::sin(3 * a) + 0.04 * std::cos(5 * a);
+            cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+        }
+        cairo_close_path(cr);
+        cairo_restore(cr);
+    };
+    shore(8);
+    setSource(cr, hex(0x6cc644));
+    cairo_fill(cr);
+    shore(2);
+    setSource(cr, hex(0xd9c79a));
+    cairo_fill(cr);
+    shore(-3);
+    cairo_pattern_t* water = cairo_pattern_create_linear(0, 20, 0, 110);
+    addStop(water, 0.0, hex(0x4fb6f0));
+    addStop(water, 1.0, hex(0x2a7fcf));
+    cairo_set_source(cr, water);
+    cairo_fill(cr);
+    cairo_pattern_destroy(water);
+    ellipsePath(cr, 86, 48, 36, 7);
+    setSource(cr, palette::kWhite, 0.35);
+    cairo_fill(cr);
+    for (const auto& pad : {std::array{62.0, 74.0, 15.0}, std::array{150.0, 58.0, 12.0}}) {
+        cairo_move_to(cr, pad[0], pad[1]);
+        cairo_arc(cr, pad[0], pad[1], pad[2], 0.35, 2 * kPi - 0.1);
+        cairo_close_path(cr);
+        strokeFill(cr, hex(0x5ccf5a), hex(0x22702e), 2);
+    }
+    cairo_arc(cr, 156, 54, 4.5, 0, 2 * kPi);
+    setSource(cr, hex(0xff8fc0));
+    cairo_fill(cr);
 }
 
 void mapTree(cairo_t* cr) {

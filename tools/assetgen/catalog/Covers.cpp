@@ -10,7 +10,7 @@ std::vector<Recipe> coverPictures() {
         drawn("map/app_loading_cover.png", 320, 480, art::loadingCover),
         drawn("san/morelevels.png", 300, 150, art::moreLevelsSign),
         // The map may load its cloud by file name as well as from the "selects" sheet.
-        drawn("mapcloud.png", 280, 140, [](cairo_t* cr) { art::cloud(cr, 280, 140); }),
+        drawn("mapcloud.png", 280, 140, [](cairo_t* cr) { art::cloud(cr, 280, 140, art::kMapCloudOpacity); }),
     };
 }
 

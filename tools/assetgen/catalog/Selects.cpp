@@ -2,6 +2,7 @@
 #include "tools/assetgen/Palette.h"
 #include "tools/assetgen/art/CatArt.h"
 #include "tools/assetgen/art/MapArt.h"
+#include "tools/assetgen/art/SceneryArt.h"
 #include "tools/assetgen/art/UiArt.h"
 #include "tools/assetgen/catalog/RecipeKit.h"
 
@@ -18,7 +19,7 @@ std::vector<Recipe> selectsSheet() {
         }
     }
     r.push_back(drawn("map_star.png", 44, 44, [](cairo_t* cr) { bigStar(cr, 22, 22, 19, true); }));
-    r.push_back(drawn("map_star_gray.png", 44, 44, [](cairo_t* cr) { bigStar(cr, 22, 22, 19, false); }));
+    r.push_back(drawn("map_star_gray.png", 44, 44, mapStarSlot));
     for (int cat = 1; cat <= 3; ++cat) {
         r.push_back(drawn(nameOf("cat_tag%d.png", cat), 96, 110, [cat](cairo_t* cr) { catMarker(cr, cat); }));
     }
@@ -30,8 +31,20 @@ std::vector<Recipe> selectsSheet() {
                       [](cairo_t* cr) { iconButton(cr, 124, Icon::Spin, palette::kPurple, "Spin"); }));
     r.push_back(drawn("btn_map_daily.png", 124, 134,
                       [](cairo_t* cr) { iconButton(cr, 124, Icon::Gift, palette::kOrange, "Daily"); }));
-    r.push_back(drawn("mapcloud.png", 280, 140, [](cairo_t* cr) { cloud(cr, 280, 140); }));
-    r.push_back(drawn("map_path.png", 28, 20, pathStone));
+    r.push_back(
+        drawn("mapcloud.png", 280, 140, [](cairo_t* cr) { cloud(cr, 280, 140, art::kMapCloudOpacity); }));
+    r.push_back(drawn("map_path.png", 34, 36, pathStone));
+    r.push_back(drawn("map_track.png", 56, 40, trodden));
+    r.push_back(drawn("map_pine.png", 76, 130, mapPine));
+    r.push_back(drawn("map_rock.png", 64, 44, mapRock));
+    r.push_back(drawn("map_mushroom.png", 44, 48, mapMushroom));
+    r.push_back(drawn("map_flowers.png", 90, 56, flowerPatch));
+    r.push_back(drawn("map_pond.png", 220, 120, mapPond));
+    // The sign at the end of the path: the "more levels" picture drawn 1.3 times as large.
+    r.push_back(drawn("map_more_levels.png", 390, 195, [](cairo_t* cr) {
+        cairo_scale(cr, 1.3, 1.3);
+        moreLevelsSign(cr);
+    }));
     r.push_back(drawn("map_tree.png", 90, 120, mapTree));
     r.push_back(drawn("map_bush.png", 90, 60, mapBush));
     return r;
