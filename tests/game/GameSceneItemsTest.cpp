@@ -184,7 +184,15 @@ TEST_F(GameSceneItemsTest, ThePaintPenFollowsTheFingerAndFliesOffWhereNoBubbleTa
     stepSeconds(1.1f);
     EXPECT_EQ(pen->getParent(), nullptr) << "it flew off and went";
 
-    // Locked, or while a shot is under way, the button gives no pen.
+    // A drag the system takes away puts the pen back unused.
+    dispatcher->dispatchTouchBegan(9, start);
+    ASSERT_NE(game->getPenSprite(), nullptr);
+    dispatcher->dispatchTouchCancelled(9, belowBoard);
+    EXPECT_EQ(game->getPenSprite(), nullptr);
+    EXPECT_FLOAT_EQ(button->getScaleX(), 1.0f);
+    EXPECT_EQ(stock(2), 2);
+
+    // While a shot is under way the button gives no pen.
     ScriptedPlayer player = playerFor(game);
     ASSERT_TRUE(player.shootAt(90));
     dispatcher->dispatchTouchBegan(8, start);
