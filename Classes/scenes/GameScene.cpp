@@ -5,7 +5,6 @@
 
 #include "board/BubbleClear.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
 #include "engine/input/EventDispatcher.h"
@@ -40,7 +39,7 @@ bool GameScene::init(int kind, int level, int chapterNumber) {
     if (!Layer::init())
         return false;
     scheduleUpdate();
-    engine::Random::seed(static_cast<std::uint32_t>(engine::Clock::get().now()));
+    engine::Random::reseedFromClock();
 
     engine::Director* director = engine::Director::getInstance();
     visibleSize = director->getVisibleSize();
@@ -91,12 +90,7 @@ void GameScene::listenForTouches() {
     listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
     listener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
-    listener->onTouchCancelled = [this](engine::Touch* touch) {
-        hideAimingLine();
-        touchDown = false;
-        if (cat)
-            cat->onTouchEnded(touch);
-    };
+    listener->onTouchCancelled = [this](engine::Touch* touch) { onTouchCancelled(touch); };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                                   this);
 }

@@ -5,6 +5,7 @@
 
 #include "MapFixture.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "layers/BuyLifeLayer.h"
 #include "scenes/TaskMapTag.h"
 #include "utility/FunnyNumber.h"
 #include "utility/TimeRecorder.h"
@@ -90,7 +91,10 @@ TEST_F(ChapterTargetLayerTest, WithoutAClawPlayHandsOverToBuyLivesOnceAndCloses)
     tapInPopup(popup, "btn_bg_green");
     tap(centreOf(popup->getLayout().find("btn_bg_green")));
     EXPECT_EQ(linesMentioning("no no no!!"), 1u);
-    EXPECT_EQ(linesMentioning("buy-lives"), 1u) << "handed over once";
+    int buyLives = 0;
+    for (engine::Node* child : map->getChildren())
+        buyLives += dynamic_cast<BuyLifeLayer*>(child) != nullptr;
+    EXPECT_EQ(buyLives, 1) << "handed over once";
     stepSeconds(0.7f);
     EXPECT_EQ(startPopup(map), nullptr) << "the popup closed";
     EXPECT_FALSE(map->isLevelPopupOpen());
@@ -98,7 +102,7 @@ TEST_F(ChapterTargetLayerTest, WithoutAClawPlayHandsOverToBuyLivesOnceAndCloses)
     EXPECT_EQ(runningLevel(), nullptr);
 }
 
-TEST_F(ChapterTargetLayerTest, ATouchOutsideTheFrameClosesItAndOneOnTheStarBannerDoesNot) {
+TEST_F(ChapterTargetLayerTest, ATouchOutsideTheFrameOrTheBackKeyClosesItAndOneOnTheStarBannerDoesNot) {
     ChapterTargetLayer* popup = openPopup(2);
     ASSERT_NE(popup, nullptr);
     tapInPopup(popup, "pop_frame_starbg");
@@ -108,6 +112,16 @@ TEST_F(ChapterTargetLayerTest, ATouchOutsideTheFrameClosesItAndOneOnTheStarBanne
     stepSeconds(0.7f);
     EXPECT_EQ(startPopup(map), nullptr);
     EXPECT_EQ(map->getStatusBar()->getCurrentClaws(), 5) << "closing costs nothing";
+
+    // The back key closes it too, and the map under it does not go to the title.
+    tap(centreOf(map->getLevelButton(2)));
+    ASSERT_NE(startPopup(map), nullptr);
+    stepSeconds(0.7f);
+    director->getEventDispatcher()->dispatchKey(engine::KeyCode::Back, true);
+    director->getEventDispatcher()->dispatchKey(engine::KeyCode::Back, false);
+    stepSeconds(0.7f);
+    EXPECT_EQ(startPopup(map), nullptr);
+    EXPECT_EQ(runningMap(), map) << "the map stays";
 }
 
 TEST_F(ChapterTargetLayerTest, AnOpenCatsSlotChoosesItAndTheMarkerFollowsAClosedOneDoesNothing) {

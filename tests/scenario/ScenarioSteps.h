@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Director.h"
+#include "engine/core/FailedLookup.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventDispatcher.h"
 #include "layers/ChapterTargetLayer.h"
@@ -99,6 +102,16 @@ public:
             return nullptr;
         runUntil([] { return shown<GameScene>() != nullptr; }, 2);
         return shown<GameScene>();
+    }
+
+    /// The lines of `log` that tell of a failed lookup.
+    static std::vector<std::string> failedLookups(const std::vector<std::string>& log) {
+        std::vector<std::string> failed;
+        for (const std::string& line : log) {
+            if (engine::tellsOfFailedLookup(line))
+                failed.push_back(line);
+        }
+        return failed;
     }
 
 private:

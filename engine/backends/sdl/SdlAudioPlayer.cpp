@@ -5,13 +5,58 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
+namespace {
+
+// The music's loudest sample is taken as full scale: the budget keeps that much free for it.
+constexpr float kMusicPeak = 1.0f;
+
+/// The loudest sample of a 16-bit chunk, as a share of full scale.
+float peakOf(const Mix_Chunk* chunk) {
+    const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
+    int loudest = 0;
+    for (Uint32 i = 0; i < chunk->alen / 2; ++i)
+        loudest = std::max(loudest, std::abs(static_cast<int>(samples[i])));
+    return static_cast<float>(loudest) / 32768.0f;
+}
+
+}  // namespace
+
 SdlAudioPlayer::SdlAudioPlayer() {
+    opening_ = SDL_CreateThread(
+        [](void* player) {
+            static_cast<SdlAudioPlayer*>(player)->open();
+            return 0;
+        },
+        "audio-open", this);
+    if (!opening_)
+        open();  // no thread to be had: open it here
+}
+
+bool SdlAudioPlayer::hasDevice() const {
+    ready();
+    return deviceOpen_;
+}
+
+void SdlAudioPlayer::ready() const {
+    if (opening_) {
+        SDL_WaitThread(opening_, nullptr);
+        opening_ = nullptr;
+    }
+}
+
+void SdlAudioPlayer::limit(void* player, std::uint8_t* stream, int length) {
+    static_cast<SdlAudioPlayer*>(player)->limiter_.process(reinterpret_cast<std::int16_t*>(stream),
+                                                           static_cast<std::size_t>(length) / 2);
+}
+
+void SdlAudioPlayer::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("SdlAudioPlayer: no audio device (%s); sound stays off", SDL_GetError());
         return;
@@ -24,12 +69,21 @@ SdlAudioPlayer::SdlAudioPlayer() {
         return;
     }
     Mix_AllocateChannels(kEffectChannels);
+    Uint16 format = 0;
+    Mix_QuerySpec(nullptr, &format, nullptr);
+    if (format == AUDIO_S16SYS) {
+        headroom_ = MixLimiter::kHeadroom;
+        Mix_VolumeMusic(static_cast<int>(MIX_MAX_VOLUME / headroom_));
+        Mix_SetPostMix(&SdlAudioPlayer::limit, this);
+    }
     deviceOpen_ = true;
 }
 
 SdlAudioPlayer::~SdlAudioPlayer() {
+    ready();
     if (!deviceOpen_)
         return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
     for (auto& [path, tune] : music_)
@@ -49,6 +103,7 @@ void SdlAudioPlayer::reportOnce(const std::string& path, const char* what) {
 }
 
 Mix_Music* SdlAudioPlayer::music(const std::string& path) {
+    ready();
     if (!deviceOpen_)
         return nullptr;
     if (auto it = music_.find(path); it != music_.end())
@@ -65,6 +120,7 @@ Mix_Music* SdlAudioPlayer::music(const std::string& path) {
 }
 
 Mix_Chunk* SdlAudioPlayer::effect(const std::string& path) {
+    ready();
     if (!deviceOpen_)
         return nullptr;
     if (auto it = effects_.find(path); it != effects_.end())
@@ -81,6 +137,7 @@ Mix_Chunk* SdlAudioPlayer::effect(const std::string& path) {
         return nullptr;
     }
     effects_[path] = chunk;
+    peaks_[chunk] = peakOf(chunk);
     return chunk;
 }
 
@@ -94,21 +151,25 @@ void SdlAudioPlayer::playBackgroundMusic(const std::string& path, bool loop) {
 }
 
 void SdlAudioPlayer::stopBackgroundMusic() {
+    ready();
     if (deviceOpen_)
         Mix_HaltMusic();
 }
 
 void SdlAudioPlayer::pauseBackgroundMusic() {
+    ready();
     if (deviceOpen_)
         Mix_PauseMusic();
 }
 
 void SdlAudioPlayer::resumeBackgroundMusic() {
+    ready();
     if (deviceOpen_)
         Mix_ResumeMusic();
 }
 
 bool SdlAudioPlayer::isBackgroundMusicPlaying() const {
+    ready();
     return deviceOpen_ && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
 }
 
@@ -120,10 +181,24 @@ unsigned SdlAudioPlayer::playEffect(const std::string& path, bool loop, float, f
     Mix_Chunk* chunk = effect(path);
     if (!chunk)
         return 0;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    for (int channel = 0; channel < kEffectChannels; ++channel) {
+        if (!Mix_Playing(channel))
+            budget_.stopped(channel);
+    }
+    budget_.setReserved(isBackgroundMusicPlaying() ? kMusicPeak / headroom_ : 0);
+    const float peak = peaks_[chunk] / headroom_;
+    const VoiceBudget::Admission admission =
+        budget_.admit(reinterpret_cast<std::uintptr_t>(chunk), peak, std::clamp(gain, 0.0f, 1.0f));
+    for (int replaced : admission.replaced) {
+        Mix_HaltChannel(replaced);
+        budget_.stopped(replaced);
+    }
+    const int channel =
+        Mix_PlayChannel(admission.replaced.empty() ? -1 : admission.replaced.front(), chunk, loop ? -1 : 0);
     if (channel < 0)
         return 0;  // every channel is busy
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    budget_.started(channel, reinterpret_cast<std::uintptr_t>(chunk), peak, admission.gain);
+    Mix_Volume(channel, static_cast<int>(std::lround(admission.gain * MIX_MAX_VOLUME / headroom_)));
     // Pan −1 (left) … 1 (right); 255 on both sides removes the panning effect from the channel.
     const float side = std::clamp(pan, -1.0f, 1.0f);
     const auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - side)));
@@ -133,6 +208,7 @@ unsigned SdlAudioPlayer::playEffect(const std::string& path, bool loop, float, f
 }
 
 void SdlAudioPlayer::stopAllEffects() {
+    ready();
     if (deviceOpen_)
         Mix_HaltChannel(-1);
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+
+/// Brings a mix made with headroom back to full loudness without ever clipping. Voices are
+/// mixed at 1 / kHeadroom of their level, so several can add up without reaching full scale;
+/// the limiter then raises each block of the mix by up to kHeadroom, as far as its loudest
+/// sample allows: at once when a block is loud, back up over kReleaseBlocks when it is quiet.
+class MixLimiter {
+public:
+    static constexpr float kHeadroom = 4.0f;
+    /// The loudest sample the limiter lets out, as a share of full scale.
+    static constexpr float kCeiling = 0.97f;
+    static constexpr int kReleaseBlocks = 12;
+
+    /// Raises one block of 16-bit samples in place.
+    void process(std::int16_t* samples, std::size_t count);
+    /// The gain the last block ended with.
+    float getGain() const { return gain_; }
+
+private:
+    float gain_ = kHeadroom;
+};
+
+}  // namespace engine
