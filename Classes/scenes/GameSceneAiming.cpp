@@ -73,7 +73,6 @@ void GameScene::updateAimingLine() {
     if (!cat || !board)
         return;
     float limit = aimLength;
-    const float angle = cat->getAimingDirection() / 180 * kPi;
     // The dots crawl outward and wrap; then one walk along the shot's path places them all,
     // nearest first.
     std::array<AimingPoint*, kAimDotCount> nearestFirst = aimDots;
@@ -88,7 +87,8 @@ void GameScene::updateAimingLine() {
     // it will stand when the shot gets there, turned back at the top edge as the shot would be.
     const ShotPath path = getShotPath();
     const float unitsPerSecond = flightDistance(cat->getPaceRatio(), 1);
-    FlyingShot shot{convertToNodeSpace(cat->getPreparedBubbleWorldVec()), {std::cos(angle), std::sin(angle)}};
+    FlyingShot shot{convertToNodeSpace(cat->getPreparedBubbleWorldVec()),
+                    aimDirection(cat->getAimingDirection())};
     float walked = 0;
     bool stopped = false;
     auto meets = [&](FlyingShot& at, float length) {

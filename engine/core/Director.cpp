@@ -47,6 +47,11 @@ Vec2 Director::convertToGL(Vec2 windowPixel) const {
     return {windowPixel.x / scale, (frameSize_.height - windowPixel.y) / scale};
 }
 
+Vec2 Director::convertToUI(Vec2 worldPoint) const {
+    const float scale = getScale();
+    return {worldPoint.x * scale, frameSize_.height - worldPoint.y * scale};
+}
+
 void Director::runWithScene(Scene* scene) {
     if (!scene || !sceneStack_.empty())
         return;
