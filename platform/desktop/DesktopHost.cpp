@@ -71,6 +71,7 @@ bool DesktopHost::init() {
     files->setAssetRoot(options_.assets.empty() ? sdl_paths::defaultAssetRoot() : options_.assets);
     files->setWritablePath(options_.profileDir.empty() ? sdl_paths::defaultProfileDir()
                                                        : options_.profileDir);
+    engine::log("pawpop: progress is saved in %s", files->getWritablePath().c_str());
     store_ = engine::FileSettingsStore::open(files->getWritablePath() + engine::FileSettingsStore::kFileName);
     engine::SettingsStore::install(store_.get());
     engine::registerSdlImageDecoders();
