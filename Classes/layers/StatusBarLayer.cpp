@@ -16,6 +16,7 @@
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
 #include "utility/ProfileKeys.h"
+#include "utility/Rewards.h"
 #include "utility/TimeRecorder.h"
 
 namespace {
@@ -62,12 +63,6 @@ std::vector<StatusBarLayer*>& barsOnScreen() {
 void forget(StatusBarLayer* bar) {
     auto& bars = barsOnScreen();
     bars.erase(std::remove(bars.begin(), bars.end(), bar), bars.end());
-}
-
-// Sums stay within an int, so a hand-edited profile near the limit cannot wrap to a debt.
-int saturatingAdd(int a, int b) {
-    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
 }
 
 bool contains(const engine::Node* panel, engine::Vec2 world) {
@@ -224,7 +219,7 @@ bool StatusBarLayer::deductClaw() {
 }
 
 void StatusBarLayer::giveBackClaw() {
-    claws = saturatingAdd(claws, 1);
+    claws = Rewards::saturatingAdd(claws, 1);
     if (claws >= getClawLimit())
         timerRunning = false;
     saveState();
@@ -272,25 +267,32 @@ void StatusBarLayer::showClaws() {
 
 // ---- peas --------------------------------------------------------------------------------
 
+// The balance lives in the profile, where the popups that sell and give peas (shop, daily
+// reward, spin) write it too: the bar reads it there before every change, and never saves a
+// balance of its own over theirs.
 bool StatusBarLayer::deductPeas(int amount) {
-    if (amount < 0 || peas < amount)
+    if (!Rewards::spendPeas(amount))
         return false;
-    peas -= amount;
+    peas = Rewards::getPeas();
     peasCount->setNumberDuration(peas - pendingPeas, kPeasCountFrames);
     saveState();
     return true;
 }
 
 void StatusBarLayer::addPeas(int amount) {
-    peas = saturatingAdd(peas, amount);
+    peas = Rewards::addPeas(amount, profile::kCurrentPeasDefault);
     peasCount->setNumberDuration(peas - pendingPeas, kPeasCountFrames);
     saveState();
 }
 
+int StatusBarLayer::getCurrentPeas() const {
+    return Rewards::getPeas();
+}
+
 void StatusBarLayer::delayToAddPeas(int amount) {
     // The peas are the player's at once; only the display waits for the gift's animation.
-    peas = saturatingAdd(peas, amount);
-    pendingPeas = saturatingAdd(pendingPeas, amount);
+    peas = Rewards::addPeas(amount, profile::kCurrentPeasDefault);
+    pendingPeas = Rewards::saturatingAdd(pendingPeas, amount);
     saveState();
     engine::Node* carrier = engine::Node::create();
     carrier->setTag(amount);
@@ -303,6 +305,7 @@ void StatusBarLayer::delayToAddPeas(int amount) {
 
 void StatusBarLayer::addPeasByTag(engine::Node* node) {
     pendingPeas -= node->getTag();
+    peas = Rewards::getPeas();
     peasCount->setNumberDuration(peas - pendingPeas, kPeasCountFrames);
 }
 
@@ -322,7 +325,6 @@ void StatusBarLayer::saveState() const {
     TimeRecorder::recordCurrentTime(profile::kLastQuitTime);
     store.setIntegerForKey(profile::kClawRemainderTime, secondsLeft);
     store.setIntegerForKey(profile::kCurrentClaws, claws);
-    store.setIntegerForKey(profile::kCurrentPeas, peas);
 }
 
 void StatusBarLayer::onEnter() {

@@ -50,8 +50,9 @@ public:
     engine::Vec2 getClawWorldPos() const { return clawWorldPos; }
     /// The claws the player has.
     int getCurrentClaws() const { return claws; }
-    /// The peas the player has (what the display counts to, or will once a delayed gift lands).
-    int getCurrentPeas() const { return peas; }
+    /// The peas the player has, as stored (what the display counts to, or will once a delayed
+    /// gift lands).
+    int getCurrentPeas() const;
     /// The peas display; the shop, daily reward and spin animate it.
     FunnyNumber* getTotalPeas() const { return peasCount; }
 
@@ -115,7 +116,8 @@ private:
     void showClaws();
     /// The countdown starts at 5:00 when the bar was full.
     void startCountingIfFull();
-    /// Writes claws, peas, the countdown and the moment to the profile.
+    /// Writes claws, the countdown and the moment to the profile (the peas are written where
+    /// they change).
     void saveState() const;
     /// Credits `away` seconds: none while the countdown has time left, all claws once it ran out.
     void credit(long long away);

@@ -16,6 +16,7 @@
 #include "utility/CatChoice.h"
 #include "utility/FunnyNumber.h"
 #include "utility/ProfileKeys.h"
+#include "utility/Rewards.h"
 
 namespace {
 
@@ -61,12 +62,6 @@ constexpr int kHighChapterShareDefault = 1;
 
 // A won level gives back the claw its start cost, with no cap.
 constexpr int kClawsGivenBack = 1;
-
-// Sums stay within an int, so a hand-edited profile near the limit cannot wrap to a debt.
-int saturatingAdd(int a, int b) {
-    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
-}
 
 }  // namespace
 
@@ -149,13 +144,13 @@ void SuccessLayer::updateChapInfo() {
         store.setIntegerForKey(profile::chapterStarsKey(chapter), stars);
 
     store.setIntegerForKey(profile::kLastPlayedChapter, chapter);
-    store.setIntegerForKey(profile::kCurrentPeas, saturatingAdd(peas, bonusPeas()));
+    store.setIntegerForKey(profile::kCurrentPeas, Rewards::saturatingAdd(peas, bonusPeas()));
     if (store.getIntegerForKey(profile::kHighPlayedChapter, kHighChapterUpdateDefault) < chapter)
         store.setIntegerForKey(profile::kHighPlayedChapter, chapter);
     cat_choice::openCatsForWin(chapter);
 
     const int claws = store.getIntegerForKey(profile::kCurrentClaws, profile::kCurrentClawsDefault);
-    store.setIntegerForKey(profile::kCurrentClaws, saturatingAdd(claws, kClawsGivenBack));
+    store.setIntegerForKey(profile::kCurrentClaws, Rewards::saturatingAdd(claws, kClawsGivenBack));
 }
 
 int SuccessLayer::bonusPeas() const {

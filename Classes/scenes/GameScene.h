@@ -151,6 +151,8 @@ public:
     void onTouchMoved(engine::Touch* touch);
     /// A touch ended: a button's action, or a shot.
     void onTouchEnded(engine::Touch* touch);
+    /// A touch was taken away: every pressed button is restored and nothing acts.
+    void onTouchCancelled(engine::Touch* touch);
     /// Shows the aiming line in the prepared bubble's colour, when the shooter asks for it.
     void showAimingLine();
     /// Fades the aiming line out.
@@ -273,6 +275,8 @@ private:
     bool releaseItemButtons(engine::Vec2 point);
     /// The release of the paint pen.
     void releasePen(engine::Vec2 point);
+    /// The pen flies off to its parking place and fades out; nothing is spent.
+    void putPenAway();
     /// The release on the skill button, the peas panel, or a shot.
     void releaseOnPlayField(engine::Touch* touch, engine::Vec2 point);
     /// Switches every dot to the picture of `code`.

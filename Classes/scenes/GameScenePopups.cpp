@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "layers/FailureLayer.h"
 #include "layers/PauseLayer.h"
-#include "layers/ShopStandIn.h"
+#include "layers/ShopLayer.h"
 #include "layers/SuccessLayer.h"
 #include "scenes/GameScene.h"
 #include "scenes/MapScene.h"

@@ -220,6 +220,40 @@ bool GameScene::releaseItemButtons(engine::Vec2 point) {
     return false;
 }
 
+void GameScene::onTouchCancelled(engine::Touch* touch) {
+    // A touch the system takes away (the game goes to the background) uses nothing: every
+    // pressed button comes back and the pen flies off.
+    hideAimingLine();
+    touchDown = false;
+    pauseButton->stopActionByTag(kPauseButtonActionTag);
+    pauseButton->setScale(uiScale);
+    for (int index : {kHammerItem, kPaintItem, kAimingItem, kBombItem}) {
+        if (GameItems* button = getItemButton(index); button && pressed(button))
+            button->setScale(uiScale);
+    }
+    if (pressed(skillButton))
+        skillButton->setScale(uiScale);
+    if (peasPanel->getScaleX() < kPeasPanelPressedBelow * uiScale)
+        peasPanel->setScale(kPeasPanelScale * uiScale);
+    if (paintMode)
+        putPenAway();
+    if (cat)
+        cat->onTouchEnded(touch);
+}
+
+void GameScene::putPenAway() {
+    if (board)
+        board->liftPen();  // a row the drag lit stays lit no longer
+    if (penSprite) {
+        penSprite->runAction(engine::Sequence::create(
+            engine::Spawn::create(engine::MoveTo::create(kPenFlySeconds, kPenParking),
+                                  engine::FadeOut::create(kPenFlySeconds)),
+            engine::RemoveSelf::create()));
+    }
+    penSprite = nullptr;
+    paintMode = false;
+}
+
 void GameScene::releasePen(engine::Vec2 point) {
     const engine::Vec2 tip = convertToWorldSpace(point + kPenOffset);
     GameItems* paint = getItemButton(kPaintItem);
@@ -235,15 +269,10 @@ void GameScene::releasePen(engine::Vec2 point) {
             usePaint();
             pulsePeas();
         }
-    } else if (penSprite) {
-        if (board)
-            board->liftPen();  // a row the drag lit stays lit no longer
+    } else {
         // Let go where no bubble is (or once the level cannot use it): the pen flies off and
         // nothing is spent.
-        penSprite->runAction(engine::Sequence::create(
-            engine::Spawn::create(engine::MoveTo::create(kPenFlySeconds, kPenParking),
-                                  engine::FadeOut::create(kPenFlySeconds)),
-            engine::RemoveSelf::create()));
+        putPenAway();
     }
     penSprite = nullptr;
     paintMode = false;

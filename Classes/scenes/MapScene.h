@@ -98,6 +98,8 @@ public:
     engine::Node* getClouds() const { return cloudContainer; }
     /// True while the level-start popup is open.
     bool isLevelPopupOpen() const { return levelPopupOpen; }
+    /// True while the buy-lives popup is open.
+    bool isBuyLifeOpen() const { return buyLifeOpen; }
 
 private:
     void addMapLayout();

@@ -1,22 +1,24 @@
 // What the map opens: the level-start popup, the level rewards with the rating popup, and
-// the economy popups. The shop opens where every screen opens it (openShopOver). Buy-lives,
-// the daily reward, the lucky spin and the reward display are not in the game yet: each is
-// one function here that says so in the log, leaves its open flag clear so a later press
-// asks again, and is replaced by the popup when it lands.
+// the economy popups. The shop opens where every screen opens it (openShopOver).
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "layers/BuyLifeLayer.h"
 #include "layers/ChapterTargetLayer.h"
+#include "layers/DailySignLayer.h"
 #include "layers/RateLayer.h"
-#include "layers/ShopStandIn.h"
+#include "layers/ShopLayer.h"
+#include "layers/ShowBonus.h"
+#include "layers/SpinLayer.h"
 #include "layers/StatusBarLayer.h"
 #include "scenes/ChapterTable.h"
 #include "scenes/MapScene.h"
 #include "scenes/MapSceneLayout.h"
 #include "utility/ProfileKeys.h"
+#include "utility/Rewards.h"
 
 using namespace map_layout;
 
@@ -67,14 +69,10 @@ void MapScene::itemUnlock(int index) {
 }
 
 void MapScene::getGameItem(int item, int count) {
-    engine::SettingsStore& store = engine::SettingsStore::get();
-    const std::int64_t stock =
-        static_cast<std::int64_t>(store.getIntegerForKey(profile::itemCountKey(item), 0)) + count;
-    store.setIntegerForKey(profile::itemCountKey(item),
-                           static_cast<int>(std::clamp<std::int64_t>(stock, INT_MIN, INT_MAX)));
+    Rewards::addItems(item, count);
 }
 
-// ---- stand-ins for the popups still to come ------------------------------------------------
+// ---- the economy's popups ------------------------------------------------------------------
 
 void MapScene::openPeasShopLayer() {
     if (shopOpen)
@@ -88,24 +86,47 @@ void MapScene::openBuyLifeLayer() {
         engine::SettingsStore::get().getIntegerForKey(profile::kCurrentClaws, profile::kCurrentClawsDefault);
     if (buyLifeOpen || claws >= StatusBarLayer::kClawLimit)
         return;
-    engine::log("MapScene: the buy-lives popup would open here (%d claws); it is not in the game yet", claws);
+    BuyLifeLayer* popup = BuyLifeLayer::create(statusBar);
+    if (!popup) {
+        engine::log("MapScene: the buy-lives popup could not be made");
+        return;
+    }
+    buyLifeOpen = true;
+    popup->setPtrSelf(&buyLifeOpen);
+    addChild(popup, kPopupZ);
 }
 
 void MapScene::openDailyLayer() {
     if (dailyOpen)
         return;
-    engine::log("MapScene: the daily reward would open here; it is not in the game yet");
+    DailySignLayer* popup = DailySignLayer::create(statusBar->getTotalPeas());
+    if (!popup) {
+        engine::log("MapScene: the daily reward could not be made");
+        return;
+    }
+    dailyOpen = true;
+    popup->setPtrSelf(&dailyOpen);
+    addChild(popup, kPopupZ);
 }
 
 void MapScene::openSpinLayer() {
     if (spinOpen)
         return;
-    engine::log("MapScene: the lucky spin would open here; it is not in the game yet");
+    SpinLayer* popup = SpinLayer::create(statusBar->getTotalPeas());
+    if (!popup) {
+        engine::log("MapScene: the lucky spin could not be made");
+        return;
+    }
+    spinOpen = true;
+    popup->setPtrSelf(&spinOpen);
+    addChild(popup, kPopupZ);
 }
 
 void MapScene::showItemReward(int picture) {
-    engine::log("MapScene: the reward display of picture %d would show here; it is not in the game yet",
-                picture);
+    if (ShowBonus* bonus = ShowBonus::create(picture))
+        addChild(bonus, kRewardZ);
+    else
+        engine::log("MapScene: the reward display of picture %d could not be made", picture);
 }
 
 void MapScene::openRateLayer() {

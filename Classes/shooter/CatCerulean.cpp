@@ -144,11 +144,17 @@ float CatCerulean::calculateAimingAngle(engine::Touch* touch) {
 }
 
 bool CatCerulean::onTouchBegan(engine::Touch* touch) {
+    const float direction = aimingDirection;
     if (slingshotSlot->getActionByTag(shooter::kSnapBackActionTag) || !Cats::onTouchBegan(touch))
         return false;
     const engine::Vec2 point = convertToNodeSpace(touch->getLocation());
     slotGrabbed = (preparedBubble && preparedBubble->getBoundingBox().containsPoint(point)) ||
                   slingshotSlot->getBoundingBox().containsPoint(point);
+    if (!slotGrabbed) {
+        // A touch elsewhere (an item, the skill) does not aim the slingshot or show its line.
+        aimingDirection = direction;
+        showAimingFlag = false;
+    }
     pullArmed = false;
     pullSoundPlayed = false;
     return true;

@@ -6,7 +6,7 @@
 #include "engine/input/Touch.h"
 #include "engine/store/SettingsStore.h"
 #include "layers/PopupButtons.h"
-#include "layers/ShopStandIn.h"
+#include "layers/ShopLayer.h"
 #include "shooter/Cats.h"
 #include "shooter/ShooterConstants.h"
 #include "utility/AudioMgr.h"

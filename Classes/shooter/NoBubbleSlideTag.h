@@ -6,7 +6,7 @@
 class BubbleClear;
 class Cats;
 class FunnyNumber;
-class ShopStandIn;
+class ShopLayer;
 
 namespace engine {
 class Touch;
@@ -79,5 +79,5 @@ private:
     bool closing = false;
     bool* ptrSelf = nullptr;
     // The shop opened from here; it is told to forget shopOpen should the offer go first.
-    engine::RefPtr<ShopStandIn> shop;
+    engine::RefPtr<ShopLayer> shop;
 };

@@ -236,9 +236,10 @@ inline constexpr const char* kOfferTagFrame = "slider_tag.png";
 inline constexpr const char* kOfferTitleFrame = "font_outofbubbles.png";
 inline constexpr const char* kOfferCloseFrame = "btn_close.png";
 inline constexpr const char* kOfferBuyFrame = "buy_bubbles.png";
-/// The skill bubble that waits in the pink cat's paws, and in the purple cat's cannon.
+/// The skill bubble that waits in the pink cat's paws, and the one in the purple cat's
+/// cannon: each the ball its shot flies as, so the bubble keeps its look as it leaves.
 inline constexpr const char* kPinkSkillBubbleAnimation = "cat_purple_skill";
-inline constexpr const char* kPurpleSkillBubbleAnimation = "cat_purple_skill";
+inline constexpr const char* kPurpleSkillBubbleAnimation = "cat_pink_skill";
 /// Frame events of a cat's idle movement: breathe in, breathe out.
 inline constexpr const char* kBreathInEvent = "Small";
 inline constexpr const char* kBreathOutEvent = "Big";

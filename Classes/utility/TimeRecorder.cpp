@@ -80,17 +80,19 @@ bool TimeRecorder::isSameDate(const std::string& key) {
 }
 
 bool TimeRecorder::isContinuousRecord(const std::string& key) {
-    const int stored = storedDate(key);
-    const int storedYear = stored / kDateCodeYearFactor;
-    const int storedDay = stored % kDateCodeYearFactor;
-    const int today = currentDateCode();
-    const int year = today / kDateCodeYearFactor;
-    const int day = today % kDateCodeYearFactor;
-    if (storedYear == year)
-        return storedDay + 1 == day;
-    if (storedYear + 1 == year) {
-        const int lastDayOfStoredYear = isLeapYear(storedYear) ? 366 : 365;
-        return storedDay == lastDayOfStoredYear && day == 1;
+    return isDayAfter(storedDate(key), currentDateCode());
+}
+
+bool TimeRecorder::isDayAfter(int earlier, int later) {
+    const int earlierYear = earlier / kDateCodeYearFactor;
+    const int earlierDay = earlier % kDateCodeYearFactor;
+    const int year = later / kDateCodeYearFactor;
+    const int day = later % kDateCodeYearFactor;
+    if (earlierYear == year)
+        return earlierDay + 1 == day;
+    if (earlierYear + 1 == year) {
+        const int lastDayOfEarlierYear = isLeapYear(earlierYear) ? 366 : 365;
+        return earlierDay == lastDayOfEarlierYear && day == 1;
     }
     return false;
 }

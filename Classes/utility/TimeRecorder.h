@@ -53,6 +53,11 @@ public:
     static bool isSameDate(const std::string& key);
     /// True when the date stored under `key` is exactly yesterday.
     static bool isContinuousRecord(const std::string& key);
+    /// Today's date code.
+    static int getCurrentDateCode() { return currentDateCode(); }
+    /// True when the day of date code `later` comes right after that of `earlier`, across
+    /// the turn of a year too (31 December, or the 366th day of a leap year, then 1 January).
+    static bool isDayAfter(int earlier, int later);
     /// Seconds since the moment stored under the two keys: 0 when the clock went back to an
     /// earlier day; at most one day's worth added when the day of the year differs.
     static int getDiscrepantSeconds(const std::string& dateKey, const std::string& timeKey);

@@ -39,22 +39,44 @@ TEST_F(BoardShotSpecialsTest, TheAreaShotsReachAsFarAsTheirShapes) {
     }
 }
 
-TEST_F(BoardShotSpecialsTest, TheBombItemDropsAFullNeighbourhoodAndPassesOnlyTheHexagon) {
-    // Around (3, 5): a rabbit, a fish, a triangle and a hexagon monster within five radii.
+TEST_F(BoardShotSpecialsTest, AreaShotsDropAFullNeighbourhoodAndPassOnlyTheHexagon) {
+    // Around (3, 5): a rabbit, a fish, a triangle and a hexagon monster.
     const Rows rows = {kFull,         kFull,         "3333ws33333", "3333333x333",
                        "3333z030033", "33300033333", "33330033333"};
-    TaskManager* task = target(kSaveAnimals, 9, kAnyAnimal);
-    PlayBoard* board = specialBoard(rows, task);
-    board->refreshRowOffset();
-    EXPECT_FLOAT_EQ(shoot(board, 'm', board->getCellPosition(3, 5)), 0.0f);
-    EXPECT_EQ(timesPlayed("audio/bubblelight.ogg"), 1);
-    ASSERT_EQ(animationsShown(board, "lightbombeffect").size(), 1u);
-    EXPECT_EQ(animationsShown(board, "lightbombeffect")[0]->getLocalZOrder(), 10);
-    stepSeconds(0.1f);
-    // A round hole five radii wide; the hexagon's cells stay, the triangle's go with it.
-    EXPECT_EQ(text(board, 7), (Rows{kFull, "33330003333", "33330000333", "33300000333", "3333zz00033",
-                                    "333zzz03333", "3333zz33333"}));
-    EXPECT_EQ(counted(task), 2) << "the rabbit is freed and the triangle dropped";
+    struct Case {
+        char shot;
+        float dx;  // the impact, in radii right of (3, 5)'s centre
+        Rows after;
+        int animals;
+    };
+    const Case cases[] = {
+        // A round hole ten radii across; the hexagon's cells stay, the triangle goes whole.
+        {'m',
+         0,
+         {kFull, "33330003333", "33330000333", "33300000333", "3333zz00033", "333zzz03333", "3333zz33333"},
+         2},
+        // A square six radii wide, three rows deep: the triangle reaches into it, the rabbit
+        // stands just outside.
+        {'(',
+         0.2f,
+         {kFull, kFull, "3333w000333", "33330000333", "3333zz00033", "333zzz33333", "3333zz33333"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.shot));
+        TaskManager* task = target(kSaveAnimals, 9, kAnyAnimal);
+        PlayBoard* board = specialBoard(rows, task);
+        EXPECT_FLOAT_EQ(shoot(board, c.shot, offCentre(board, 3, 5, c.dx, 0)), 0.0f);
+        EXPECT_EQ(timesPlayed("audio/bubblelight.ogg"), 1);
+        ASSERT_EQ(animationsShown(board, "lightbombeffect").size(), 1u);
+        EXPECT_EQ(animationsShown(board, "lightbombeffect")[0]->getLocalZOrder(), 10);
+        stepSeconds(0.1f);
+        EXPECT_EQ(text(board, 7), c.after);
+        EXPECT_EQ(counted(task), c.animals);
+        board->removeFromParent();
+        task->removeFromParent();
+        audio.clear();
+    }
 }
 
 TEST_F(BoardShotSpecialsTest, AnAreaShotOnAnEmptyNeighbourhoodOnlyShowsItsBlast) {

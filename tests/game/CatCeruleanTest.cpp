@@ -194,6 +194,18 @@ TEST_F(CatCeruleanTest, OnlyAnArmedPullReleasedBelowTheLaunchPointWhileNothingIs
     }
 }
 
+TEST_F(CatCeruleanTest, ATouchThatMissesThePouchNeitherAimsNorShowsTheLine) {
+    CatCerulean* cat = readyCat();
+    engine::Touch onItem(1, world({-300, -230}));  // where an item button sits
+    ASSERT_TRUE(cat->onTouchBegan(&onItem));
+    EXPECT_FALSE(cat->isSlotGrabbed());
+    EXPECT_FALSE(cat->getShowAimingFlag());
+    EXPECT_NEAR(cat->getAimingDirection(), 90, 0.01f);
+    engine::Touch onPouch(2, world(kOnPouch));
+    ASSERT_TRUE(cat->onTouchBegan(&onPouch));
+    EXPECT_TRUE(cat->isSlotGrabbed());
+}
+
 TEST_F(CatCeruleanTest, AnArmedPullShowsTheLineAndAShortOneHidesIt) {
     CatCerulean* cat = readyCat();
     audio.clear();

@@ -42,10 +42,11 @@ TEST_F(CatsTest, ASkillWithOneBubbleLeftKeepsItAsTheReservedBubbleShowsTwoAndSho
         std::function<Cats*()> add;
         char code;
         int energySounds;
+        const char* ball;  // the animation its shot flies as
     };
     const SkillCase cases[] = {
-        {"pink", [this]() -> Cats* { return addCat<CatPink>(); }, '(', 1},
-        {"purple", [this]() -> Cats* { return addCat<CatPurple>(); }, ')', 0},
+        {"pink", [this]() -> Cats* { return addCat<CatPink>(); }, '(', 1, "cat_purple_skill"},
+        {"purple", [this]() -> Cats* { return addCat<CatPurple>(); }, ')', 0, "cat_pink_skill"},
     };
     for (const SkillCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,7 +64,7 @@ TEST_F(CatsTest, ASkillWithOneBubbleLeftKeepsItAsTheReservedBubbleShowsTwoAndSho
         EXPECT_EQ(codeOf(cat->getReservedBubble()), kBlue) << "the replaced colour stays in the queue";
         expectNear(cat->getReservedBubble()->getPosition(), {-250, -30});
 
-        // Both cats hold the charged purple ball until it flies.
+        // Each cat holds the ball its shot flies as.
         engine::Sprite* skill = cat->getPreparedBubble();
         ASSERT_NE(skill, nullptr);
         EXPECT_EQ(skill->getTag(), static_cast<int>(c.code));
@@ -72,7 +73,7 @@ TEST_F(CatsTest, ASkillWithOneBubbleLeftKeepsItAsTheReservedBubbleShowsTwoAndSho
         ASSERT_EQ(skill->getChildrenCount(), 1u);
         auto* ball = dynamic_cast<engine::Armature*>(skill->getChildren()[0]);
         ASSERT_NE(ball, nullptr);
-        EXPECT_EQ(ball->getArmatureData().name, "cat_purple_skill");
+        EXPECT_EQ(ball->getArmatureData().name, c.ball);
         EXPECT_TRUE(cat->isGameItem());
         EXPECT_EQ(waitingBubbles(cat).size(), 2u);
 

@@ -5,6 +5,7 @@
 
 #include "MapFixture.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "layers/BuyLifeLayer.h"
 #include "scenes/TaskMapTag.h"
 #include "utility/FunnyNumber.h"
 #include "utility/TimeRecorder.h"
@@ -90,7 +91,10 @@ TEST_F(ChapterTargetLayerTest, WithoutAClawPlayHandsOverToBuyLivesOnceAndCloses)
     tapInPopup(popup, "btn_bg_green");
     tap(centreOf(popup->getLayout().find("btn_bg_green")));
     EXPECT_EQ(linesMentioning("no no no!!"), 1u);
-    EXPECT_EQ(linesMentioning("buy-lives"), 1u) << "handed over once";
+    int buyLives = 0;
+    for (engine::Node* child : map->getChildren())
+        buyLives += dynamic_cast<BuyLifeLayer*>(child) != nullptr;
+    EXPECT_EQ(buyLives, 1) << "handed over once";
     stepSeconds(0.7f);
     EXPECT_EQ(startPopup(map), nullptr) << "the popup closed";
     EXPECT_FALSE(map->isLevelPopupOpen());

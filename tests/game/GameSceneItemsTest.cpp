@@ -6,7 +6,7 @@
 
 #include "GameSceneFixture.h"
 #include "board/CellCode.h"
-#include "layers/ShopStandIn.h"
+#include "layers/ShopLayer.h"
 #include "utility/FunnyNumber.h"
 #include "utility/GameItems.h"
 
@@ -24,7 +24,7 @@ protected:
     int shopsShown(const GameScene* game) const {
         int shops = 0;
         for (const engine::Node* child : game->getChildren())
-            shops += dynamic_cast<const ShopStandIn*>(child) ? 1 : 0;
+            shops += dynamic_cast<const ShopLayer*>(child) ? 1 : 0;
         return shops;
     }
     void tapItem(GameScene* game, int index) { tap(centreOf(game->getItemButton(index))); }
@@ -82,8 +82,10 @@ TEST_F(GameSceneItemsTest, AnEmptyStockBuysOneWhenThePeasExceedThePriceAndOpensT
             EXPECT_EQ(stock(item.index), 0) << "a bought item is used, not stocked";
             EXPECT_EQ(shopsShown(game), enough ? 0 : 1);
             if (!enough) {
-                tapItem(game, item.index);  // the shop is modal: the tap closes nothing, opens nothing
-                EXPECT_EQ(shopsShown(game), 1);
+                // The shop is modal: a tap beside its frame closes it and reaches nothing under it.
+                tapItem(game, item.index);
+                stepFrames(1);
+                EXPECT_EQ(shopsShown(game), 0);
             }
             stepSeconds(0.5f);
             EXPECT_EQ(item.tookEffect(game), enough);
@@ -182,7 +184,15 @@ TEST_F(GameSceneItemsTest, ThePaintPenFollowsTheFingerAndFliesOffWhereNoBubbleTa
     stepSeconds(1.1f);
     EXPECT_EQ(pen->getParent(), nullptr) << "it flew off and went";
 
-    // Locked, or while a shot is under way, the button gives no pen.
+    // A drag the system takes away puts the pen back unused.
+    dispatcher->dispatchTouchBegan(9, start);
+    ASSERT_NE(game->getPenSprite(), nullptr);
+    dispatcher->dispatchTouchCancelled(9, belowBoard);
+    EXPECT_EQ(game->getPenSprite(), nullptr);
+    EXPECT_FLOAT_EQ(button->getScaleX(), 1.0f);
+    EXPECT_EQ(stock(2), 2);
+
+    // While a shot is under way the button gives no pen.
     ScriptedPlayer player = playerFor(game);
     ASSERT_TRUE(player.shootAt(90));
     dispatcher->dispatchTouchBegan(8, start);

@@ -6,7 +6,7 @@
 #include "GameSceneFixture.h"
 #include "layers/FailureLayer.h"
 #include "layers/PauseLayer.h"
-#include "layers/ShopStandIn.h"
+#include "layers/ShopLayer.h"
 #include "layers/SuccessLayer.h"
 #include "shooter/NoBubbleSlideTag.h"
 #include "utility/FunnyNumber.h"
@@ -113,18 +113,18 @@ TEST_F(GameSceneOfferTest, TooFewPeasOpenTheShopOnceAndKeepTheOfferUp) {
     const auto [game, offer] = offerWith(99);
     ASSERT_NE(offer, nullptr);
     tap(centreOf(offer->getBuyButton()));
-    ASSERT_EQ(shown<ShopStandIn>(game), 1);
+    ASSERT_EQ(shown<ShopLayer>(game), 1);
     EXPECT_TRUE(offer->isShopOpen());
-    EXPECT_EQ(childOfType<ShopStandIn>(game)->getLocalZOrder(), 1000);
+    EXPECT_EQ(childOfType<ShopLayer>(game)->getLocalZOrder(), 1000);
     offer->buyBubbles();  // pressed again while the shop shows
-    EXPECT_EQ(shown<ShopStandIn>(game), 1);
+    EXPECT_EQ(shown<ShopLayer>(game), 1);
     EXPECT_EQ(peas(), 99);
     EXPECT_EQ(game->getCat()->getRemainderCount(), 0);
     EXPECT_FALSE(offer->isClosing());
 
-    tap(centreOf(childOfType<ShopStandIn>(game)->getLayout().find("btn_close")));
+    tap(centreOf(childOfType<ShopLayer>(game)->getLayout().find("btn_close")));
     stepFrames(1);
-    EXPECT_EQ(shown<ShopStandIn>(game), 0);
+    EXPECT_EQ(shown<ShopLayer>(game), 0);
     EXPECT_FALSE(offer->isShopOpen());
     store.setIntegerForKey(profile::kCurrentPeas, 150);  // topped up in the shop
     stepFrames(1);
@@ -158,7 +158,7 @@ TEST_F(GameSceneOfferTest, AWinWhileTheOfferIsUpTakesItAwayUnchosenAndTheShopOut
     const auto [game, offer] = offerWith(99);
     ASSERT_NE(offer, nullptr);
     tap(centreOf(offer->getBuyButton()));
-    ASSERT_EQ(shown<ShopStandIn>(game), 1);
+    ASSERT_EQ(shown<ShopLayer>(game), 1);
 
     // A creature freed late, or a bubble landing in a bucket, wins the level meanwhile.
     game->getBoard()->gameWin();
@@ -170,7 +170,7 @@ TEST_F(GameSceneOfferTest, AWinWhileTheOfferIsUpTakesItAwayUnchosenAndTheShopOut
     EXPECT_EQ(game->getOffer(), nullptr);
 
     // The shop closes after the offer has gone, and tells nobody.
-    tap(centreOf(childOfType<ShopStandIn>(game)->getLayout().find("btn_close")));
+    tap(centreOf(childOfType<ShopLayer>(game)->getLayout().find("btn_close")));
     stepSeconds(1);
     EXPECT_EQ(shown<SuccessLayer>(game), 1);
     EXPECT_EQ(shown<FailureLayer>(game), 0);

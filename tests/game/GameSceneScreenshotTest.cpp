@@ -17,6 +17,7 @@
 #include "GameSceneFixture.h"
 #include "engine/armature/Armature.h"
 #include "engine/backends/sdl/SdlScreenshot.h"
+#include "engine/particles/ParticleSystem.h"
 #include "layers/FailureLayer.h"
 #include "layers/PauseLayer.h"
 #include "layers/SuccessLayer.h"
@@ -154,6 +155,72 @@ TEST_F(GameSceneScreenshotTest, MidLevelShowsTheBoardTheShooterTheAimingLineAndF
     EXPECT_GT(shown->difference(*hidden, falling->getParent()->convertToWorldSpace(falling->getPosition())),
               60)
         << "the falling bubble shows in front of the buckets' backs";
+    const auto failed = failedLookups();
+    EXPECT_TRUE(failed.empty()) << failed.front();
+}
+
+TEST_F(GameSceneScreenshotTest, MidExplosionShowsTheBlastsTheSparksAndTheDroppedBubbles) {
+    // A first shot at (6, 5) fires the rocket beside it along the bottom row and lights a bomb.
+    // The second, at (5, 5), sets off two lit bombs and two rockets; the one up to the left
+    // flies through the light bubble (2, 5), whose row holds up everything below it.
+    writeAsset("levels/classicalbubble.xml",
+               "<levels><level a=\"1\" b=\"30\" c=\"11\" d=\"6\">"
+               "<row>33445566334</row><row>34455663344</row><row>55566f44333</row>"
+               "<row>66334455666</row><row>7d443ih3d77</row><row>4455d0d5566</row>"
+               "<row>3445g067788</row></level></levels>");
+    GameScene* game = openReadyLevel(1, 1, 1);
+    ASSERT_NE(game, nullptr);
+    BubbleClear* board = game->getBoard();
+    for (CellIndex bomb : {CellIndex{4, 1}, CellIndex{4, 8}, CellIndex{5, 6}})
+        board->bubbleTransform(bomb.row, bomb.col);  // their fuses are lit
+    stepSeconds(0.5f);
+    const char shot = board->getPalette()[5];
+    auto dockAt = [&](int row, int col) {
+        board->dockBubble(board->convertToWorldSpace(board->getCellPosition(row, col)), shot, 1.0f);
+    };
+    dockAt(6, 5);
+    stepSeconds(0.9f);
+    dockAt(5, 5);
+    stepSeconds(0.22f);
+
+    int sparks = 0;
+    std::function<void(const engine::Node*)> countSparks = [&](const engine::Node* node) {
+        if (auto* emitter = dynamic_cast<const engine::ParticleSystem*>(node))
+            sparks += static_cast<int>(emitter->getParticleCount());
+        for (const engine::Node* child : node->getChildren())
+            countSparks(child);
+    };
+    countSparks(game);
+    std::vector<engine::Node*> fallen;
+    for (b2Body* body = game->getWorld()->GetBodyList(); body; body = body->GetNext()) {
+        auto* node = reinterpret_cast<engine::Node*>(body->GetUserData().pointer);
+        if (body->GetType() == b2_dynamicBody && node &&
+            node->getParent()->convertToWorldSpace(node->getPosition()).y < 600)
+            fallen.push_back(node);
+    }
+    std::vector<engine::Node*> blasts;
+    for (engine::Node* child : board->getChildren()) {
+        if (child->getName() == "fire_bomb")
+            blasts.push_back(child);
+    }
+    EXPECT_GT(sparks, 20) << "fuses and rocket exhaust spark";
+    EXPECT_GE(fallen.size(), 3u) << "the first rocket's bubbles are on their way down";
+    ASSERT_EQ(blasts.size(), 2u);
+
+    const auto shown = render("gamescene_explosion");
+    for (engine::Node* blast : blasts)
+        blast->setVisible(false);
+    for (engine::Node* node : fallen)
+        node->setVisible(false);
+    const auto bare = render("gamescene_explosion_bare");
+    for (engine::Node* blast : blasts) {
+        const engine::Vec2 at = board->convertToWorldSpace(blast->getPosition());
+        EXPECT_GT(shown->difference(*bare, at), 60) << "an explosion shows at " << at.x << "," << at.y;
+    }
+    for (engine::Node* node : fallen) {
+        const engine::Vec2 at = node->getParent()->convertToWorldSpace(node->getPosition());
+        EXPECT_GT(shown->difference(*bare, at), 60) << "a dropped bubble shows at " << at.x << "," << at.y;
+    }
     const auto failed = failedLookups();
     EXPECT_TRUE(failed.empty()) << failed.front();
 }

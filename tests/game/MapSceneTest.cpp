@@ -9,8 +9,11 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/input/EventDispatcher.h"
+#include "layers/BuyLifeLayer.h"
+#include "layers/DailySignLayer.h"
 #include "layers/RateLayer.h"
-#include "layers/ShopStandIn.h"
+#include "layers/ShopLayer.h"
+#include "layers/SpinLayer.h"
 #include "scenes/ChapterTable.h"
 #include "scenes/StartScene.h"
 
@@ -255,25 +258,28 @@ TEST_F(MapSceneTest, TheBarAndTheMapButtonsOpenTheirPopupsAndTheBackKeyGoesToThe
     stepSeconds(2.2f);
     StatusBarLayer* bar = map->getStatusBar();
 
-    clearLog();
     tap(centreOf(bar->getLeftPanel()));
-    EXPECT_EQ(linesMentioning("buy-lives"), 0u) << "no buying while the claws are full";
+    EXPECT_EQ(childOfType<BuyLifeLayer>(map), nullptr) << "no buying while the claws are full";
     bar->deductClaw();
     tap(centreOf(bar->getLeftPanel()));
-    EXPECT_EQ(linesMentioning("buy-lives"), 1u);
-    auto shop = [map] { return childOfType<ShopStandIn>(map); };
+    ASSERT_NE(childOfType<BuyLifeLayer>(map), nullptr);
+    childOfType<BuyLifeLayer>(map)->close();
+    auto shop = [map] { return childOfType<ShopLayer>(map); };
     tap(centreOf(bar->getRightPanel()));
     ASSERT_NE(shop(), nullptr) << "the peas panel opens the shop";
-    shop()->closeShop();
+    shop()->close();
     stepFrames(1);
     tap(centreOf(map->getShopButton()));
     ASSERT_NE(shop(), nullptr) << "so does the shop button";
-    shop()->closeShop();
+    shop()->close();
     stepFrames(1);
     tap(centreOf(map->getSpinButton()));
-    EXPECT_EQ(linesMentioning("lucky spin"), 1u);
+    ASSERT_NE(childOfType<SpinLayer>(map), nullptr);
+    childOfType<SpinLayer>(map)->close();
     tap(centreOf(map->getDailyButton()));
-    EXPECT_EQ(linesMentioning("daily reward"), 1u);
+    ASSERT_NE(childOfType<DailySignLayer>(map), nullptr);
+    childOfType<DailySignLayer>(map)->close();
+    stepFrames(1);
     EXPECT_EQ(startPopup(map), nullptr) << "a button over the path is not a level";
 
     // A touch that began on the path and ends on a button is no press of it.

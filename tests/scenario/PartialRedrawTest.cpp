@@ -12,7 +12,6 @@
 
 #include "AppDelegate.h"
 #include "ScenarioSteps.h"
-#include "ScenarioSteps.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"

@@ -41,23 +41,6 @@ namespace {
 
 constexpr int kFirstChapter = 1;
 
-/// Log lines that tell of something the game asked for and did not get: a frame, a file, an
-/// animation or one of its movements, a picture, a layout, or a popup that could not be made.
-const std::vector<std::string> kFailedLookupSigns = {
-    "Invalid spriteFrameName",  // a frame name no sheet holds
-    "no such file",             // a file the asset tree lacks
-    "no animation named",       // an armature or timeline animation never loaded
-    "no movement",              // a movement an armature lacks
-    "not a readable picture",   // a damaged picture
-    "no decoder",               // a picture of an unknown kind
-    "no texture",               // a sheet without its texture
-    "not valid XML",            // a damaged frame list, particle or level file
-    "skipped",                  // frames or entries left out of what was loaded
-    "could not",                // a scene, popup or level that could not be made
-    "cannot",                   // a file or picture that cannot be read
-    "dropped",                  // a request or reply of the platform that went nowhere
-};
-
 /// Remembers every request the game sends to the platform.
 class RecordingPeer : public engine::BridgePeer {
 public:
@@ -106,18 +89,7 @@ protected:
     }
 
     /// The lines logged so far that tell of a failed lookup.
-    std::vector<std::string> failedLookups() const {
-        std::vector<std::string> failed;
-        for (const std::string& line : game.getLog()) {
-            for (const std::string& sign : kFailedLookupSigns) {
-                if (line.find(sign) != std::string::npos) {
-                    failed.push_back(line);
-                    break;
-                }
-            }
-        }
-        return failed;
-    }
+    std::vector<std::string> failedLookups() const { return ScenarioSteps::failedLookups(game.getLog()); }
 
     static int profileInt(const std::string& key, int fallback) {
         return engine::SettingsStore::get().getIntegerForKey(key, fallback);

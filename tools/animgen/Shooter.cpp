@@ -1,6 +1,7 @@
-// What the shooter shows besides the cats: the two skill bubbles ("cat_pink_skill",
-// "cat_purple_skill"), which wait in the launcher and fly like a bubble, and the swap button
-// between the two waiting bubbles ("exchange_bubble"). All three loop.
+// What the shooter shows besides the cats: the two skill bubbles, which wait in the launcher
+// and fly like a bubble, and the swap button between the two waiting bubbles
+// ("exchange_bubble"). All three loop. The game names the pink cat's skill bubble
+// "cat_purple_skill" and the purple cat's "cat_pink_skill"; each looks like its own cat.
 #include <cmath>
 #include <string>
 
@@ -72,7 +73,7 @@ void skillBubble(Rig& rig, Rgb colour, bool paw) {
     }
 }
 
-void catPinkSkill(Rig& rig) {
+void pinkCatSkillBall(Rig& rig) {
     rig.picture("charm", 20, 20, [](cairo_t* cr) {
         heartPath(cr, 10, 10, 15);
         fillInked(cr, palette::kPink, 2);
@@ -80,7 +81,7 @@ void catPinkSkill(Rig& rig) {
     skillBubble(rig, hex(0xff6fae), true);
 }
 
-void catPurpleSkill(Rig& rig) {
+void purpleCatSkillBall(Rig& rig) {
     addTwinkle(rig, "charm", 11, palette::kWhite);
     skillBubble(rig, palette::kPurple, false);
 }
@@ -135,8 +136,8 @@ void exchangeBubble(Rig& rig) {
 }  // namespace
 
 std::vector<ArmatureRecipe> shooterRecipes() {
-    return {{"cat_pink_skill", catPinkSkill},
-            {"cat_purple_skill", catPurpleSkill},
+    return {{"cat_pink_skill", purpleCatSkillBall},
+            {"cat_purple_skill", pinkCatSkillBall},
             {"exchange_bubble", exchangeBubble}};
 }
 

@@ -80,9 +80,59 @@ void drawSection(cairo_t* cr, const Section& s, int top) {
     }
 }
 
+// The strips, each at most a page wide, under their captions; the loaded surfaces are the
+// caller's to free.
+constexpr int kStripCaption = 34;
+
+struct LoadedStrip {
+    std::string caption;
+    cairo_surface_t* surface = nullptr;
+    double scale = 1;
+    int height() const {
+        return kStripCaption + static_cast<int>(cairo_image_surface_get_height(surface) * scale) + kMargin;
+    }
+};
+
+int stripsHeight(const std::vector<LoadedStrip>& strips) {
+    int height = strips.empty() ? 0 : kHeading;
+    for (const LoadedStrip& strip : strips)
+        height += strip.height();
+    return height;
+}
+
+void drawStrips(cairo_t* cr, const std::vector<LoadedStrip>& strips, int top) {
+    if (strips.empty())
+        return;
+    TextStyle heading;
+    heading.size = 40;
+    heading.fillTop = palette::kGold;
+    heading.fillBottom = palette::kOrange;
+    heading.outlineWidth = 5;
+    drawLabel(cr, "animations of the board's specials", kPageWidth / 2.0, top + kHeading / 2.0, heading);
+    TextStyle caption;
+    caption.size = 20;
+    caption.fillTop = caption.fillBottom = palette::kWhite;
+    caption.outlineWidth = 0;
+    caption.dropOffset = 0;
+    caption.weight = 0;
+    int y = top + kHeading;
+    for (const LoadedStrip& strip : strips) {
+        drawLabel(cr, strip.caption, kPageWidth / 2.0, y + kStripCaption / 2.0, caption,
+                  kPageWidth - 2 * kMargin);
+        cairo_save(cr);
+        cairo_translate(cr, kMargin, y + kStripCaption);
+        cairo_scale(cr, strip.scale, strip.scale);
+        cairo_set_source_surface(cr, strip.surface, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        y += strip.height();
+    }
+}
+
 }  // namespace
 
-bool writeContactSheet(const std::string& path, const std::set<std::string>& groups, int zoom) {
+bool writeContactSheet(const std::string& path, const std::set<std::string>& groups, int zoom,
+                       const std::vector<FrameStrip>& strips) {
     zoom = std::clamp(zoom, 1, 4);
     std::vector<Section> sections;
     for (const Group& group : catalogGroups()) {
@@ -98,7 +148,19 @@ bool writeContactSheet(const std::string& path, const std::set<std::string>& gro
         }
         sections.push_back(std::move(s));
     }
-    int height = kMargin;
+    std::vector<LoadedStrip> loaded;
+    for (const FrameStrip& strip : strips) {
+        cairo_surface_t* surface = cairo_image_surface_create_from_png(strip.png.c_str());
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+            engine::log("assetgen: the strip %s (%s) could not be read; it is left out",
+                        strip.caption.c_str(), strip.png.c_str());
+            cairo_surface_destroy(surface);
+            continue;
+        }
+        const int width = cairo_image_surface_get_width(surface);
+        loaded.push_back({strip.caption, surface, std::min(1.0, (kPageWidth - 2.0 * kMargin) / width)});
+    }
+    int height = kMargin + stripsHeight(loaded);
     for (const Section& s : sections) {
         height += sectionHeight(s);
     }
@@ -111,6 +173,9 @@ bool writeContactSheet(const std::string& path, const std::set<std::string>& gro
         drawSection(cr, s, top);
         top += sectionHeight(s);
     }
+    drawStrips(cr, loaded, top);
+    for (const LoadedStrip& strip : loaded)
+        cairo_surface_destroy(strip.surface);
     if (!writeIfChanged(path, encodePng(page.toPicture()))) {
         return false;
     }

@@ -9,10 +9,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "tools/animgen/ArmatureStrip.h"
 #include "tools/assetgen/ContactSheet.h"
 #include "tools/assetgen/Font.h"
 #include "tools/assetgen/GroupRegistry.h"
@@ -36,6 +38,49 @@ bool isKnownGroup(const std::vector<assetgen::AssetGroup>& groups, const std::st
         }
     }
     return false;
+}
+
+// The animations and particle files the board's specials play, drawn as strips of frames from
+// the asset tree just written; none without an OUTDIR whose armatures were built.
+std::vector<assetgen::FrameStrip> specialsStrips(const std::string& outDir) {
+    std::vector<assetgen::FrameStrip> strips;
+    if (outDir.empty())
+        return strips;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pawpop_contact_strips";
+    std::filesystem::create_directories(folder);
+    const struct {
+        const char* name;
+        const char* caption;
+    } animations[] = {
+        {"fire_bomb", "fire_bomb: a lit bomb goes off"},
+        {"light_bubble", "light_bubble: the light bubble's glow"},
+        {"light_effect", "light_effect: the beam along a row a light bubble or the hammer clears"},
+        {"lightbombeffect", "lightbombeffect: the bomb item's and the pink cat's blast"},
+        {"colorful", "colorful: a popped colourful bubble's burst, one movement per colour"},
+        {"bubble_break", "bubble_break: a broken bubble or a rocket leaving its cell"},
+        {"bubble_clear", "bubble_clear: a popped bubble"},
+    };
+    animgen::StripOptions options;
+    options.cell = 160;
+    for (const auto& animation : animations) {
+        const std::string png = (folder / (std::string(animation.name) + ".png")).string();
+        if (animgen::writeArmatureStrip(outDir, animation.name, options, png))
+            strips.push_back({animation.caption, png});
+    }
+    const struct {
+        const char* file;
+        const char* caption;
+    } particles[] = {
+        {"plist/bombfire_1.plist", "plist/bombfire_1.plist: the lit bomb's fuse, still and moving"},
+        {"plist/evengn.plist", "plist/evengn.plist: a flying rocket's exhaust, still and moving"},
+    };
+    for (const auto& effect : particles) {
+        const std::string png =
+            (folder / (std::filesystem::path(effect.file).stem().string() + ".png")).string();
+        if (animgen::writeParticleStrip(outDir, effect.file, options.cell, png))
+            strips.push_back({effect.caption, png});
+    }
+    return strips;
 }
 
 int run(int argc, char** argv) {
@@ -95,7 +140,7 @@ int run(int argc, char** argv) {
         }
     }
     if (!contactSheet.empty()) {
-        ok = assetgen::writeContactSheet(contactSheet, only, zoom) && ok;
+        ok = assetgen::writeContactSheet(contactSheet, only, zoom, specialsStrips(outDir)) && ok;
     }
     return ok ? 0 : 1;
 }

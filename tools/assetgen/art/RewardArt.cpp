@@ -120,8 +120,9 @@ void dayCard(cairo_t* cr, int w, int h, bool collected, bool bigDay) {
     const Rgb face = bigDay ? hex(0xffd34d) : hex(0x8fd3ff);
     candyPanel(cr, 3, 3, w - 6, h - 6, 20, collected ? mix(face, hex(0xc9ced8), 0.6) : face, palette::kInk,
                4);
+    // The tick sits in the upper corner, clear of the day's label at the foot of the card.
     if (collected)
-        tickBadge(cr, w - 34.0, h - 34.0, 24);
+        tickBadge(cr, w - 30.0, 30.0, 22);
 }
 
 void tickBadge(cairo_t* cr, double cx, double cy, double r) {

@@ -11,6 +11,7 @@ namespace {
 using namespace layouts;
 
 constexpr float kCentreX = 400;
+constexpr float kFullTurn = 360;
 constexpr float kFrameY = 620;
 constexpr float kRibbonY = kPopFrameH + 10;
 constexpr float kCloseX = 622, kCloseY = 770;
@@ -91,7 +92,9 @@ LayoutDesc daily() {
 }
 
 // The lucky wheel. Segment k (1 … 8) is centred (k − 1) × 45° clockwise from straight up,
-// where the pointer is, so a wheel turned by 720° − (k − 1) × 45° rests on segment k.
+// where the pointer is, so a wheel turned by 360° − (k − 1) × 45° (or a whole turn more)
+// rests on segment k. The wheel turns inside "spin_wheel", which the game turns to keep a
+// stopped wheel on its prize while the idle animation puts the wheel itself back at rest.
 constexpr int kSegments = 8;
 constexpr float kSegmentDegrees = 45;
 constexpr float kPrizeRadius = 170;
@@ -100,16 +103,24 @@ constexpr const char* kPrizeFrames[kSegments] = {
     "spin_reward_10.png",    "spin_reward_hammer5.png", "spin_reward_bomb1.png", "spin_reward_aiming5.png",
     "spin_reward_bomb2.png", "spin_reward_hammer3.png", "spin_reward_50.png",    "spin_reward_dye3.png"};
 constexpr float kWheelX = 400, kWheelY = 560;
-// Timeline frames: idle loop, wind-up, full-speed loop, then one stop per segment.
+// Timeline frames: idle loop, wind-up, full-speed loop, then one stop per segment. The game
+// plays the wind-up for 1.5 s, the loop for 2.0 s (ten whole turns, so the stop starts where
+// the loop started) and the stop for 0.4 s before it shows the prize.
 constexpr int kIdleEnd = 60;
-constexpr int kStartSpin = 70, kStartSpinEnd = 160;  // 1.5 s: the game starts "spin" then
+constexpr int kStartSpin = 70, kStartSpinEnd = 160;
 constexpr int kWindBack = 15;
 constexpr float kWindUpTurns = 7;
-constexpr int kSpin = 170, kSpinEnd = 190;  // one turn in 1/3 s
-constexpr int kFirstStop = 200, kStopPitch = 60, kStopLength = 48;
+constexpr int kSpin = 170, kSpinEnd = 182;  // one turn in 0.2 s
+constexpr int kFirstStop = 200, kStopPitch = 40, kStopLength = 24;
+// A stop eases out from about the loop's speed: with a sine ease over 0.4 s that covers about
+// 460°, so each segment stops after the turn nearest that.
+constexpr float kStopNear = 460;
 
 float stopAngle(int segment) {
-    return 720 - static_cast<float>(segment - 1) * kSegmentDegrees;
+    float angle = kFullTurn - static_cast<float>(segment - 1) * kSegmentDegrees;
+    while (angle + kFullTurn / 2 < kStopNear)
+        angle += kFullTurn;
+    return angle;
 }
 
 LayoutDesc spin() {
@@ -128,7 +139,8 @@ LayoutDesc spin() {
                           {
                               sprite("pop_title", "pop_title.png", kCentreX, 990,
                                      {sprite("font_luckyspin", "font_luckyspin.png", 260, 66)}),
-                              sprite("spin_frame_bg", "spin_frame_bg.png", kWheelX, kWheelY, prizes),
+                              group("spin_wheel", kWheelX, kWheelY,
+                                    {sprite("spin_frame_bg", "spin_frame_bg.png", 0, 0, prizes)}),
                               atZ(sprite("btn_spin", "btn_spin.png", kWheelX, kWheelY), 4),
                               atZ(sprite("spin_reward_pointer", "spin_reward_pointer.png", kWheelX, 880), 5),
                               sprite("font_spin_free", "font_spin_free.png", kCentreX, 230),
@@ -139,9 +151,9 @@ LayoutDesc spin() {
         key(0, 0, Tween::None),
         key(kStartSpin, 0, Tween::SineOut),
         key(kStartSpin + kWindBack, -15, Tween::SineIn),
-        key(kStartSpinEnd, kWindUpTurns * 360, Tween::None),
+        key(kStartSpinEnd, kWindUpTurns * kFullTurn, Tween::None),
         key(kSpin, 0),
-        key(kSpinEnd, 360, Tween::None),
+        key(kSpinEnd, kFullTurn, Tween::None),
     };
     for (int k = 1; k <= kSegments; ++k) {
         const int start = kFirstStop + (k - 1) * kStopPitch;

@@ -1,0 +1,15 @@
+#include "utility/DailyStreak.h"
+
+#include <algorithm>
+
+#include "utility/TimeRecorder.h"
+
+DailyStreak DailyStreak::on(int storedSerialDay, int lastDate, int today) {
+    // A hand-edited count outside the week is read as the nearest count the week has.
+    const int collected = std::clamp(storedSerialDay, 0, kDaysInWeek);
+    if (lastDate >= today)  // today, or a clock set back to before the last collection
+        return {collected, true, false};
+    if (TimeRecorder::isDayAfter(lastDate, today) && collected < kDaysInWeek)
+        return {collected, false, false};
+    return {0, false, true};
+}
