@@ -67,6 +67,14 @@ void BubbleClear::readLevelFile() {
     }
 }
 
+int BubbleClear::limitBubbles(int declared) const {
+    if (declared >= kFewestBubbles)
+        return declared;
+    engine::log("BubbleClear: %s level %d gives %d bubbles; the shooter gets %d", levelFileName.c_str(),
+                level, declared, kFewestBubbles);
+    return kFewestBubbles;
+}
+
 int BubbleClear::limitColumns(int declared) const {
     const int limited = std::clamp(declared, 1, kMaxColumns);
     if (limited != declared) {
@@ -93,7 +101,7 @@ void BubbleClear::initMapData() {
     readLevelFile();
     const std::vector<int>& numbers = levelHeader();
     if (numbers.size() > 0)
-        totalBubbles = std::max(numbers[0], 0);
+        totalBubbles = limitBubbles(numbers[0]);
     if (numbers.size() > 1)
         columnCount = limitColumns(numbers[1]);
     if (numbers.size() > 2)
@@ -182,6 +190,8 @@ void BubbleClear::applyLevelCharacter(int row, int col, char character) {
 }
 
 char BubbleClear::getColorVal() {
+    // The board may have moved since the last search (the rise at the start, a scroll).
+    refreshRowOffset();
     std::vector<char> onBoard;
     const int firstRow = std::clamp(rowOffset, 0, kMaxRows);
     const int endRow = std::clamp(rowCount, 0, kMaxRows);

@@ -31,6 +31,8 @@ public:
     static constexpr int kStartTotalBubbles = 100;
     static constexpr int kStartColumnCount = 12;
     static constexpr int kStartColourCount = CellCode::kColourCount;
+    /// The fewest bubbles a level gives: the shooter holds two, one to shoot and one waiting.
+    static constexpr int kFewestBubbles = 2;
     /// The ball's centre inside a 79 × 77 bubble picture, as an anchor and in points.
     static constexpr engine::Vec2 kBubbleAnchor{0.4683544f, 0.5194805f};
     static constexpr engine::Vec2 kBallCentre{37, 40};
@@ -399,6 +401,8 @@ protected:
     const std::vector<int>& levelHeader() const { return header; }
     /// The number of row elements the level has (at most 100).
     int levelRowCount() const { return static_cast<int>(levelRows.size()); }
+    /// Raises a bubble count from a level file to at least kFewestBubbles, saying so when it had to.
+    int limitBubbles(int declared) const;
     /// Limits a column count from a level file to 1 … 15, saying so when it had to.
     int limitColumns(int declared) const;
     /// Limits a colour count from a level file to 1 … 6.

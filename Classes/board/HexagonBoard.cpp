@@ -10,7 +10,7 @@ void HexagonBoard::initMapData() {
     readLevelFile();
     const std::vector<int>& numbers = levelHeader();
     if (numbers.size() > 0)
-        totalBubbles = std::max(numbers[0], 0);
+        totalBubbles = limitBubbles(numbers[0]);
     if (numbers.size() > 1) {
         int size = numbers[1] % 2 == 0 ? numbers[1] + 1 : numbers[1];
         size = limitColumns(size);

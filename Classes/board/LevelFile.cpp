@@ -2,18 +2,34 @@
 
 #include <tinyxml2.h>
 
+#include <limits>
+
 #include "engine/assets/FileUtils.h"
+#include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
 
 namespace {
 
 constexpr const char* kLevelFolder = "levels/";
 
+// A whole decimal number that fits an int, with nothing but spaces around it; hex ("0x1F"),
+// trailing junk ("4abc") and numbers too large ("4294967307") are not numbers.
+std::optional<int> decimalNumber(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const auto value =
+        wholeNumber(std::string(text), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!value)
+        return std::nullopt;
+    return static_cast<int>(*value);
+}
+
 const tinyxml2::XMLElement* findLevel(const tinyxml2::XMLElement* root, int level) {
     for (const auto* element = root->FirstChildElement(); element; element = element->NextSiblingElement()) {
         const tinyxml2::XMLAttribute* first = element->FirstAttribute();
-        int number = 0;
-        if (first && first->QueryIntValue(&number) == tinyxml2::XML_SUCCESS && number == level)
+        if (first && decimalNumber(first->Value()) == level)
             return element;
     }
     return nullptr;
@@ -23,15 +39,15 @@ std::vector<int> readHeader(const tinyxml2::XMLElement* element, int level, cons
     std::vector<int> header;
     const tinyxml2::XMLAttribute* attribute = element->FirstAttribute()->Next();
     for (; attribute && header.size() < LevelFile::kHeaderNumbers; attribute = attribute->Next()) {
-        int value = 0;
-        if (attribute->QueryIntValue(&value) != tinyxml2::XML_SUCCESS) {
+        const std::optional<int> value = decimalNumber(attribute->Value());
+        if (!value) {
             engine::log(
                 "LevelFile: %s: level %d: attribute %s=\"%s\" is not a number; it and the ones after it "
                 "keep their start values",
                 fileName.c_str(), level, attribute->Name(), attribute->Value());
             break;
         }
-        header.push_back(value);
+        header.push_back(*value);
     }
     return header;
 }

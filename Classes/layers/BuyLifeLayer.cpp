@@ -52,14 +52,9 @@ bool BuyLifeLayer::init(StatusBarLayer* bar) {
 
     buttons.setPressOrder({closeButton, buyButton});
     buttons.setReleaseOrder({{closeButton, [this] { close(); }}, {buyButton, [this] { buyClicked(); }}});
-    PopupButtons::listen(
+    buttons.listenFor(
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchEnded(touch); },
-        [this](engine::Touch*) { buttons.restoreAll(); });
-    PopupButtons::listenForBack(this, [this] {
-        AudioMgr::playBubbleDockSound();
-        close();
-    });
+        [this](engine::Touch* touch) { onTouchEnded(touch); }, [this] { close(); });
     return true;
 }
 

@@ -104,14 +104,9 @@ bool DailySignLayer::init(FunnyNumber* widget) {
     buttons.setPressOrder({closeButton, rewardButton});
     buttons.setReleaseOrder(
         {{closeButton, [this] { close(); }}, {rewardButton, [this] { rewardClicked(); }}});
-    PopupButtons::listen(
+    buttons.listenFor(
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchEnded(touch); },
-        [this](engine::Touch*) { buttons.restoreAll(); });
-    PopupButtons::listenForBack(this, [this] {
-        AudioMgr::playBubbleDockSound();
-        close();
-    });
+        [this](engine::Touch* touch) { onTouchEnded(touch); }, [this] { close(); });
 
     if (!collectedToday && rewardButton) {
         buttonGlow = engine::Sprite::createWithSpriteFrameName(kGlowFrame);

@@ -24,9 +24,6 @@ constexpr const char* kClosingAnimation = "animation1";
 constexpr float kCloseDelay = 0.5f;
 constexpr const char* kCloseKey = "pauseLayerClose";
 
-// The pause popup shows a switch that was never written as on.
-constexpr bool kSwitchDefault = true;
-
 }  // namespace
 
 PauseLayer* PauseLayer::create() {
@@ -45,16 +42,7 @@ bool PauseLayer::init() {
     btnQuit = layout.find(kQuitName);
     btnSound = layout.find(kSoundName);
     btnMusic = layout.find(kMusicName);
-    btnSoundOff = layout.find(kSoundOffName);
-    btnMusicOff = layout.find(kMusicOffName);
-    AudioMgr::spriteToGrey2(btnSoundOff);
-    AudioMgr::spriteToGrey2(btnMusicOff);
-
-    const engine::SettingsStore& store = engine::SettingsStore::get();
-    soundOn = store.getBoolForKey(profile::kSoundOn, kSwitchDefault);
-    musicOn = store.getBoolForKey(profile::kMusicOn, kSwitchDefault);
-    showSwitch(btnMusic, btnMusicOff, musicOn);
-    showSwitch(btnSound, btnSoundOff, soundOn);
+    switches.init(btnSound, layout.find(kSoundOffName), btnMusic, layout.find(kMusicOffName));
 
     layout.play(kOpeningAnimation);
 
@@ -89,20 +77,11 @@ void PauseLayer::quitGame() {
 }
 
 void PauseLayer::soundClicked() {
-    soundOn = !soundOn;
-    showSwitch(btnSound, btnSoundOff, soundOn);
-    engine::SettingsStore::get().setBoolForKey(profile::kSoundOn, soundOn);
+    switches.flipSound();
 }
 
 void PauseLayer::musicClicked() {
-    musicOn = !musicOn;
-    // Written first: the tune comes back only while the stored switch says music is on.
-    engine::SettingsStore::get().setBoolForKey(profile::kMusicOn, musicOn);
-    if (musicOn)
-        AudioMgr::resumeBgMusic();
-    else
-        AudioMgr::pauseBgMusic();
-    showSwitch(btnMusic, btnMusicOff, musicOn);
+    switches.flipMusic();
 }
 
 void PauseLayer::onTouchBegan(engine::Touch* touch) {
@@ -117,11 +96,4 @@ void PauseLayer::closeThen(void (PauseLayer::*leave)()) {
     buttons.setEnabled(false);  // one way out: a second choice during the animation is ignored
     layout.play(kClosingAnimation);
     scheduleOnce([this, leave](float) { (this->*leave)(); }, kCloseDelay, kCloseKey);
-}
-
-void PauseLayer::showSwitch(engine::Node* onPicture, engine::Node* offPicture, bool on) {
-    if (onPicture)
-        onPicture->setVisible(on);
-    if (offPicture)
-        offPicture->setVisible(!on);
 }

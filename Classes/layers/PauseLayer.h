@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "layers/PopupButtons.h"
 #include "layers/PopupLayout.h"
+#include "layers/SoundSwitches.h"
 
 /// The popup of a paused level: resume it, restart it through the map, quit to the map,
 /// and switch sound effects and music on or off.
@@ -41,9 +42,9 @@ public:
     void onTouchEnded(engine::Touch* touch);
 
     /// The sound switch as the popup shows it.
-    bool isSoundOn() const { return soundOn; }
+    bool isSoundOn() const { return switches.isSoundOn(); }
     /// The music switch as the popup shows it.
-    bool isMusicOn() const { return musicOn; }
+    bool isMusicOn() const { return switches.isMusicOn(); }
 
     /// The layout the popup shows, with its timeline.
     const PopupLayout& getLayout() const { return layout; }
@@ -55,8 +56,6 @@ private:
 
     /// Plays the closing animation, then runs `leave` once it has had its time.
     void closeThen(void (PauseLayer::*leave)());
-    /// Shows the "on" or the "off" picture of a switch.
-    static void showSwitch(engine::Node* onPicture, engine::Node* offPicture, bool on);
 
     PopupLayout layout;
     engine::Node* btnResume = nullptr;
@@ -64,10 +63,7 @@ private:
     engine::Node* btnQuit = nullptr;
     engine::Node* btnSound = nullptr;
     engine::Node* btnMusic = nullptr;
-    engine::Node* btnSoundOff = nullptr;
-    engine::Node* btnMusicOff = nullptr;
-    bool soundOn = true;
-    bool musicOn = true;
+    SoundSwitches switches;
     std::function<void()> resumeCallback;
     PopupButtons buttons{kPressScale, kReleaseThreshold};
 };

@@ -85,6 +85,15 @@ void PopupButtons::listenForBack(engine::Node* popup, std::function<void()> back
                                                                                                   popup);
 }
 
+void PopupButtons::listenFor(engine::Node* popup, std::function<void(engine::Touch*)> began,
+                             std::function<void(engine::Touch*)> ended, std::function<void()> back) {
+    listen(popup, std::move(began), std::move(ended), [this](engine::Touch*) { restoreAll(); });
+    listenForBack(popup, [back = std::move(back)] {
+        AudioMgr::playBubbleDockSound();
+        back();
+    });
+}
+
 bool PopupButtons::isPressed(const engine::Node* button) const {
     return button->getScaleX() < releaseThreshold;
 }

@@ -59,6 +59,11 @@ public:
     /// Gives `popup` the back key: a release of it runs `back` (which closes the popup) and
     /// the screens under the popup do not hear it.
     static void listenForBack(engine::Node* popup, std::function<void()> back);
+    /// Gives `popup` what a popup hears: every touch (`began`, `ended`; a touch the system
+    /// takes away restores these buttons) and the back key, which plays the click and runs
+    /// `back`. These buttons must live as long as the popup.
+    void listenFor(engine::Node* popup, std::function<void(engine::Touch*)> began,
+                   std::function<void(engine::Touch*)> ended, std::function<void()> back);
 
 private:
     bool isPressed(const engine::Node* button) const;

@@ -41,14 +41,9 @@ bool QuitLayer::init() {
     buttons.setReleaseOrder({{yesButton, [this] { yesCallback(); }},
                              {closeButton, [this] { clickBtnClose(); }},
                              {noButton, [this] { clickBtnClose(); }}});
-    PopupButtons::listen(
+    buttons.listenFor(
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchEnded(touch); },
-        [this](engine::Touch*) { buttons.restoreAll(); });
-    PopupButtons::listenForBack(this, [this] {
-        AudioMgr::playBubbleDockSound();
-        clickBtnClose();
-    });
+        [this](engine::Touch* touch) { onTouchEnded(touch); }, [this] { clickBtnClose(); });
     return true;
 }
 

@@ -29,14 +29,9 @@ bool RateLayer::init() {
     buttons.setPressOrder({yesButton, closeButton});
     buttons.setReleaseOrder(
         {{yesButton, [this] { yesCallback(); }}, {closeButton, [this] { clickBtnClose(); }}});
-    PopupButtons::listen(
+    buttons.listenFor(
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchEnded(touch); },
-        [this](engine::Touch*) { buttons.restoreAll(); });
-    PopupButtons::listenForBack(this, [this] {
-        AudioMgr::playBubbleDockSound();
-        clickBtnClose();
-    });
+        [this](engine::Touch* touch) { onTouchEnded(touch); }, [this] { clickBtnClose(); });
     return true;
 }
 

@@ -83,14 +83,9 @@ bool ShopLayer::init(FunnyNumber* widget) {
     }
     buttons.setPressOrder(std::move(pressOrder));
     buttons.setReleaseOrder(std::move(releaseOrder));
-    PopupButtons::listen(
+    buttons.listenFor(
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchEnded(touch); },
-        [this](engine::Touch*) { buttons.restoreAll(); });
-    PopupButtons::listenForBack(this, [this] {
-        AudioMgr::playBubbleDockSound();
-        close();
-    });
+        [this](engine::Touch* touch) { onTouchEnded(touch); }, [this] { close(); });
 
     addScreenEvents(UserMoment::ShopEntry);
     return true;

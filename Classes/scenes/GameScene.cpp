@@ -5,7 +5,6 @@
 
 #include "board/BubbleClear.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
 #include "engine/input/EventDispatcher.h"
@@ -40,7 +39,7 @@ bool GameScene::init(int kind, int level, int chapterNumber) {
     if (!Layer::init())
         return false;
     scheduleUpdate();
-    engine::Random::seed(static_cast<std::uint32_t>(engine::Clock::get().now()));
+    engine::Random::reseedFromClock();
 
     engine::Director* director = engine::Director::getInstance();
     visibleSize = director->getVisibleSize();

@@ -73,7 +73,6 @@ void GameScene::updateAimingLine() {
     if (!cat || !board)
         return;
     float limit = aimLength;
-    const float angle = cat->getAimingDirection() / 180 * kPi;
     // The dots crawl outward and wrap; then one walk along the shot's path places them all,
     // nearest first.
     std::array<AimingPoint*, kAimDotCount> nearestFirst = aimDots;
@@ -85,7 +84,8 @@ void GameScene::updateAimingLine() {
         nearestFirst.begin(), nearestFirst.end(),
         [](const AimingPoint* a, const AimingPoint* b) { return a->getDistance() < b->getDistance(); });
     const ShotPath path = getShotPath();
-    FlyingShot shot{convertToNodeSpace(cat->getPreparedBubbleWorldVec()), {std::cos(angle), std::sin(angle)}};
+    FlyingShot shot{convertToNodeSpace(cat->getPreparedBubbleWorldVec()),
+                    aimDirection(cat->getAimingDirection())};
     float walked = 0;
     for (AimingPoint* dot : nearestFirst) {
         const float distance = dot->getDistance();

@@ -91,9 +91,9 @@ void GameScene::shootBubble(engine::Touch*) {
     addChild(flyingBubble, kFlyingBubbleZ);
 
     flightPace = cat->getPaceRatio();
-    const float angle = cat->getAimingDirection() / 180 * kPi;
-    flightDirX = std::cos(angle);
-    flightDirY = std::sin(angle);
+    const engine::Vec2 direction = aimDirection(cat->getAimingDirection());
+    flightDirX = direction.x;
+    flightDirY = direction.y;
     cat->playShootSound();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 
 #include "engine/core/Geometry.h"
 
@@ -126,6 +127,11 @@ inline constexpr float flightDistance(float pace, float dt) {
     return pace * kFlightUnitsPerFrame * dt * kFramesPerSecond;
 }
 inline constexpr float kPi = 3.14159f;
+/// The unit direction a shot aimed at `degrees` (counter-clockwise from the right) flies in.
+inline engine::Vec2 aimDirection(float degrees) {
+    const float radians = degrees / 180 * kPi;
+    return {std::cos(radians), std::sin(radians)};
+}
 inline constexpr int kShotShineZ = 1;
 /// The flash of a shot that docks: this scale, faded out in this time.
 inline constexpr float kHitFlashScale = 1.15f;

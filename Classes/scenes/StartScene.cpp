@@ -43,8 +43,6 @@ constexpr const char* kMusicOffName = "startmenu_music_4";
 constexpr float kPressShare = 0.9f;
 constexpr float kReleaseShare = 0.95f;
 
-// The title shows a switch that was never written as on.
-constexpr bool kSwitchDefault = true;
 // Starting from a profile whose highest won level is this one tells analytics a player began.
 constexpr int kFirstLevelWon = 1;
 
@@ -76,9 +74,6 @@ StartScene* StartScene::create() {
 bool StartScene::init() {
     if (!Layer::init())
         return false;
-    const engine::SettingsStore& store = engine::SettingsStore::get();
-    soundOn = store.getBoolForKey(profile::kSoundOn, kSwitchDefault);
-    musicOn = store.getBoolForKey(profile::kMusicOn, kSwitchDefault);
     quitOpen = false;
     AudioMgr::playTitleMusic();
 
@@ -90,12 +85,8 @@ bool StartScene::init() {
     buttons = PopupButtons(fitScale * kPressShare, fitScale * kReleaseShare, fitScale);
 
     addBackground();
-    if (addTitleLayout()) {
-        AudioMgr::spriteToGrey2(soundOffIcon);
-        AudioMgr::spriteToGrey2(musicOffIcon);
-        showSwitch(soundOnIcon, soundOffIcon, soundOn);
-        showSwitch(musicOnIcon, musicOffIcon, musicOn);
-    }
+    addTitleLayout();
+    switches.init(soundOnIcon, soundOffIcon, musicOnIcon, musicOffIcon);
     listen();
     openRequestedLevel();
     return true;
@@ -118,10 +109,10 @@ void StartScene::addBackground() {
     }
 }
 
-bool StartScene::addTitleLayout() {
+void StartScene::addTitleLayout() {
     PopupLayout layout;
     if (!layout.load(this, kTitleLayout, 1.0f))
-        return false;
+        return;
     if (engine::ActionTimeline* timeline = layout.getTimeline())
         timeline->gotoFrameAndPlay(kTitleFirstFrame, kTitleLastFrame, true);
     startButton = layout.find(kStartName);
@@ -146,7 +137,6 @@ bool StartScene::addTitleLayout() {
                              {rateButton, [this] { starClicked(); }},
                              {musicOffIcon, [this] { musicClicked(); }},
                              {rankButton, [this] { rankClicked(); }}});
-    return true;
 }
 
 void StartScene::listen() {
@@ -203,20 +193,11 @@ void StartScene::startClicked() {
 }
 
 void StartScene::soundClicked() {
-    soundOn = !soundOn;
-    showSwitch(soundOnIcon, soundOffIcon, soundOn);
-    engine::SettingsStore::get().setBoolForKey(profile::kSoundOn, soundOn);
+    switches.flipSound();
 }
 
 void StartScene::musicClicked() {
-    musicOn = !musicOn;
-    // Written first: the tune plays only while the stored switch says music is on.
-    engine::SettingsStore::get().setBoolForKey(profile::kMusicOn, musicOn);
-    if (musicOn)
-        AudioMgr::resumeBgMusic();
-    else
-        AudioMgr::pauseBgMusic();
-    showSwitch(musicOnIcon, musicOffIcon, musicOn);
+    switches.flipMusic();
 }
 
 void StartScene::moreClicked() {
@@ -234,13 +215,6 @@ void StartScene::rankClicked() {
 
 void StartScene::playClickSound() {
     AudioMgr::playBubbleDockSound();
-}
-
-void StartScene::showSwitch(engine::Node* onIcon, engine::Node* offIcon, bool on) {
-    if (onIcon)
-        onIcon->setVisible(on);
-    if (offIcon)
-        offIcon->setVisible(!on);
 }
 
 void StartScene::matchSwitchIcons() {

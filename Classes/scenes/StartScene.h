@@ -3,6 +3,7 @@
 #include "bridge/QuorvelUtil.h"
 #include "engine/core/Scene.h"
 #include "layers/PopupButtons.h"
+#include "layers/SoundSwitches.h"
 
 namespace engine {
 class Touch;
@@ -47,9 +48,9 @@ public:
     void onBackKey();
 
     /// The sound switch as the title shows it.
-    bool isSoundOn() const { return soundOn; }
+    bool isSoundOn() const { return switches.isSoundOn(); }
     /// The music switch as the title shows it.
-    bool isMusicOn() const { return musicOn; }
+    bool isMusicOn() const { return switches.isMusicOn(); }
     /// True while the quit popup is open.
     bool isQuitOpen() const { return quitOpen; }
     /// The rest scale of the buttons: the smaller of the two screen fits.
@@ -57,19 +58,16 @@ public:
 
 private:
     void addBackground();
-    bool addTitleLayout();
+    void addTitleLayout();
     void listen();
     /// Pushes a new map over the title.
     void startClicked();
-    /// Shows the "on" or the "off" icon of a switch.
-    static void showSwitch(engine::Node* onIcon, engine::Node* offIcon, bool on);
     /// Gives each switch's "on" icon the scale of its "off" icon, which takes the presses.
     void matchSwitchIcons();
     /// Pushes the level asked for with playLevelOnEntry, if any.
     void openRequestedLevel();
 
-    bool soundOn = true;
-    bool musicOn = true;
+    SoundSwitches switches;
     bool quitOpen = false;
     float coverScale = 1;
     float fitScale = 1;

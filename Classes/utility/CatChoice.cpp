@@ -69,4 +69,13 @@ bool chooseCat(int cat) {
     return true;
 }
 
+bool openAndChooseCat(int cat) {
+    const Opening* opening = openingOf(cat);
+    if (!opening)
+        return false;
+    if (opening->flag)
+        engine::SettingsStore::get().setBoolForKey(*opening->flag, true);
+    return chooseCat(cat);
+}
+
 }  // namespace cat_choice

@@ -20,5 +20,8 @@ bool openCatsForWin(int chapter);
 int currentCat();
 /// Makes an open cat the one that plays; a closed cat or another number changes nothing.
 bool chooseCat(int cat);
+/// Opens `cat` without its chapter's win and makes it the one that plays (the desktop's
+/// --cat); false for a number that is no cat.
+bool openAndChooseCat(int cat);
 
 }  // namespace cat_choice

@@ -49,6 +49,16 @@ void FakeClock::advance(std::int64_t seconds) {
     seconds_ += seconds;
 }
 
+void SteppedClock::step(double seconds) {
+    pending_ += seconds;
+    // A hair's tolerance, so sixty frames of 1/60 s make a whole second.
+    const auto whole = static_cast<std::int64_t>(pending_ + 1e-9);
+    if (whole > 0) {
+        advance(whole);
+        pending_ -= static_cast<double>(whole);
+    }
+}
+
 // The fake keeps its seconds in UTC and reports them as local fields, so no time zone
 // or daylight-saving change of the test machine can move a test across a day.
 std::tm FakeClock::localNow() const {

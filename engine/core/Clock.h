@@ -46,4 +46,16 @@ private:
     std::int64_t seconds_ = 0;
 };
 
+/// The clock of a repeatable run: it starts at a set local date and time and moves only with
+/// the frames the game steps (and the jumps a host asks for), so the same frames read the
+/// same times however fast they ran.
+class SteppedClock : public FakeClock {
+public:
+    /// Moves the clock on by one frame of `seconds`; whole seconds show as they add up.
+    void step(double seconds);
+
+private:
+    double pending_ = 0;
+};
+
 }  // namespace engine

@@ -65,6 +65,11 @@ Vec2 Director::convertToGL(Vec2 windowPixel) const {
             kDesignHeight - (windowPixel.y - fit.offset.y) / fit.scale};
 }
 
+Vec2 Director::convertToUI(Vec2 worldPoint) const {
+    const float scale = getScale();
+    return {worldPoint.x * scale, frameSize_.height - worldPoint.y * scale};
+}
+
 void Director::runWithScene(Scene* scene) {
     if (!scene || !sceneStack_.empty())
         return;

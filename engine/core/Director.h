@@ -70,6 +70,8 @@ public:
     Size getWinSize() const { return getVisibleSize(); }
     /// Converts a window pixel (y down) into world coordinates (design units, y up).
     Vec2 convertToGL(Vec2 windowPixel) const;
+    /// Converts a world point into a window pixel (y down): the inverse of convertToGL.
+    Vec2 convertToUI(Vec2 worldPoint) const;
 
     // ---- scenes ----------------------------------------------------------------------
 

@@ -17,9 +17,23 @@ public:
     /// The next value in [0, 1) from all 48 bits (as drand48).
     static double nextUnit();
 
+    /// Makes the run repeatable: seeds the generator with `seed` and starts a second stream
+    /// from it, which every later reseedFromClock draws its seed from.
+    static void pinSeed(std::uint32_t seed);
+    /// Forgets the pinned seed: reseedFromClock reads the clock again.
+    static void unpinSeed();
+    /// True while a pinned seed decides the reseeds.
+    static bool isPinned() { return pinned_; }
+    /// Reseeds the generator, as the game does when a level starts: from the clock's seconds,
+    /// or in a pinned run from the next value of the pinned stream, so the same seed gives
+    /// the same levels however the frames were timed.
+    static void reseedFromClock();
+
 private:
     static std::uint64_t step();
     static std::uint64_t state_;
+    static std::uint64_t pinnedState_;
+    static bool pinned_;
 };
 
 }  // namespace engine

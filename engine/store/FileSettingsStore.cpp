@@ -1,11 +1,5 @@
 #include "engine/store/FileSettingsStore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -23,57 +17,19 @@ struct LoadedFile {
     std::string error;
 };
 
-std::string systemError() {
-    return std::strerror(errno);
-}
-
-/// Reads and decodes one store file, refusing anything but a regular file within the size
-/// limit before reading it. O_NONBLOCK keeps a FIFO planted at the path from hanging us.
-LoadedFile readStoreFile(const std::string& path) {
+/// Reads and decodes one store file; the file's size is checked against the same limit the
+/// writer keeps to, before a byte of it is read.
+LoadedFile readStoreFile(StoreFiles& files, const std::string& path) {
     LoadedFile file;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return file;
-        file.status = LoadedFile::Status::Unusable;
-        file.error = "cannot open it: " + systemError();
+    FileRead read = files.read(path, SettingsCodec::kMaxFileSize);
+    if (read.status == FileRead::Status::Missing)
         return file;
-    }
     file.status = LoadedFile::Status::Unusable;
-    struct stat info {};
-    std::string bytes;
-    if (::fstat(fd, &info) != 0) {
-        file.error = "cannot inspect it: " + systemError();
-    } else if (!S_ISREG(info.st_mode)) {
-        file.error = "it is not a regular file";
-    } else if (static_cast<std::uint64_t>(info.st_size) > SettingsCodec::kMaxFileSize) {
-        file.error = "the file is " + std::to_string(info.st_size) + " bytes, larger than the limit of " +
-                     std::to_string(SettingsCodec::kMaxFileSize);
-    } else {
-        // One byte more than the size, so a file that grows while we read is noticed.
-        bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0) {
-                file.error = "cannot read it: " + systemError();
-                break;
-            }
-            if (got == 0)
-                break;
-            done += static_cast<std::size_t>(got);
-        }
-        if (done == bytes.size())
-            file.error = "it changed while being read";
-        bytes.resize(done);
-    }
-    ::close(fd);
-    if (!file.error.empty())
+    if (read.status == FileRead::Status::Unusable) {
+        file.error = std::move(read.error);
         return file;
-
-    SettingsDecodeResult decoded = SettingsCodec::decode(bytes);
+    }
+    SettingsDecodeResult decoded = SettingsCodec::decode(read.bytes);
     if (!decoded.values) {
         file.error = std::move(decoded.error);
         return file;
@@ -81,41 +37,6 @@ LoadedFile readStoreFile(const std::string& path) {
     file.status = LoadedFile::Status::Loaded;
     file.values = std::move(*decoded.values);
     return file;
-}
-
-/// Writes `bytes` as the whole content of `path`, without fsync (writes stay cheap; the
-/// store's flush makes them durable). Returns an empty string or what went wrong.
-std::string writeWholeFile(const std::string& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return "cannot create " + path + ": " + systemError();
-    std::size_t done = 0;
-    std::string error;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0) {
-            error = "cannot write " + path + ": " + (put < 0 ? systemError() : "nothing written");
-            break;
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    if (::close(fd) != 0 && error.empty())
-        error = "cannot write " + path + ": " + systemError();
-    return error;
-}
-
-/// fsyncs a file or folder; returns an empty string or what went wrong.
-std::string syncPath(const std::string& path, int flags) {
-    const int fd = ::open(path.c_str(), flags | O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return "cannot open " + path + " to sync it: " + systemError();
-    std::string error;
-    if (::fsync(fd) != 0)
-        error = "cannot sync " + path + ": " + systemError();
-    ::close(fd);
-    return error;
 }
 
 std::string folderOf(const std::string& path) {
@@ -139,13 +60,22 @@ T readAs(const SettingsMap& values, const std::string& key, T fallback) {
 }  // namespace
 
 std::unique_ptr<FileSettingsStore> FileSettingsStore::open(const std::string& path) {
-    std::unique_ptr<FileSettingsStore> store(new FileSettingsStore(path));
+    std::unique_ptr<FileSettingsStore> store(new FileSettingsStore(path, nullptr));
     store->load();
     return store;
 }
 
-FileSettingsStore::FileSettingsStore(std::string path)
-    : path_(std::move(path)),
+std::unique_ptr<FileSettingsStore> FileSettingsStore::open(const std::string& path, StoreFiles& files) {
+    std::unique_ptr<FileSettingsStore> store(new FileSettingsStore(path, &files));
+    store->load();
+    return store;
+}
+
+FileSettingsStore::FileSettingsStore(std::string path, StoreFiles* files)
+    : ownFiles_(files ? nullptr : std::make_unique<PosixStoreFiles>()),
+      files_(files ? files : ownFiles_.get()),
+      path_(std::move(path)),
+      folder_(folderOf(path_)),
       backupPath_(path_ + ".bak"),
       tempPath_(path_ + ".tmp"),
       backupTempPath_(path_ + ".bak.tmp"),
@@ -157,13 +87,13 @@ FileSettingsStore::~FileSettingsStore() {
 }
 
 void FileSettingsStore::load() {
-    LoadedFile main = readStoreFile(path_);
+    LoadedFile main = readStoreFile(*files_, path_);
     if (main.status == LoadedFile::Status::Loaded) {
         values_ = std::move(main.values);
         mainTrusted_ = true;
         return;
     }
-    LoadedFile backup = readStoreFile(backupPath_);
+    LoadedFile backup = readStoreFile(*files_, backupPath_);
     if (main.status == LoadedFile::Status::Missing && backup.status == LoadedFile::Status::Missing) {
         return;  // the first run: nothing saved yet
     }
@@ -242,28 +172,41 @@ void FileSettingsStore::write(const std::string& key, SettingsValue value) {
     save();
 }
 
-bool FileSettingsStore::save() {
-    SettingsCodec::encode(values_, encoded_);
-    if (std::string error = writeWholeFile(tempPath_, encoded_); !error.empty()) {
-        log("FileSettingsStore: could not save: %s; the change is kept in memory and retried", error.c_str());
-        unsaved_ = true;
-        return false;
+void FileSettingsStore::assign(SettingsMap values) {
+    if (SettingsCodec::encodedSize(values) > SettingsCodec::kMaxFileSize) {
+        log("FileSettingsStore: refused to replace the store: it would grow past the limit of %zu bytes",
+            SettingsCodec::kMaxFileSize);
+        return;
     }
+    values_ = std::move(values);
+    save();
+}
+
+bool FileSettingsStore::failSave(const std::string& error) {
+    log("FileSettingsStore: could not save: %s; the change is kept in memory and retried", error.c_str());
+    unsaved_ = true;
+    return false;
+}
+
+bool FileSettingsStore::save() {
+    // Synced data under a temporary name, then renames, then the folder synced: at every
+    // instant the main name (or the backup's) holds a complete store that is on disk.
+    SettingsCodec::encode(values_, encoded_);
+    if (FileResult written = files_->writeDurably(tempPath_, encoded_); !written.ok())
+        return failSave(written.message);
     if (mainTrusted_) {
         rotateBackup();
-    } else if (::rename(path_.c_str(), damagedPath_.c_str()) != 0 && errno != ENOENT) {
+    } else if (FileResult aside = files_->rename(path_, damagedPath_);
+               !aside.ok() && aside.status != FileResult::Status::Missing) {
         // A main file that failed to load is never made the backup; it is only set aside.
         log("FileSettingsStore: could not set the unreadable %s aside: %s", path_.c_str(),
-            systemError().c_str());
+            aside.message.c_str());
     }
-    if (::rename(tempPath_.c_str(), path_.c_str()) != 0) {
-        log("FileSettingsStore: could not save: cannot rename %s to %s: %s; the change is kept in memory and "
-            "retried",
-            tempPath_.c_str(), path_.c_str(), systemError().c_str());
-        unsaved_ = true;
-        return false;
-    }
+    if (FileResult renamed = files_->rename(tempPath_, path_); !renamed.ok())
+        return failSave(renamed.message);
     mainTrusted_ = true;
+    if (FileResult synced = files_->syncFolder(folder_); !synced.ok())
+        return failSave(synced.message);
     unsaved_ = false;
     return true;
 }
@@ -271,35 +214,29 @@ bool FileSettingsStore::save() {
 void FileSettingsStore::rotateBackup() {
     // A second name for the main file, renamed over the backup: the main file and the backup
     // stay complete at every instant. A crash may leave the second name behind; it is replaced.
-    int linked = ::link(path_.c_str(), backupTempPath_.c_str());
-    if (linked != 0 && errno == EEXIST) {
-        ::unlink(backupTempPath_.c_str());
-        linked = ::link(path_.c_str(), backupTempPath_.c_str());
+    FileResult linked = files_->link(path_, backupTempPath_);
+    if (linked.status == FileResult::Status::Exists) {
+        files_->remove(backupTempPath_);
+        linked = files_->link(path_, backupTempPath_);
     }
-    if (linked == 0) {
-        if (::rename(backupTempPath_.c_str(), backupPath_.c_str()) == 0)
+    if (linked.ok()) {
+        if (files_->rename(backupTempPath_, backupPath_).ok())
             return;
-        ::unlink(backupTempPath_.c_str());
-    } else if (errno == ENOENT) {
+        files_->remove(backupTempPath_);
+    } else if (linked.status == FileResult::Status::Missing) {
         return;  // the main file vanished: the backup we have is the best there is
     }
     // Without hard links, moving the main file over the backup still keeps the backup whole.
-    if (::rename(path_.c_str(), backupPath_.c_str()) != 0 && errno != ENOENT) {
+    if (FileResult moved = files_->rename(path_, backupPath_);
+        !moved.ok() && moved.status != FileResult::Status::Missing) {
         log("FileSettingsStore: could not keep a backup in %s: %s", backupPath_.c_str(),
-            systemError().c_str());
+            moved.message.c_str());
     }
 }
 
 void FileSettingsStore::flush() {
-    if (unsaved_ && !save())
-        return;
-    if (!mainTrusted_)
-        return;  // nothing of ours on disk yet
-    std::string error = syncPath(path_, 0);
-    if (error.empty())
-        error = syncPath(folderOf(path_), O_DIRECTORY);
-    if (!error.empty())
-        log("FileSettingsStore: flush failed: %s", error.c_str());
+    if (unsaved_)
+        save();
 }
 
 }  // namespace engine

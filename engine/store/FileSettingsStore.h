@@ -5,14 +5,16 @@
 
 #include "engine/store/SettingsCodec.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/StoreFiles.h"
 
 namespace engine {
 
-/// The settings store saved in one file, crash-safe. Every change is written through at
-/// once: the whole store goes to "NAME.tmp", the current file is rotated to "NAME.bak" and
-/// the new one is renamed over "NAME", so at every instant the main file or the backup
-/// holds a complete valid store. A damaged main file is never rotated into the backup.
-/// Use it from the main thread only.
+/// The settings store saved in one file, safe against crashes and power cuts. Every change
+/// is written through at once: the whole store goes to "NAME.tmp" and is synced to disk, the
+/// current file is kept as "NAME.bak" under a second name, the new one is renamed over
+/// "NAME" and the folder is synced. So at every instant a synced, complete store lies on
+/// disk, and when a write returns it is durable. A damaged main file is never rotated into
+/// the backup. Use it from the main thread only.
 class FileSettingsStore : public SettingsStore {
 public:
     /// The store's file name in the writable folder.
@@ -21,6 +23,8 @@ public:
     /// Loads the store saved at `path` (falling back to its backup, then to an empty store,
     /// each logged) and returns it; never null.
     static std::unique_ptr<FileSettingsStore> open(const std::string& path);
+    /// The same, with its files reached through `files`, which must outlive the store.
+    static std::unique_ptr<FileSettingsStore> open(const std::string& path, StoreFiles& files);
     /// Retries a write that failed earlier, so a failure is not lost at exit.
     ~FileSettingsStore() override;
 
@@ -33,8 +37,10 @@ public:
     void setBoolForKey(const std::string& key, bool value) override;
     std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const override;
     void setStringForKey(const std::string& key, const std::string& value) override;
-    /// Retries a failed write, then fsyncs the main file and its folder.
+    /// Retries a failed write; every other write is already on disk.
     void flush() override;
+    /// Replaces every value at once, in one save (a replay starts from a recorded profile).
+    void assign(SettingsMap values);
 
     /// The main file's path.
     const std::string& getPath() const { return path_; }
@@ -44,13 +50,17 @@ public:
     const SettingsMap& getValues() const { return values_; }
 
 private:
-    explicit FileSettingsStore(std::string path);
+    FileSettingsStore(std::string path, StoreFiles* files);
     void load();
     void write(const std::string& key, SettingsValue value);
     bool save();
     void rotateBackup();
+    bool failSave(const std::string& error);
 
+    std::unique_ptr<StoreFiles> ownFiles_;  // the real file system, unless open was given other files
+    StoreFiles* files_;
     std::string path_;
+    std::string folder_;
     std::string backupPath_;
     std::string tempPath_;
     std::string backupTempPath_;

@@ -71,13 +71,26 @@ bool DesktopHost::init() {
     files->setAssetRoot(options_.assets.empty() ? sdl_paths::defaultAssetRoot() : options_.assets);
     files->setWritablePath(options_.profileDir.empty() ? sdl_paths::defaultProfileDir()
                                                        : options_.profileDir);
+    std::string lockProblem;
+    profileLock_ = ProfileLock::acquire(files->getWritablePath(), &lockProblem);
+    if (!profileLock_) {
+        engine::log("pawpop: %s", lockProblem.c_str());
+        SDL_Quit();
+        sdlStarted_ = false;
+        return false;
+    }
     engine::log("pawpop: progress is saved in %s", files->getWritablePath().c_str());
     store_ = engine::FileSettingsStore::open(files->getWritablePath() + engine::FileSettingsStore::kFileName);
     engine::SettingsStore::install(store_.get());
     engine::registerSdlImageDecoders();
     peer_ = std::make_unique<DesktopPeer>(options_.declinePurchases);
     engine::MessageBridge::get().setPeer(peer_.get());
-    engine::Random::seed(options_.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
+    if (run_) {
+        run_->install();
+        run_->startProfile(*store_);
+    } else {
+        engine::Random::seed(static_cast<std::uint32_t>(std::time(nullptr)));
+    }
 
     if (options_.headless) {
         engine::Director::getInstance()->setFrameSize(
@@ -134,7 +147,12 @@ bool DesktopHost::openWindow() {
 }
 
 bool DesktopHost::launch(engine::Application& application) {
+    application_ = &application;
     input_ = std::make_unique<DesktopInput>(*engine::Director::getInstance(), application);
+    if (run_) {
+        const engine::Size screen = engine::Director::getInstance()->getFrameSize();
+        run_->attach(*input_, static_cast<int>(screen.width), static_cast<int>(screen.height));
+    }
     if (!application.applicationDidFinishLaunching()) {
         engine::log("pawpop: the game did not start");
         return false;
@@ -148,8 +166,8 @@ bool DesktopHost::launch(engine::Application& application) {
 
 double DesktopHost::nextStep() {
     const double interval = engine::Director::getInstance()->getAnimationInterval();
-    // Counted frames are exact, so a run with --frames gives the same result every time.
-    if (options_.frames)
+    // Counted and recorded frames are exact, so such a run gives the same result every time.
+    if (options_.frames || !options_.record.empty())
         return interval;
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const double elapsed =
@@ -197,22 +215,31 @@ void DesktopHost::frame() {
             backend_->invalidate();
         input_->handle(event);
     }
+    if (run_)
+        run_->beforeStep(*input_);
+    if (director->hasEnded() && !input_->isQuitRequested() && run_ && run_->relaunchesTheEndedGame())
+        relaunch();
     if (input_->isQuitRequested() || director->hasEnded()) {
         running_ = false;
         return;
     }
     if (!director->isAnimating()) {
-        // In the background: sleep until something happens, then restart the clock.
-        SDL_WaitEventTimeout(nullptr, 100);
+        // In the background: sleep until something happens, then restart the clock. A script
+        // brings the game back by itself.
+        if (!run_ || !run_->isScripted())
+            SDL_WaitEventTimeout(nullptr, 100);
         lastFrameTicks_ = SDL_GetPerformanceCounter();
         nextFrameDue_ = lastFrameTicks_;
         return;
     }
     // Counted frames are repeatable: each one first lets the background loads asked for
     // before it finish, so their completions arrive on this frame however fast the machine is.
-    if (options_.frames)
+    if (options_.frames || !options_.record.empty())
         engine::AsyncLoader::getInstance()->waitUntilIdle();
-    director->step(static_cast<float>(nextStep()));
+    const double step = nextStep();
+    director->step(static_cast<float>(step));
+    if (run_ && !run_->afterStep(step))
+        running_ = false;
     noteFirstFrames();
     timings_.frameDone(static_cast<double>(SDL_GetPerformanceCounter() - started) /
                        static_cast<double>(SDL_GetPerformanceFrequency()));
@@ -220,6 +247,22 @@ void DesktopHost::frame() {
         running_ = false;
     if (running_)
         waitForNextFrame();
+}
+
+void DesktopHost::relaunch() {
+    // As a player starts the game again after leaving it: every scene goes, and the profile is
+    // read afresh from the disk.
+    engine::AsyncLoader::getInstance()->waitUntilIdle();
+    engine::Director::getInstance()->reset();
+    const std::string path = store_->getPath();
+    engine::SettingsStore::install(nullptr);
+    store_.reset();
+    store_ = engine::FileSettingsStore::open(path);
+    engine::SettingsStore::install(store_.get());
+    input_ = std::make_unique<DesktopInput>(*engine::Director::getInstance(), *application_);
+    run_->relaunched(*store_, *input_);
+    if (!application_->applicationDidFinishLaunching())
+        engine::log("pawpop: the game did not start again");
 }
 
 int DesktopHost::shutdown() {
@@ -239,9 +282,12 @@ int DesktopHost::shutdown() {
             exitCode = 1;
         }
     }
+    if (run_)
+        exitCode = std::max(exitCode, run_->finish());
     engine::SettingsStore::get().flush();
     engine::SettingsStore::install(nullptr);
     store_.reset();
+    profileLock_.reset();
 
     // No load may finish after this: its completion would reach a game that is gone.
     engine::AsyncLoader::getInstance()->shutdown();

@@ -8,6 +8,8 @@
 #include "DesktopOptions.h"
 #include "DesktopPeer.h"
 #include "DesktopTimings.h"
+#include "ProfileLock.h"
+#include "RepeatableRun.h"
 
 struct SDL_Window;
 
@@ -30,6 +32,8 @@ public:
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
+    /// Makes the run repeatable (seeded, recorded, replayed or played by the monkey); call before init.
+    void setRepeatableRun(std::unique_ptr<RepeatableRun> run) { run_ = std::move(run); }
     /// Starts SDL, opens the window and sound, sets the folders; false (logged) when it cannot.
     bool init();
     /// Launches the application (its first scene); false when it refuses to start.
@@ -46,6 +50,8 @@ public:
 
 private:
     bool openWindow();
+    /// Starts the ended game again on the profile it left (a monkey or a replay asks for it).
+    void relaunch();
     double nextStep();
     void waitForNextFrame();
     void noteFirstFrames();
@@ -55,9 +61,12 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<engine::SdlRenderBackend> backend_;
     std::unique_ptr<engine::SdlAudioPlayer> audio_;
+    engine::Application* application_ = nullptr;
     std::unique_ptr<DesktopInput> input_;
     std::unique_ptr<DesktopPeer> peer_;
+    std::unique_ptr<ProfileLock> profileLock_;
     std::unique_ptr<engine::FileSettingsStore> store_;
+    std::unique_ptr<RepeatableRun> run_;
     bool running_ = false;
     int framesDone_ = 0;
     std::uint64_t lastFrameTicks_ = 0;  // when the last step's time was measured

@@ -7,45 +7,40 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/store/SettingsStore.h"
 
+using Kind = engine::InputEvent::Kind;
+
 DesktopInput::DesktopInput(engine::Director& director, engine::Application& application)
     : director_(director), application_(application) {}
 
-engine::Vec2 DesktopInput::toWorld(int x, int y) const {
-    return director_.convertToGL({static_cast<float>(x), static_cast<float>(y)});
+engine::Vec2 DesktopInput::toWorld(engine::Vec2 pixel) const {
+    return director_.convertToGL(pixel);
 }
 
 void DesktopInput::handle(const SDL_Event& event) {
-    engine::EventDispatcher* events = director_.getEventDispatcher();
+    if (event.type == SDL_QUIT) {
+        quitRequested_ = true;
+        return;
+    }
+    if (scripted_)
+        return;
     switch (event.type) {
-        case SDL_QUIT:
-            quitRequested_ = true;
-            break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button != SDL_BUTTON_LEFT || touching_ || inBackground_)
-                break;
-            touching_ = true;
-            lastTouch_ = toWorld(event.button.x, event.button.y);
-            events->dispatchTouchBegan(kMouseTouchId, lastTouch_);
+            if (event.button.button == SDL_BUTTON_LEFT)
+                deliverTouch(Kind::TouchDown, kMouseTouchId, event.button.x, event.button.y);
             break;
         case SDL_MOUSEMOTION:
-            if (!touching_)
-                break;
-            lastTouch_ = toWorld(event.motion.x, event.motion.y);
-            events->dispatchTouchMoved(kMouseTouchId, lastTouch_);
+            deliverTouch(Kind::TouchMove, kMouseTouchId, event.motion.x, event.motion.y);
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button != SDL_BUTTON_LEFT || !touching_)
-                break;
-            touching_ = false;
-            lastTouch_ = toWorld(event.button.x, event.button.y);
-            events->dispatchTouchEnded(kMouseTouchId, lastTouch_);
+            if (event.button.button == SDL_BUTTON_LEFT)
+                deliverTouch(Kind::TouchUp, kMouseTouchId, event.button.x, event.button.y);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const SDL_Keycode key = event.key.keysym.sym;
             if (event.key.repeat || (key != SDLK_ESCAPE && key != SDLK_BACKSPACE && key != SDLK_AC_BACK))
                 break;
-            events->dispatchKey(engine::KeyCode::Back, event.type == SDL_KEYDOWN);
+            deliver({.kind = event.type == SDL_KEYDOWN ? Kind::BackDown : Kind::BackUp});
             break;
         }
         case SDL_WINDOWEVENT:
@@ -65,8 +60,7 @@ void DesktopInput::handle(const SDL_Event& event) {
 void DesktopInput::handleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            director_.setFrameSize(
-                {static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)});
+            deliver({.kind = Kind::Screen, .x = event.window.data1, .y = event.window.data2});
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -81,15 +75,78 @@ void DesktopInput::handleWindowEvent(const SDL_Event& event) {
     }
 }
 
+void DesktopInput::deliverTouch(Kind kind, int pointer, int x, int y) {
+    deliver({.kind = kind, .pointer = pointer, .x = x, .y = y});
+}
+
+void DesktopInput::deliver(const engine::InputEvent& event) {
+    engine::EventDispatcher* events = director_.getEventDispatcher();
+    const engine::Vec2 pixel{static_cast<float>(event.x), static_cast<float>(event.y)};
+    const bool held = held_.count(event.pointer) > 0;
+    switch (event.kind) {
+        case Kind::TouchDown:
+            // No finger lands twice, and none lands while the app is away.
+            if (held || inBackground_)
+                return;
+            record(event);
+            held_[event.pointer] = pixel;
+            events->dispatchTouchBegan(event.pointer, toWorld(pixel));
+            return;
+        case Kind::TouchMove:
+            if (!held)
+                return;  // hovering is not touching
+            record(event);
+            held_[event.pointer] = pixel;
+            events->dispatchTouchMoved(event.pointer, toWorld(pixel));
+            return;
+        case Kind::TouchUp:
+        case Kind::TouchCancel:
+            if (!held)
+                return;
+            record(event);
+            held_.erase(event.pointer);
+            if (event.kind == Kind::TouchUp) {
+                events->dispatchTouchEnded(event.pointer, toWorld(pixel));
+            } else {
+                events->dispatchTouchCancelled(event.pointer, toWorld(pixel));
+            }
+            return;
+        case Kind::BackDown:
+        case Kind::BackUp:
+            record(event);
+            events->dispatchKey(engine::KeyCode::Back, event.kind == Kind::BackDown);
+            return;
+        case Kind::Background:
+            enterBackground();
+            return;
+        case Kind::Foreground:
+            enterForeground();
+            return;
+        case Kind::Screen:
+            record(event);
+            director_.setFrameSize({static_cast<float>(event.x), static_cast<float>(event.y)});
+            return;
+        case Kind::Clock:
+        case Kind::Launch:
+            return;  // the run's and the host's business
+    }
+}
+
+void DesktopInput::record(const engine::InputEvent& event) const {
+    if (recorder_)
+        recorder_(event);
+}
+
 void DesktopInput::enterBackground() {
     if (inBackground_)
         return;
-    inBackground_ = true;
     // A finger held while the app leaves is taken away, as a phone does.
-    if (touching_) {
-        touching_ = false;
-        director_.getEventDispatcher()->dispatchTouchCancelled(kMouseTouchId, lastTouch_);
+    while (!held_.empty()) {
+        const auto [pointer, pixel] = *held_.begin();
+        deliverTouch(Kind::TouchCancel, pointer, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }
+    record({.kind = Kind::Background});
+    inBackground_ = true;
     application_.applicationDidEnterBackground();
     engine::SettingsStore::get().flush();
 }
@@ -97,6 +154,7 @@ void DesktopInput::enterBackground() {
 void DesktopInput::enterForeground() {
     if (!inBackground_)
         return;
+    record({.kind = Kind::Foreground});
     inBackground_ = false;
     application_.applicationWillEnterForeground();
 }

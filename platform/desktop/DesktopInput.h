@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <map>
+
 #include "engine/core/Geometry.h"
+#include "engine/input/InputRecording.h"
 
 union SDL_Event;
 
@@ -13,19 +17,36 @@ class Director;
 /// touch 0 (began, moved, ended in world coordinates), Escape and Backspace are the back
 /// key, a resize sets the frame size, and minimising or losing focus sends the application
 /// to the background (restoring or regaining focus brings it back).
+///
+/// Every input goes through `deliver`, whether it came from the window or from a script (a
+/// replayed recording, the monkey), and the recorder, when one is set, hears each input just
+/// before the game does.
 class DesktopInput {
 public:
     /// The touch id the mouse plays.
     static constexpr int kMouseTouchId = 0;
+    /// Hears every input delivered.
+    using Recorder = std::function<void(const engine::InputEvent& event)>;
 
     DesktopInput(engine::Director& director, engine::Application& application);
 
-    /// Handles one event.
+    /// Handles one event of the window (only closing it while a script plays).
     void handle(const SDL_Event& event);
+    /// Delivers one input to the game, as the window's events are. Touches, the back key,
+    /// background, foreground and the screen size; clock jumps and launches are not the input's
+    /// business.
+    void deliver(const engine::InputEvent& event);
+    /// While scripted, the window's own touches, keys and window changes are ignored.
+    void setScripted(bool scripted) { scripted_ = scripted; }
+    /// Sets the recorder (an empty one records nothing).
+    void setRecorder(Recorder recorder) { recorder_ = std::move(recorder); }
+
     /// True once the window was closed.
     bool isQuitRequested() const { return quitRequested_; }
     /// True while the application is in the background.
     bool isInBackground() const { return inBackground_; }
+    /// The fingers held now, with where each was last (window pixels).
+    const std::map<int, engine::Vec2>& getHeldTouches() const { return held_; }
 
     /// Sends the application to the background and makes saved data durable (once).
     void enterBackground();
@@ -34,12 +55,15 @@ public:
 
 private:
     void handleWindowEvent(const SDL_Event& event);
-    engine::Vec2 toWorld(int x, int y) const;
+    void deliverTouch(engine::InputEvent::Kind kind, int pointer, int x, int y);
+    void record(const engine::InputEvent& event) const;
+    engine::Vec2 toWorld(engine::Vec2 pixel) const;
 
     engine::Director& director_;
     engine::Application& application_;
-    bool touching_ = false;
-    engine::Vec2 lastTouch_;
+    std::map<int, engine::Vec2> held_;
+    Recorder recorder_;
+    bool scripted_ = false;
     bool quitRequested_ = false;
     bool inBackground_ = false;
 };

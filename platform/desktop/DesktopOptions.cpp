@@ -1,5 +1,6 @@
 #include "DesktopOptions.h"
 
+#include <filesystem>
 #include <limits>
 
 #include "engine/core/CommandLine.h"
@@ -20,6 +21,22 @@ std::optional<LevelOption> levelChoice(const std::string& text) {
     if (!mode || !level || !chapter)
         return std::nullopt;
     return LevelOption{static_cast<int>(*mode), static_cast<int>(*level), static_cast<int>(*chapter)};
+}
+
+/// Why the options of a recorded, replayed or monkey run do not go together, or nothing.
+std::string runConflicts(const DesktopOptions& options) {
+    if (!options.replay.empty()) {
+        // A replay starts from what the recording says, and nothing else.
+        if (options.seed || options.level || options.windowWidth || options.declinePurchases ||
+            options.frames || options.monkey || !options.record.empty()) {
+            return "--replay takes the seed, the screen, the options and the frames from the recording; give "
+                   "it "
+                   "only with --headless, --screenshot, --assets and --profile-dir";
+        }
+    }
+    if (options.monkey && options.frames)
+        return "--monkey FRAMES plays that many frames; leave out --frames";
+    return {};
 }
 
 }  // namespace
@@ -125,11 +142,35 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
                     "')");
             options.windowWidth = static_cast<int>(*width);
             options.windowHeight = static_cast<int>(*height);
+        } else if (name == "--record" || name == "--replay") {
+            auto file = line.value();
+            if (!file || file->empty())
+                return fail(name + " needs a file name");
+            (name == "--record" ? options.record : options.replay) = *file;
+        } else if (name == "--monkey") {
+            auto text = line.value();
+            auto count = text ? wholeNumber(*text, 1, std::numeric_limits<int>::max()) : std::nullopt;
+            if (!count)
+                return fail("--monkey needs a whole number of frames to play, 1 or more (got '" +
+                            text.value_or("") + "')");
+            options.monkey = static_cast<int>(*count);
         } else {
             return fail("unknown option '" + line.given() + "'");
         }
     }
+    if (std::string conflict = runConflicts(options); !conflict.empty())
+        return fail(conflict);
     return options;
+}
+
+std::string DesktopOptions::checkFolders() const {
+    std::error_code failed;
+    if (!assets.empty() && !std::filesystem::is_directory(assets, failed)) {
+        const bool exists = std::filesystem::exists(assets, failed);
+        return "--assets " + assets + (exists ? " is not a folder" : ": there is no such folder") +
+               "; give the folder of the built assets (build/release/assets, say)";
+    }
+    return {};
 }
 
 std::string DesktopOptions::usage() {
@@ -137,7 +178,8 @@ std::string DesktopOptions::usage() {
            "  --headless          run without a window and without sound\n"
            "  --frames N          stop after N frames, each stepping exactly 1/60 s\n"
            "  --screenshot FILE   write the last frame as a PNG (works headless too)\n"
-           "  --seed N            seed the random generator with N\n"
+           "  --seed N            a repeatable run: the random generator seeded with N, and a clock\n"
+           "                      that starts at 2025-06-01 12:00 and moves with the frames\n"
            "  --window WxH        window size in pixels (default: 450x800, smaller on a small screen;\n"
            "                      headless: 720x1280)\n"
            "  --assets DIR        folder of the game's assets (default: the build's assets folder)\n"
@@ -146,9 +188,15 @@ std::string DesktopOptions::usage() {
            "  --level M,N,C       after loading, play level N of board kind M (1 classic, 2 slide,\n"
            "                      3 spin, 4 swing) as chapter C, instead of showing the title\n"
            "  --cat N             play as cat N from now on: 1 pink, 2 cerulean with the slingshot,\n"
-           "                      3 purple with the cannon (saved with the player's data)\n"
+           "                      3 purple with the cannon (opened and saved with the player's data)\n"
            "  --renderer KIND     draw the window in software (on the CPU) or with the gpu (default: the\n"
            "                      graphics card when the display has one)\n"
            "  --timings           print how long each step of the start-up took, and the longest frame\n"
+           "  --record FILE       write every input of the run to FILE, to play it again with --replay\n"
+           "  --replay FILE       play the recording FILE again, to the same end (needs an empty\n"
+           "                      --profile-dir: the recording brings its own profile)\n"
+           "  --monkey FRAMES     play FRAMES frames of random touches, drags, keys and trips to the\n"
+           "                      background, checking the game after each; on a fault, write the\n"
+           "                      recording that shows it (to --record FILE, or pawpop-monkey-SEED.rec)\n"
            "  --help              show this text\n";
 }

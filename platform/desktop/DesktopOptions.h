@@ -28,6 +28,9 @@ struct DesktopOptions {
     std::string assets;                ///< asset root (empty: the build's assets folder)
     bool declinePurchases = false;     ///< the desktop peer declines purchases instead of approving them
     std::optional<LevelOption> level;  ///< open this level after loading instead of the title
+    std::string record;                ///< write every input of the run to this recording
+    std::string replay;                ///< play this recording again instead of taking input
+    std::optional<int> monkey;         ///< play this many frames of random input, checking the game
     std::optional<int> cat;            ///< play as this cat from now on (saved in the profile)
     std::optional<engine::RendererKind> renderer;  ///< how the window is drawn (empty: chosen by the display)
     bool timings = false;                          ///< print the start-up's steps and the longest frame
@@ -36,4 +39,7 @@ struct DesktopOptions {
     static std::optional<DesktopOptions> parse(const std::vector<std::string>& arguments, std::string* error);
     /// How to call the program.
     static std::string usage();
+    /// Why a folder the options name cannot be used (an asset folder that is missing or is a
+    /// file), or an empty string.
+    std::string checkFolders() const;
 };

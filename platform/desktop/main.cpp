@@ -1,18 +1,19 @@
 // The desktop program: init, a loop at 60 frames a second, shutdown.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AppDelegate.h"
 #include "DesktopHost.h"
 #include "DesktopOptions.h"
+#include "RepeatableRun.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/store/SettingsStore.h"
 #include "scenes/GameScene.h"
 #include "scenes/StartScene.h"
+#include "utility/CatChoice.h"
 #include "utility/Profile.h"
-#include "utility/ProfileKeys.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ const char* firstScreenAfterLoading() {
 
 int main(int argc, char** argv) {
     std::string error;
-    const auto options = DesktopOptions::parse({argv + 1, argv + argc}, &error);
+    auto options = DesktopOptions::parse({argv + 1, argv + argc}, &error);
     if (!options) {
         std::fprintf(stderr, "pawpop: %s\n\n%s", error.c_str(), DesktopOptions::usage().c_str());
         return 2;
@@ -41,15 +42,25 @@ int main(int argc, char** argv) {
         std::fputs(DesktopOptions::usage().c_str(), stdout);
         return 0;
     }
+    if (error = options->checkFolders(); !error.empty()) {
+        std::fprintf(stderr, "pawpop: %s\n", error.c_str());
+        return 2;
+    }
+    std::unique_ptr<RepeatableRun> run = RepeatableRun::prepare(*options, &error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "pawpop: %s\n", error.c_str());
+        return 2;
+    }
 
     DesktopHost host(*options);
+    host.setRepeatableRun(std::move(run));
     if (!host.init())
         return 1;
     if (options->cat) {
         // The first run's start values (the pink cat among them) go in first, so the loading
         // screen does not write over the choice.
         Profile::initializeFirstRun();
-        engine::SettingsStore::get().setIntegerForKey(profile::kCurrentCat, *options->cat);
+        cat_choice::openAndChooseCat(*options->cat);
     }
     if (options->level)
         StartScene::playLevelOnEntry(options->level->mode, options->level->levelInMode,

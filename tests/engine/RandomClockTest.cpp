@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -29,6 +30,50 @@ TEST(RandomTest, SeedingAgainRepeatsTheSequence) {
     EXPECT_EQ(Random::nextInt(0), 0);
 }
 
+/// The first values after each of `reseeds` reseeds, with `drawsBetween` values drawn
+/// (and the clock moved on) between them.
+std::vector<std::int32_t> valuesAfterReseeds(FakeClock& clock, int reseeds, int drawsBetween) {
+    std::vector<std::int32_t> values;
+    for (int i = 0; i < reseeds; ++i) {
+        for (int d = 0; d < drawsBetween; ++d)
+            Random::next();
+        clock.advance(drawsBetween + 1);
+        Random::reseedFromClock();
+        values.push_back(Random::next());
+    }
+    return values;
+}
+
+TEST(RandomTest, AReseedReadsTheClockUnlessASeedIsPinned) {
+    FakeClock clock;
+    clock.set(2025, 6, 1, 12);
+    Clock::install(&clock);
+
+    // Unpinned, a reseed is a seed from the clock's seconds, as the game has always done.
+    Random::reseedFromClock();
+    const std::int32_t fromClock = Random::next();
+    Random::seed(static_cast<std::uint32_t>(clock.now()));
+    EXPECT_EQ(Random::next(), fromClock);
+
+    // Pinned, the reseeds follow the seed alone: not the clock, nor how much was drawn between.
+    Random::pinSeed(7);
+    const std::vector<std::int32_t> quiet = valuesAfterReseeds(clock, 4, 0);
+    Random::pinSeed(7);
+    EXPECT_EQ(valuesAfterReseeds(clock, 4, 13), quiet);
+    Random::pinSeed(8);
+    EXPECT_NE(valuesAfterReseeds(clock, 4, 0), quiet);
+    EXPECT_NE(quiet[0], quiet[1]) << "each level gets a seed of its own";
+
+    Random::unpinSeed();
+    EXPECT_FALSE(Random::isPinned());
+    Random::reseedFromClock();
+    EXPECT_EQ(Random::next(), [&] {
+        Random::seed(static_cast<std::uint32_t>(clock.now()));
+        return Random::next();
+    }());
+    Clock::install(nullptr);
+}
+
 TEST(ClockTest, FakeClockCrossesMidnightAndYears) {
     FakeClock clock;
     Clock::install(&clock);
@@ -43,6 +88,24 @@ TEST(ClockTest, FakeClockCrossesMidnightAndYears) {
     EXPECT_EQ(Clock::get().localNow().tm_yday, 365);  // a leap year's last day
     Clock::install(nullptr);
     EXPECT_GT(Clock::get().now(), 1700000000);
+}
+
+TEST(ClockTest, ASteppedClockMovesWithTheFramesAndShowsWholeSeconds) {
+    SteppedClock clock;
+    clock.set(2025, 12, 31, 23, 59, 59);
+    const std::int64_t start = clock.now();
+    for (int frame = 0; frame < 59; ++frame)
+        clock.step(1.0 / 60.0);
+    EXPECT_EQ(clock.now(), start) << "59 frames are not a second yet";
+    clock.step(1.0 / 60.0);
+    EXPECT_EQ(clock.now(), start + 1) << "60 frames of 1/60 s are a second exactly";
+    EXPECT_EQ(clock.localNow().tm_year + 1900, 2026);
+    for (int frame = 0; frame < 10 * 60 * 60; ++frame)
+        clock.step(1.0 / 60.0);
+    EXPECT_EQ(clock.now(), start + 601) << "ten minutes of frames, no drift";
+    clock.advance(3600);
+    clock.step(0.25);
+    EXPECT_EQ(clock.now(), start + 601 + 3600);
 }
 
 }  // namespace

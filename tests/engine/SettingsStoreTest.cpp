@@ -422,14 +422,61 @@ TEST_F(SettingsStoreTest, WritesThatWouldMakeTheStoreUnloadableAreRefused) {
     EXPECT_TRUE(logLines.empty());
 }
 
+TEST_F(SettingsStoreTest, TheWriterAndTheLoaderKeepToTheSameSizeLimit) {
+    const std::size_t overhead = SettingsCodec::encodedSize({{"loadMsg", std::string()}});
+    const std::string earlier(SettingsCodec::kMaxFileSize - overhead, 'e');
+    const std::string atLimit(SettingsCodec::kMaxFileSize - overhead, 'm');
+    auto store = reopen();
+    store->setStringForKey("loadMsg", earlier);
+    store->setStringForKey("loadMsg", atLimit);
+    EXPECT_EQ(fs::file_size(path), SettingsCodec::kMaxFileSize);
+    EXPECT_TRUE(logLines.empty()) << logLines.front();
+    EXPECT_TRUE(reopen()->getStringForKey("loadMsg") == atLimit)
+        << "a store written at the limit loads again";
+    EXPECT_TRUE(logLines.empty()) << logLines.front();
+
+    // One byte more is refused by the writer...
+    store->setStringForKey("loadMsg", atLimit + "m");
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("grow past the limit"), std::string::npos) << logLines[0];
+    EXPECT_TRUE(store->getStringForKey("loadMsg") == atLimit);
+
+    // ...and by the loader, though the file is well formed in every other way.
+    writeFile(path, encode({{"loadMsg", atLimit + "m"}}));
+    logLines.clear();
+    EXPECT_TRUE(reopen()->getStringForKey("loadMsg") == earlier) << "the backup is loaded instead";
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("larger than the limit"), std::string::npos) << logLines[0];
+}
+
+TEST_F(SettingsStoreTest, ASaveNeverWritesThroughALinkPlantedAtItsTemporaryNames) {
+    const std::string victim = dir + "/victim.txt";
+    for (const char* planted : {".tmp", ".bak.tmp"}) {
+        SCOPED_TRACE(planted);
+        auto store = reopen();
+        store->setIntegerForKey("c1", 1);
+        writeFile(victim, "keep me");
+        fs::remove(path + planted);
+        fs::create_symlink(victim, path + planted);
+
+        store->setIntegerForKey("c1", 2);
+        EXPECT_EQ(readFile(victim), "keep me");
+        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_FALSE(fs::is_symlink(path + ".bak"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + planted)));
+        EXPECT_EQ(reopen()->getIntegerForKey("c1"), 2);
+        EXPECT_EQ(SettingsCodec::decode(readFile(path + ".bak")).values, (SettingsMap{{"c1", 1}}));
+    }
+}
+
 TEST_F(SettingsStoreTest, AFailedSaveKeepsTheValueAndIsRetriedByFlush) {
     auto store = reopen();
     store->setIntegerForKey("current_peas", 50);
-    fs::create_directory(path + ".tmp");  // the temporary file cannot be created
+    fs::create_directory(path + ".tmp");  // the temporary name is taken by a folder
     store->setIntegerForKey("current_peas", 65);
     EXPECT_EQ(store->getIntegerForKey("current_peas"), 65);
     ASSERT_EQ(logLines.size(), 1u);
-    EXPECT_NE(logLines[0].find("could not save: cannot create " + path + ".tmp"), std::string::npos)
+    EXPECT_NE(logLines[0].find("could not save: cannot remove the old " + path + ".tmp"), std::string::npos)
         << logLines[0];
     EXPECT_EQ(FileSettingsStore::open(path)->getIntegerForKey("current_peas"), 50);
 

@@ -1,6 +1,7 @@
 // Bombs, rockets and light bubbles on small boards written as text: what each pops, drops or
 // breaks, when, and what it sets off in turn.
 #include "SpecialsFixture.h"
+#include "board/SpinBubble.h"
 #include "engine/core/Ref.h"
 
 namespace game::testing {
@@ -208,6 +209,37 @@ TEST_F(BoardExplosivesTest, ARocketFiredDuringAClearPassesTheBubblesAlreadyPoppi
     stepSeconds(0.5f);
     EXPECT_EQ(text(board, 3), (Rows{kFull, "55005555555", kEmpty}));
     EXPECT_EQ(fates(board, 3), (Rows{"...........", "..pp.......", "dddp......."}));
+}
+
+TEST_F(BoardExplosivesTest, OnATurnedSpinBoardABlastAndARocketKeepToTheBoardsOwnLines) {
+    // The spin centre (5, 5) with a lit bomb above it and a rocket to the right below the free
+    // cell (5, 4); the board stands turned by 75 degrees.
+    std::vector<std::string> rows(11, kFull);
+    rows[4] = "33333e33333";
+    rows[5] = "33330v33333";
+    rows[6] = "33333j33333";
+    writeLevels("spinbubble.xml", level({"1", "60", "11", "5"}, rows));
+    auto* board = RecordingBoard<SpinBubble>::create(1);
+    scene->addChild(board);
+    board->locatePosition();
+    board->stopAllActions();
+    board->setRotation(75);
+    board->liveBreaks = board->liveSpecials = true;
+    attachWorld(board);
+    engine::RefPtr<engine::Sprite> rocket = board->getCellSprite(6, 5);
+    const engine::Vec2 start = rocket->getPosition();
+
+    board->dockBubble(inWorld(board, 5, 4), colourOf(board, '4'), 1.0f);
+    stepSeconds(0.1f);
+    // It flies along its row of the board (the docking's shake nudges it a little).
+    const engine::Vec2 flown = rocket->getPosition() - start;
+    EXPECT_GT(flown.x, 10 * std::abs(flown.y));
+    stepSeconds(0.3f);
+    // The bomb's blast leaves the spin centre; the rocket's line ends at the outline.
+    EXPECT_EQ(text(board, 11)[3], " 333003333 ");
+    EXPECT_EQ(text(board, 11)[4], " 333000333 ");
+    EXPECT_EQ(text(board, 11)[5], "33330v33333");
+    EXPECT_EQ(text(board, 11)[6], " 333300000 ");
 }
 
 }  // namespace

@@ -294,17 +294,90 @@ TEST_F(BoardLoadingTest, PaletteIsAlwaysAPermutationOfTheSixColours) {
 }
 
 TEST_F(BoardLoadingTest, ShooterColoursComeFromTheVisibleBoardOrThePalette) {
+    // Placed in the game scene, as boards are: only the rows on screen give colours.
     BubbleClear* board = loadClassic(level({"1", "50", "11", "3"}, {"0a0", "404"}));
+    board->locatePosition();
     const char four = board->getPalette()[1];
     for (int draw = 0; draw < 50; ++draw)
         EXPECT_EQ(board->getColorVal(), four);
 
     BubbleClear* bare = loadClassic(level({"1", "50", "11", "3"}, {"aaa", "222"}));
+    bare->locatePosition();
     const auto& palette = bare->getPalette();
     std::set<char> drawn;
     for (int draw = 0; draw < 200; ++draw)
         drawn.insert(bare->getColorVal());
     EXPECT_EQ(drawn, (std::set<char>{palette[0], palette[1], palette[2]}));
+}
+
+TEST_F(BoardLoadingTest, TheFirstColoursOfALevelComeFromTheRowsOnScreenOnly) {
+    // Twenty rows: once risen, the top eight lie above the screen. They hold only the colour of
+    // slot "3", the rows on screen only that of slot "4".
+    std::vector<std::string> rows(8, "33333333333");
+    rows.resize(20, "44444444444");
+    ClassicalBubble* board = loadClassic(level({"1", "50", "11", "6"}, rows));
+    board->locatePosition();
+    stepSeconds(2.1f);
+    ASSERT_EQ(board->getRowOffset(), 0) << "no search has run since the board rose";
+    for (int draw = 0; draw < 50; ++draw)
+        EXPECT_EQ(board->getColorVal(), board->getPalette()[1]) << draw;
+    EXPECT_EQ(board->getRowOffset(), 8);
+}
+
+TEST_F(BoardLoadingTest, ABubbleCountBelowTwoBecomesTwoAndIsLogged) {
+    struct Case {
+        const char* declared;
+        int bubbles;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"2", 2, false},
+        {"1", 2, true},
+        {"0", 2, true},
+        {"-5", 2, true},
+        // Too large to be a number: the header stops there and the start value stands.
+        {"4294967307", 100, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.declared);
+        logLines.clear();
+        BubbleClear* classic = loadClassic(level({"1", c.declared, "11", "6"}, {"3"}));
+        EXPECT_EQ(classic->getTotalBubbles(), c.bubbles);
+        writeLevels("spinbubble.xml", level({"1", c.declared, "11", "6"}, {}));
+        SpinBubble* spin = SpinBubble::create(1);
+        EXPECT_EQ(spin->getTotalBubbles(), c.bubbles);
+        EXPECT_EQ(logLines.size(), c.logged ? 2u : 0u);
+        if (c.logged && c.bubbles == 2)
+            EXPECT_NE(logLines[0].find("the shooter gets 2"), std::string::npos) << logLines[0];
+    }
+}
+
+TEST_F(BoardLoadingTest, ALargeMonsterInTheLastRowsCountsItsCellsAsRowsInUse) {
+    struct Case {
+        const char* name;
+        std::string lastRow;
+        int rowCount;
+        CellIndex lowestCell;
+    };
+    const Case cases[] = {
+        {"a triangle", "0000x000000", 3, {2, 4}},
+        {"a rhombus", "0000y000000", 4, {3, 4}},
+        {"a hexagon", "0000z000000", 4, {3, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClassicalBubble* board = loadClassic(level({"1", "50", "11", "6"}, {"33333333333", c.lastRow}));
+        board->locatePosition();
+        EXPECT_EQ(board->getRowCount(), c.rowCount);
+        board->refreshMaxRow();
+        EXPECT_EQ(board->getRowCount(), c.rowCount) << "its lowest cell is the lowest row in use";
+        // A shot coming up under the monster's lowest cell meets it there.
+        const engine::Vec2 under = board->getCellPosition(c.lowestCell.row, c.lowestCell.col) -
+                                   engine::Vec2{0, 1.2f * BoardGeometry::kBubbleRadius};
+        float vx = 0, vy = 1;
+        EXPECT_TRUE(board->touchedBubble(board->convertToWorldSpace(under), vx, vy, true));
+        board->removeFromParent();
+    }
 }
 
 TEST_F(BoardLoadingTest, MissingOrBrokenFileGivesAnEmptyBoardAndOneLine) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameSceneFixture.h"
+#include "board/CellCode.h"
 #include "layers/FailureLayer.h"
 #include "layers/SuccessLayer.h"
 #include "scenes/MapScene.h"
@@ -25,6 +26,11 @@ protected:
                        "<row>3334444555</row><row>55666333440</row></level></levels>");
     }
 
+    /// Leaves the shooter of a started level with no bubble at all, as its last shot does.
+    static void emptyShooter(GameScene* game) {
+        game->getCat()->catReady(CellCode::kFirstColour, CellCode::kFirstColour, 0);
+    }
+
     SuccessLayer* successPopup(const GameScene* game) const { return childOfType<SuccessLayer>(game); }
     FailureLayer* failurePopup(const GameScene* game) const { return childOfType<FailureLayer>(game); }
 
@@ -35,10 +41,11 @@ protected:
 };
 
 TEST_F(GameSceneEndTest, AWinWithNoBubblesLeftAddsNoBonusAndOpensThePopupAtOnce) {
-    writeLevelWithBubbles(0);
+    writeLevelWithBubbles(2);
     GameScene* game = openLevel();
     ASSERT_NE(game, nullptr);
     stepSeconds(4.5f);
+    emptyShooter(game);
     ASSERT_EQ(game->getCat()->getRemainderBubbleCount()->getNumber(), 0);
     audio.clear();
     game->getBoard()->gameWin();
@@ -77,10 +84,11 @@ TEST_F(GameSceneEndTest, AWinWithTwelveBubblesLeftCountsInTheBonusAndOpensThePop
 }
 
 TEST_F(GameSceneEndTest, TheWaitForFallingBubblesNeverExceedsFiveSeconds) {
-    writeLevelWithBubbles(0);
+    writeLevelWithBubbles(2);
     GameScene* game = openLevel();
     ASSERT_NE(game, nullptr);
     stepSeconds(4.5f);
+    emptyShooter(game);
     *game->getBoard()->getFallNum() = 40;  // far more than the target's number still falling
     game->getBoard()->gameWin();
     stepSeconds(4.9f);

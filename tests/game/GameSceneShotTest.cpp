@@ -1,6 +1,6 @@
 // The shot's flight in the game scene: its pace and sub-steps, a slow frame that still
 // sub-steps and bounces, the swap refused while a shot flies, releases that do not shoot,
-// and the docking that hands the shot to the board.
+// the docking that hands the shot to the board, and a level too mean with its bubbles.
 #include <cmath>
 #include <vector>
 
@@ -148,6 +148,20 @@ TEST_F(GameSceneShotTest, ANewShotWaitsUntilTheBoardHasFinishedTheLastOne) {
     ASSERT_TRUE(player.waitUntilReady());
     touch(launch + engine::Vec2{0, 200}, launch + engine::Vec2{0, 300});
     EXPECT_NE(game->getFlyingBubble(), nullptr);
+}
+
+using GameSceneBubbleCountTest = GameSceneFixture;
+
+TEST_F(GameSceneBubbleCountTest, ALevelAskingForNoBubblesStillFillsTheShooterAndComesToAnEnd) {
+    writeAsset("levels/classicalbubble.xml",
+               "<levels><level a=\"1\" b=\"0\" c=\"11\" d=\"4\"><row>33445566334</row></level></levels>");
+    GameScene* game = openReadyLevel();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getCat()->getRemainderCount(), 2);
+    ScriptedPlayer player = playerFor(game);
+    EXPECT_EQ(player.play(2), 2);
+    player.wait(1.5f);
+    EXPECT_FALSE(game->isOfferReady()) << "the empty shooter brings up the offer of more bubbles";
 }
 
 }  // namespace

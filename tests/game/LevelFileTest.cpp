@@ -34,6 +34,30 @@ TEST_F(LevelFileTest, ReadingStopsAtTheFirstMissingOrNonNumericAttribute) {
     EXPECT_NE(logLines[0].find("c=\"many\""), std::string::npos);
 }
 
+TEST_F(LevelFileTest, OnlyWholeDecimalNumbersThatFitAreNumbers) {
+    struct Case {
+        const char* value;
+        std::vector<int> header;  // what is read of b="30" c=VALUE d="4"
+    };
+    const Case cases[] = {
+        {"9", {30, 9, 4}}, {"-3", {30, -3, 4}}, {" 9 ", {30, 9, 4}},  {"2147483647", {30, 2147483647, 4}},
+        {"0x1F", {30}},    {"4abc", {30}},      {"4294967307", {30}}, {"-2147483649", {30}},
+        {"3.0", {30}},     {"", {30}},          {"1e3", {30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("c=\"") + c.value + "\"");
+        logLines.clear();
+        const auto found = LevelFile::parse(
+            std::string(R"(<r><l a="1" b="30" c=")") + c.value + R"(" d="4"/></r>)", 1, "t.xml");
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->header, c.header);
+        EXPECT_EQ(logLines.size(), c.header.size() == 1 ? 1u : 0u);
+    }
+    // The level number is read the same way: "0x1" is not level 1.
+    EXPECT_FALSE(LevelFile::parse(R"(<r><l a="0x1" b="30"/></r>)", 1, "t.xml"));
+    EXPECT_TRUE(LevelFile::parse(R"(<r><l a="0x1" b="30"/><l a="1" b="31"/></r>)", 1, "t.xml"));
+}
+
 TEST_F(LevelFileTest, TheFirstElementOfTheLevelNumberWins) {
     const auto found = LevelFile::parse(
         R"(<r><l a="3" b="10"/><l a="x" b="11"/><l a="3" b="12"/><l a="4" b="13"/></r>)", 3, "t.xml");

@@ -30,7 +30,8 @@ protected:
         return board;
     }
 
-    /// The first `rows` rows of the board as level text: colours as their slots.
+    /// The first `rows` rows of the board as level text: colours as their slots, places outside
+    /// the board's outline as spaces.
     static std::vector<std::string> text(const BubbleClear* board, int rows) {
         std::vector<std::string> lines;
         for (int row = 0; row < rows; ++row) {
@@ -39,7 +40,11 @@ protected:
                 const char code = board->getCellCode(row, col);
                 const auto& palette = board->getPalette();
                 const auto slot = std::find(palette.begin(), palette.end(), code);
-                line += CellCode::isColour(code) ? static_cast<char>('3' + (slot - palette.begin())) : code;
+                if (code == CellCode::kOutsideBoard)
+                    line += ' ';  // outside a hexagonal board's outline
+                else
+                    line +=
+                        CellCode::isColour(code) ? static_cast<char>('3' + (slot - palette.begin())) : code;
             }
             lines.push_back(line);
         }

@@ -4,13 +4,17 @@
 // and the wheel resting on the prize it gave.
 #include "ScreenshotFixture.h"
 #include "engine/core/Random.h"
+#include "layers/BuyLifeLayer.h"
 #include "layers/DailySignLayer.h"
 #include "layers/QuitLayer.h"
 #include "layers/RateLayer.h"
 #include "layers/ShopLayer.h"
 #include "layers/ShowBonus.h"
 #include "layers/SpinLayer.h"
+#include "layers/StatusBarLayer.h"
 #include "scenes/StartScene.h"
+#include "utility/ProfileKeys.h"
+#include "utility/TimeRecorder.h"
 #include "utility/FunnyNumber.h"
 
 namespace popups::testing {
@@ -114,6 +118,24 @@ TEST_F(EconomyScreenshotTest, ShopShowsItsFivePacksWithTheirPeas) {
         expectDrawn(*picture, number->getParent()->convertToWorldSpace(number->getPosition()),
                     button + " peas");
     }
+}
+
+TEST_F(EconomyScreenshotTest, BuyLivesShowsThePriceOfTheClawsMissing) {
+    store.setIntegerForKey(profile::kCurrentClaws, 2);
+    store.setIntegerForKey(profile::kClawRemainderTime, 200);
+    TimeRecorder::recordCurrentInstant(profile::kLastQuitInstant);
+    StatusBarLayer* bar = StatusBarLayer::create();
+    ASSERT_NE(bar, nullptr);
+    scene->addChild(bar, 500);
+    BuyLifeLayer* popup = BuyLifeLayer::create(bar);
+    auto picture = render(popup, "buy_lives");
+    ASSERT_TRUE(picture);
+    expectDimmedCorner(*picture);
+    EXPECT_EQ(popup->getPriceNumber()->getNumber(), 150);
+    expectDrawn(*picture, worldOf(popup, "btn_bg_green_1"), "the buy button");
+    expectDrawn(*picture, worldOf(popup, "btn_close"), "the close button");
+    const FunnyNumber* price = popup->getPriceNumber();
+    expectDrawn(*picture, price->getParent()->convertToWorldSpace(price->getPosition()), "the price");
 }
 
 TEST_F(EconomyScreenshotTest, DailyRewardShowsTheDaysTakenAndTheGlowingButton) {

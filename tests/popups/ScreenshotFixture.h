@@ -91,10 +91,9 @@ protected:
         engine::TextureContainer::setEncryptionKey(pawpop::kTextureKey[0], pawpop::kTextureKey[1],
                                                    pawpop::kTextureKey[2], pawpop::kTextureKey[3]);
         engine::FileUtils::getInstance()->setAssetRoot(PAWPOP_ASSET_TREE);
-        for (const char* layout : {"csb/successlayer.csb", "csb/failurelayer.csb", "csb/pauselayer.csb"}) {
-            if (!engine::FileUtils::getInstance()->isFileExist(layout))
-                GTEST_SKIP() << "the built asset tree has no " << layout << " yet";
-        }
+        for (const char* layout : {"csb/successlayer.csb", "csb/failurelayer.csb", "csb/pauselayer.csb"})
+            ASSERT_TRUE(engine::FileUtils::getInstance()->isFileExist(layout))
+                << "the built asset tree has no " << layout;
         for (const auto& sheet : loading_content::kSheets) {
             ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
                 sheet.frameList, engine::TextureCache::getInstance()->addImage(sheet.texture)))

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Director.h"
+#include "engine/core/FailedLookup.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventDispatcher.h"
 #include "layers/ChapterTargetLayer.h"
@@ -12,23 +13,6 @@
 #include "scenes/MapScene.h"
 #include "scenes/StartScene.h"
 #include "tools/levelbot/HeadlessGame.h"
-
-/// Log lines that tell of something the game asked for and did not get: a frame, a file, an
-/// animation or one of its movements, a picture, a layout, or a popup that could not be made.
-inline const std::vector<std::string> kFailedLookupSigns = {
-    "Invalid spriteFrameName",  // a frame name no sheet holds
-    "no such file",             // a file the asset tree lacks
-    "no animation named",       // an armature or timeline animation never loaded
-    "no movement",              // a movement an armature lacks
-    "not a readable picture",   // a damaged picture
-    "no decoder",               // a picture of an unknown kind
-    "no texture",               // a sheet without its texture
-    "not valid XML",            // a damaged frame list, particle or level file
-    "skipped",                  // frames or entries left out of what was loaded
-    "could not",                // a scene, popup or level that could not be made
-    "cannot",                   // a file or picture that cannot be read
-    "dropped",                  // a request or reply of the platform that went nowhere
-};
 
 /// What a player's finger and patience do to the launched game: frames of 1/60 s, taps on
 /// nodes, and the way from the title through the map and a level's start popup into the level.
@@ -124,12 +108,8 @@ public:
     static std::vector<std::string> failedLookups(const std::vector<std::string>& log) {
         std::vector<std::string> failed;
         for (const std::string& line : log) {
-            for (const std::string& sign : kFailedLookupSigns) {
-                if (line.find(sign) != std::string::npos) {
-                    failed.push_back(line);
-                    break;
-                }
-            }
+            if (engine::tellsOfFailedLookup(line))
+                failed.push_back(line);
         }
         return failed;
     }

@@ -194,6 +194,56 @@ TEST_F(DesktopInputTest, ATouchHeldWhenTheWindowLeavesIsCancelled) {
     EXPECT_EQ(touches[1].at, Vec2(100, 100));
 }
 
+TEST_F(DesktopInputTest, TheRecorderHearsWhatTheGameIsGivenInOrder) {
+    using Kind = InputEvent::Kind;
+    DesktopInput input(*director, application);
+    std::vector<InputEvent> heardInputs;
+    input.setRecorder([&](const InputEvent& event) { heardInputs.push_back(event); });
+    input.handle(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 720, 1280));
+    input.handle(mouseMotion(3, 3));  // hovering: nothing for the game, nothing recorded
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 1180));
+    input.handle(mouseMotion(110, 1170));
+    input.deliver({.kind = Kind::TouchDown, .pointer = 1, .x = 300, .y = 400});  // a second finger
+    input.deliver({.kind = Kind::TouchDown, .pointer = 1, .x = 300, .y = 400});  // that cannot land twice
+    input.handle(key(SDL_KEYDOWN, SDLK_ESCAPE));
+    input.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    input.deliver({.kind = Kind::TouchDown, .pointer = 2, .x = 1, .y = 1});  // away: no touch lands
+    input.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+
+    const std::vector<InputEvent> expected = {
+        {.kind = Kind::Screen, .x = 720, .y = 1280},
+        {.kind = Kind::TouchDown, .pointer = 0, .x = 100, .y = 1180},
+        {.kind = Kind::TouchMove, .pointer = 0, .x = 110, .y = 1170},
+        {.kind = Kind::TouchDown, .pointer = 1, .x = 300, .y = 400},
+        {.kind = Kind::BackDown},
+        // Held fingers are taken away before the app leaves, each recorded.
+        {.kind = Kind::TouchCancel, .pointer = 0, .x = 110, .y = 1170},
+        {.kind = Kind::TouchCancel, .pointer = 1, .x = 300, .y = 400},
+        {.kind = Kind::Background},
+        {.kind = Kind::Foreground},
+    };
+    EXPECT_EQ(heardInputs, expected);
+    EXPECT_EQ(touches.size(), 5u) << "two began, one moved, two cancelled";
+    EXPECT_EQ(keyLog, (std::vector<std::string>{"back down"}));
+}
+
+TEST_F(DesktopInputTest, WhileAScriptPlaysTheWindowOnlyClosesTheGame) {
+    DesktopInput input(*director, application);
+    input.setScripted(true);
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 100));
+    input.handle(key(SDL_KEYDOWN, SDLK_ESCAPE));
+    input.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_TRUE(touches.empty());
+    EXPECT_TRUE(keyLog.empty());
+    EXPECT_TRUE(application.calls.empty());
+    input.deliver({.kind = InputEvent::Kind::BackDown});
+    EXPECT_EQ(keyLog, (std::vector<std::string>{"back down"}));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    input.handle(quit);
+    EXPECT_TRUE(input.isQuitRequested());
+}
+
 TEST_F(DesktopInputTest, ClosingTheWindowAsksToQuit) {
     DesktopInput input(*director, application);
     SDL_Event quit{};

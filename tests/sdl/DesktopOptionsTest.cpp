@@ -37,6 +37,15 @@ TEST(DesktopOptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_FALSE(none->level);
     EXPECT_FALSE(none->cat);
     EXPECT_TRUE(DesktopOptions::parse({"--help"}, &error)->help);
+
+    const auto recorded = DesktopOptions::parse({"--record", "r.rec", "--monkey=600", "--seed", "3"}, &error);
+    ASSERT_TRUE(recorded) << error;
+    EXPECT_EQ(recorded->record, "r.rec");
+    EXPECT_EQ(recorded->monkey, 600);
+    const auto replayed =
+        DesktopOptions::parse({"--replay=r.rec", "--headless", "--profile-dir", "p"}, &error);
+    ASSERT_TRUE(replayed) << error;
+    EXPECT_EQ(replayed->replay, "r.rec");
 }
 
 struct BadCase {
@@ -66,12 +75,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--level", "5,1,1"}, "board kind 1 to 4"}, BadCase{{"--level=1,0,1"}, "'1,0,1'"},
         BadCase{{"--level", "1,1,61"}, "chapter 1 to 60"}, BadCase{{"--level", "1,1,1,1"}, "'1,1,1,1'"},
         BadCase{{"--cat"}, "--cat needs 1 (pink)"}, BadCase{{"--cat", "4"}, "(got '4')"},
-        BadCase{{"--cat=0"}, "(got '0')"}));
+        BadCase{{"--cat=0"}, "(got '0')"}, BadCase{{"--record"}, "--record needs a file name"},
+        BadCase{{"--replay="}, "--replay needs a file name"}, BadCase{{"--monkey", "0"}, "--monkey needs"},
+        BadCase{{"--monkey", "10", "--frames", "5"}, "leave out --frames"},
+        BadCase{{"--replay", "r", "--seed", "1"}, "--replay takes the seed"},
+        BadCase{{"--replay", "r", "--level", "1,1,1"}, "--replay takes the seed"},
+        BadCase{{"--replay", "r", "--window", "90x160"}, "--replay takes the seed"},
+        BadCase{{"--replay", "r", "--record", "s"}, "--replay takes the seed"}));
 
 TEST(DesktopOptionsTest, UsageNamesEveryOption) {
     const std::string usage = DesktopOptions::usage();
-    for (const char* option : {"--headless", "--frames", "--screenshot", "--seed", "--window", "--assets",
-                               "--profile-dir", "--level", "--cat", "--help"}) {
+    for (const char* option :
+         {"--headless", "--frames", "--screenshot", "--seed", "--window", "--assets", "--profile-dir",
+          "--level", "--cat", "--record", "--replay", "--monkey", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -15,44 +15,6 @@
 
 namespace assetgen {
 
-bool writeIfChanged(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    namespace fs = std::filesystem;
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (in) {
-            const std::vector<std::uint8_t> old((std::istreambuf_iterator<char>(in)),
-                                                std::istreambuf_iterator<char>());
-            if (old == bytes) {
-                return true;
-            }
-        }
-    }
-    std::error_code ec;
-    const fs::path target(path);
-    if (target.has_parent_path()) {
-        fs::create_directories(target.parent_path(), ec);
-    }
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            engine::log("assetgen: cannot write %s; check that the folder is writable", temp.c_str());
-            return false;
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        engine::log("assetgen: cannot rename %s to %s: %s", temp.c_str(), path.c_str(), ec.message().c_str());
-        return false;
-    }
-    return true;
-}
-
-bool writeTextIfChanged(const std::string& path, const std::string& text) {
-    return writeIfChanged(path, std::vector<std::uint8_t>(text.begin(), text.end()));
-}
-
 namespace {
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {

@@ -8,15 +8,19 @@
 
 #include "tools/assetgen/Picture.h"
 #include "tools/assetgen/SheetPacker.h"
+#include "tools/formats/FileOutput.h"
 
 namespace assetgen {
 
-/// Writes the bytes to `path` (creating its folders) unless the file already holds exactly
-/// these bytes, so unchanged outputs keep their dates. Writes through a temporary file and a
-/// rename. False, with one log line, on failure.
-bool writeIfChanged(const std::string& path, const std::vector<std::uint8_t>& bytes);
+/// Writes the bytes to `path` unless the file already holds exactly these bytes (the tools'
+/// one writer, formats::writeFileIfChanged). False, with one log line, on failure.
+inline bool writeIfChanged(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    return formats::writeFileIfChanged(path, bytes) != formats::WriteResult::Failed;
+}
 /// As writeIfChanged, for a text file.
-bool writeTextIfChanged(const std::string& path, const std::string& text);
+inline bool writeTextIfChanged(const std::string& path, const std::string& text) {
+    return formats::writeFileIfChanged(path, text) != formats::WriteResult::Failed;
+}
 
 /// The picture as PNG bytes (cairo's encoder; no dates or other varying fields).
 std::vector<std::uint8_t> encodePng(const Picture& picture);

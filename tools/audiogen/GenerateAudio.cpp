@@ -4,12 +4,12 @@
 #include <atomic>
 #include <thread>
 
-#include "encode/FileOutput.h"
 #include "encode/Mp3Encoder.h"
 #include "encode/OggVorbisEncoder.h"
 #include "encode/WavEncoder.h"
 #include "engine/core/Log.h"
 #include "synth/Mastering.h"
+#include "tools/formats/FileOutput.h"
 
 namespace audiogen {
 
@@ -72,14 +72,14 @@ bool generateAudio(const std::string& outDir, const std::vector<std::string>& on
 
     // Each sound is independent of the others, so they are made side by side; what became
     // of each is reported afterwards, in catalogue order.
-    std::vector<std::optional<WriteResult>> outcomes(chosen.size());
+    std::vector<std::optional<formats::WriteResult>> outcomes(chosen.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < chosen.size(); i = next++) {
             std::optional<std::vector<std::uint8_t>> bytes =
                 encodeFor(*chosen[i], renderFinished(*chosen[i]));
             if (bytes)
-                outcomes[i] = writeFileIfChanged(outDir + "/audio/" + chosen[i]->file, *bytes);
+                outcomes[i] = formats::writeFileIfChanged(outDir + "/audio/" + chosen[i]->file, *bytes);
         }
     };
     std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, chosen.size());
@@ -92,7 +92,7 @@ bool generateAudio(const std::string& outDir, const std::vector<std::string>& on
 
     bool allMade = true;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
-        if (!outcomes[i] || *outcomes[i] == WriteResult::Failed) {
+        if (!outcomes[i] || *outcomes[i] == formats::WriteResult::Failed) {
             engine::log("audiogen: could not make audio/%s", chosen[i]->file.c_str());
             allMade = false;
         }

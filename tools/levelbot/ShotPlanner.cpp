@@ -20,13 +20,12 @@ std::optional<ShotPlanner::Forecast> ShotPlanner::forecast(float degrees, char c
 
 std::optional<ShotPlanner::Forecast> ShotPlanner::trace(float degrees) const {
     BubbleClear* board = game->getBoard();
-    const float radians = degrees * 3.14159265f / 180;
     const engine::Vec2 launch = game->getLaunchPoint();
     const float top = game->getVisibleSize().height;
     // Frame by frame, as the flight goes, so the path meets the board where the shot will.
     const float perFrame = scene_layout::flightDistance(game->getCat()->getPaceRatio(), kFrameSeconds);
     const ShotPath path = game->getShotPath();
-    FlyingShot shot{launch, {std::cos(radians), std::sin(radians)}};
+    FlyingShot shot{launch, scene_layout::aimDirection(degrees)};
     Forecast result;
     result.degrees = degrees;
     bool touched = false;

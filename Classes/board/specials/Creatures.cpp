@@ -68,6 +68,9 @@ void BubbleClear::placeLargeMonster(int row, int col, char code, const std::vect
     for (CellIndex cell : cells) {
         cellCode[cell.row][cell.col] = code;
         cellSprite[cell.row][cell.col] = node;
+        // A monster in the level's last rows reaches below them: its cells are rows in use,
+        // which shots, shakes and searches reach.
+        rowCount = std::max(rowCount, cell.row + 1);
     }
 }
 

@@ -52,6 +52,7 @@ std::vector<Recipe> layoutsSheet() {
         r.push_back(labelRecipe(name, 460, 80, text, titleText(54)));
     }
     r.push_back(labelRecipe("font_rate_ask.png", 460, 60, "Give us five stars!", captionText(34)));
+    r.push_back(labelRecipe("font_buylife_ask.png", 460, 60, "All your claws back now!", captionText(34)));
     r.push_back(labelRecipe("success_bonus.png", 160, 60, "Bonus", captionText(40)));
     r.push_back(labelRecipe("font_full.png", 110, 46, "FULL", buttonText(34, palette::kGreen)));
 
@@ -89,6 +90,8 @@ std::vector<Recipe> layoutsSheet() {
         cairo_restore(cr);
     }));
     r.push_back(drawn("cat_claw.png", 76, 76, [](cairo_t* cr) { clawIcon(cr, 38, 40, 66); }));
+    // The buy-lives popup's claw, drawn at the size it shows.
+    r.push_back(drawn("buylife_claw.png", 200, 200, [](cairo_t* cr) { clawIcon(cr, 100, 106, 176); }));
     r.push_back(drawn("pop_select1.png", 130, 130, [](cairo_t* cr) { catSlot(cr, 1); }));
     r.push_back(drawn("pop_select2.png", 130, 130, [](cairo_t* cr) { catSlot(cr, 2); }));
     r.push_back(drawn("pop_select3.png", 130, 130, [](cairo_t* cr) { catSlot(cr, 3); }));

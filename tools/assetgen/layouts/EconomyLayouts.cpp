@@ -53,7 +53,8 @@ LayoutDesc buyLife() {
                           {
                               titleRibbon("font_buylife", kPopFrameW, kRibbonY),
                               atZ(sprite("success_light", "success_light.png", 320, 470), 1),
-                              atZ(scaled(sprite("buylife_claw", "cat_claw.png", 320, 470), 2.6f), 2),
+                              atZ(sprite("buylife_claw", "buylife_claw.png", 320, 480), 2),
+                              sprite("font_buylife_ask", "font_buylife_ask.png", 320, 285),
                               // The popup writes the price at 60 % of the button's width.
                               sprite("btn_bg_green_1", "btn_bg_green.png", 320, 150,
                                      {sprite("peas_btn", "peas_btn.png", 80, kGreenButtonH / 2 + 2)}),

@@ -1,0 +1,139 @@
+// The desktop program as a player or a script starts it: seeded runs that repeat to the byte,
+// one clear line and exit code 2 for what cannot start, a second program refused on a profile
+// in use, and the monkey playing every screen for five minutes of game time, its recording
+// replaying to the same end.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ProfileLock.h"
+#include "ProgramRun.h"
+#include "TempFolder.h"
+
+namespace engine::testing {
+namespace {
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// Headless runs on the built asset tree, each in a folder of its own.
+class DesktopRunTest : public ::testing::Test {
+protected:
+    /// Runs pawpop headless on the built assets with `arguments`, in the test's folder.
+    ProgramRun run(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"--headless", "--assets", PAWPOP_ASSET_TREE});
+        return runPawpop(arguments, folder.path());
+    }
+    /// A seeded level run of `frames` frames; its screenshot and profile, as bytes.
+    std::pair<std::string, std::string> seededLevel(const std::string& name, const std::string& seed,
+                                                    int frames) {
+        const ProgramRun result =
+            run({"--seed", seed, "--level", "1,1,1", "--frames", std::to_string(frames), "--profile-dir",
+                 folder.file(name), "--screenshot", folder.file(name + ".png")});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return {bytesOf(folder.file(name + ".png")), bytesOf(folder.file(name + "/profile.dat"))};
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(DesktopRunTest, TwoSeededRunsOfALevelGiveTheSameScreenshotAndProfile) {
+    const auto first = seededLevel("first", "5", 900);
+    const auto second = seededLevel("second", "5", 900);
+    ASSERT_FALSE(first.first.empty());
+    ASSERT_FALSE(first.second.empty());
+    EXPECT_TRUE(first.first == second.first) << "the screenshots differ";
+    EXPECT_TRUE(first.second == second.second) << "the profiles differ";
+    EXPECT_FALSE(seededLevel("other", "6", 900).first == first.first) << "another seed, another board";
+}
+
+TEST_F(DesktopRunTest, WhatCannotStartIsOneLineAndExitCodeTwo) {
+    const std::string aFile = folder.write("not-a-folder", {'x'});
+    const std::string damaged = folder.write("damaged.rec", {'p', 'a', 'w', 'p', 'o', 'p', '\n'});
+    const std::string cutShort = [&] {
+        std::ofstream(folder.file("cut.rec")) << "pawpop-recording 1\nseed 1\nclock 2025-06-01 12:00:00\n"
+                                                 "screen 720 1280\n12 down 0 5 5\n";
+        return folder.file("cut.rec");
+    }();
+    const std::string good = [&] {
+        std::ofstream(folder.file("good.rec")) << "pawpop-recording 1\nseed 1\nclock 2025-06-01 12:00:00\n"
+                                                  "screen 720 1280\nend 2\n";
+        return folder.file("good.rec");
+    }();
+    std::filesystem::create_directories(folder.file("used"));
+    folder.write("used/profile.dat", {'P'});
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string line;  // what the one line says
+    };
+    const Case cases[] = {
+        {{"--assets", folder.file("no-such-folder")},
+         "--assets " + folder.file("no-such-folder") + ": there is no such folder"},
+        {{"--assets", aFile}, "--assets " + aFile + " is not a folder"},
+        {{"--replay", folder.file("none.rec"), "--profile-dir", folder.file("p")}, "there is no such file"},
+        {{"--replay", damaged, "--profile-dir", folder.file("p")},
+         "cannot replay " + damaged + ": line 1: not a recording"},
+        {{"--replay", cutShort, "--profile-dir", folder.file("p")}, "cut short: it has no end line"},
+        {{"--replay", good}, "--replay plays on a profile of its own"},
+        {{"--replay", good, "--profile-dir", folder.file("used")},
+         "(" + folder.file("used") + " holds a profile)"},
+        {{"--monkey", "10"}, "the monkey plays on a profile folder of its own"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[1]);
+        const ProgramRun result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, 2);
+        ASSERT_EQ(result.errorLines().size(), 1u) << result.err;
+        EXPECT_NE(result.err.find("pawpop: "), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find(c.line), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(DesktopRunTest, ASecondProgramOnTheSameProfileIsRefused) {
+    std::string error;
+    auto held = ProfileLock::acquire(folder.path(), &error);  // this test plays the first program
+    ASSERT_TRUE(held) << error;
+    const ProgramRun second = run({"--frames", "30", "--profile-dir", folder.path()});
+    EXPECT_EQ(second.exitCode, 1);
+    ASSERT_EQ(second.errorLines().size(), 1u) << second.err;
+    EXPECT_NE(second.err.find("pawpop: another Pawpop (process " + std::to_string(::getpid()) +
+                              ") is playing on the "
+                              "profile in " +
+                              folder.path()),
+              std::string::npos)
+        << second.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.file("profile.dat"))) << "the second program wrote nothing";
+
+    held.reset();
+    EXPECT_EQ(run({"--frames", "30", "--profile-dir", folder.path()}).exitCode, 0) << "free again";
+}
+
+TEST_F(DesktopRunTest, TheMonkeyPlaysFiveMinutesWithoutBreakingTheGameAndItsRecordingReplays) {
+    const ProgramRun monkey =
+        run({"--monkey", "18000", "--seed", "3", "--profile-dir", folder.file("monkey"), "--record",
+             folder.file("monkey.rec"), "--screenshot", folder.file("monkey.png")});
+    EXPECT_EQ(monkey.exitCode, 0) << monkey.lastErrorLine();
+    EXPECT_NE(monkey.err.find("pawpop: monkey: 18000 frames with seed 3, every check held"),
+              std::string::npos)
+        << monkey.lastErrorLine();
+    // It got past the loading screen to the title and the map without knowing either.
+    for (const char* screen : {"StartScene", "MapScene"})
+        EXPECT_NE(monkey.err.find(screen), std::string::npos) << screen;
+
+    const ProgramRun replay = run({"--replay", folder.file("monkey.rec"), "--profile-dir",
+                                   folder.file("replay"), "--screenshot", folder.file("replay.png")});
+    EXPECT_EQ(replay.exitCode, 0) << replay.lastErrorLine();
+    EXPECT_TRUE(bytesOf(folder.file("replay.png")) == bytesOf(folder.file("monkey.png")));
+    EXPECT_TRUE(bytesOf(folder.file("replay/profile.dat")) == bytesOf(folder.file("monkey/profile.dat")));
+}
+
+}  // namespace
+}  // namespace engine::testing
