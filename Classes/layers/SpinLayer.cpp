@@ -42,9 +42,7 @@ constexpr const char* kPointerName = "spin_reward_pointer";
 constexpr const char* kSpinButtonName = "btn_spin";
 constexpr const char* kPriceLabelName = "font_spin_free";
 constexpr const char* kPriceLabelFrame = "font_spin_costs.png";
-constexpr float kPriceLabelShift = 30;
-constexpr float kPriceNumberXShare = 0.25f;  // of the label's width, where the number ends
-constexpr float kPriceNumberYShare = 0.5f;
+constexpr float kPriceEndsAtX = 54;  // in the price label, a little before its pea
 // The wheel stands a little above the middle of the screen.
 constexpr float kLayoutYShare = 0.6f;
 
@@ -139,14 +137,16 @@ void SpinLayer::changeNotice() {
     showingPrice = true;
     if (auto* label = dynamic_cast<engine::Sprite*>(priceLabel))
         label->setSpriteFrame(kPriceLabelFrame);
-    priceLabel->setPositionX(priceLabel->getPositionX() + kPriceLabelShift);
-    if (FunnyNumber* price = FunnyNumber::create(NumberType::Yellow, true, 0, 0)) {
-        price->setNumber(kSpinPrice);
-        const engine::Size size = priceLabel->getContentSize();
-        price->setPosition(size.width * kPriceNumberXShare - price->getContentSize().width,
-                           size.height * kPriceNumberYShare);
-        priceLabel->addChild(price);
-    }
+    FunnyNumber* price = FunnyNumber::create(NumberType::Yellow, true, 0, 0);
+    if (!price)
+        return;
+    // "1,000 (pea) Spin": the price stands just before the label's pea, and the label moves
+    // right by half the price so the whole line stays centred under the wheel.
+    price->setNumber(kSpinPrice);
+    const float priceWidth = price->getContentSize().width;
+    price->setPosition(kPriceEndsAtX - priceWidth / 2, priceLabel->getContentSize().height / 2);
+    priceLabel->addChild(price);
+    priceLabel->setPositionX(priceLabel->getPositionX() + priceWidth / 2);
 }
 
 void SpinLayer::onTouchBegan(engine::Touch* touch) {

@@ -13,9 +13,9 @@
 #include "layers/SpinLayer.h"
 #include "layers/StatusBarLayer.h"
 #include "scenes/StartScene.h"
+#include "utility/FunnyNumber.h"
 #include "utility/ProfileKeys.h"
 #include "utility/TimeRecorder.h"
-#include "utility/FunnyNumber.h"
 
 namespace popups::testing {
 namespace {
@@ -169,6 +169,7 @@ TEST_F(EconomyScreenshotTest, LuckySpinRestsOnThePrizeItShows) {
 
     engine::Random::seed(5);
     spin->spinForReward();
+    spin->changeNotice();
     stepSeconds(3.95f);
     bool shown = false;
     for (engine::Node* child : spin->getChildren())

@@ -5,6 +5,7 @@
 
 #include "EconomyFixture.h"
 #include "engine/core/Random.h"
+#include "engine/input/EventListener.h"
 #include "engine/ui/ActionTimeline.h"
 #include "layers/ShopLayer.h"
 #include "layers/ShowBonus.h"
@@ -266,6 +267,28 @@ TEST_F(SpinLayerTest, TheShopItOpenedOutlivesItSafely) {
     shop->close();
     stepFrames(1);
     EXPECT_EQ(countOfKind<ShopLayer>(scene), 0);
+}
+
+// The back key takes the reward display away first, then the wheel; the screen under it never
+// hears the key.
+TEST_F(SpinLayerTest, TheBackKeyClosesTheRewardDisplayThenTheWheel) {
+    int screenHeard = 0;
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [&screenHeard](engine::KeyCode) { ++screenHeard; };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, widget);
+    engine::RefPtr<SpinLayer> popup = openSpin();
+    tap(nodeOf(popup.get(), "btn_spin"));
+    stepSeconds(4);
+    ASSERT_EQ(countOfKind<ShowBonus>(popup.get()), 1);
+    pressBack();
+    EXPECT_EQ(countOfKind<ShowBonus>(popup.get()), 0);
+    EXPECT_EQ(popup->getParent(), scene);
+    pressBack();
+    EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_FALSE(spinOpen);
+    EXPECT_EQ(screenHeard, 0);
+    pressBack();
+    EXPECT_EQ(screenHeard, 1);
 }
 
 TEST_F(SpinLayerTest, TheRewardDisplayShowsEachPrizeAndGoesWithATouch) {
