@@ -212,6 +212,12 @@ TEST_F(ScreenshotTest, SdlsRendererUploadsTexturesOnceAndFreesThemWithTheirTextu
         picture.reset();
         stepFrames(1);  // the sprites and the texture go at the end of the frame
         EXPECT_EQ(onScreen->getUploadedTextureCount(), 0u);
+
+        // A texture the cache holds goes up before anything draws it.
+        TextureCache::getInstance()->addTexture("ahead.png", solid(8, 8, {255, 0, 0, 255}));
+        stepFrames(1);
+        EXPECT_EQ(onScreen->getUploadedTextureCount(), 1u);
+        TextureCache::getInstance()->removeTextureForKey("ahead.png");
         director->setRenderBackend(nullptr);
     }
     SDL_DestroyWindow(window);
