@@ -141,9 +141,7 @@ void StatusBarLayer::addNumbers() {
     clawCount->setScale(kClawCountScale);
     leftPanel->addChild(clawCount);
 
-    timerColon = engine::Sprite::createWithSpriteFrameName(kColonFrame);
-    if (!timerColon)
-        timerColon = engine::Sprite::create();
+    timerColon = engine::Sprite::createWithSpriteFrameNameOrEmpty(kColonFrame);
     timerColon->setPosition(fullLabel->getPosition() + kColonOffset);
     leftPanel->addChild(timerColon);
     timerMinutes = FunnyNumber::create(NumberType::White, false, 0, 0);

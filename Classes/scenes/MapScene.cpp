@@ -200,9 +200,7 @@ void MapScene::addCatTag(int level) {
         return;
     char picture[24];
     std::snprintf(picture, sizeof picture, kCatTagPicture, cat_choice::currentCat());
-    catTag = engine::Sprite::createWithSpriteFrameName(picture);
-    if (!catTag)
-        catTag = engine::Sprite::create();
+    catTag = engine::Sprite::createWithSpriteFrameNameOrEmpty(picture);
     catTag->setAnchorPoint({0.5f, 0});
     // The marker starts on the level last played and goes on from there if it moved.
     const int last = std::clamp(
@@ -331,9 +329,7 @@ void MapScene::addMapBar() {
 
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     auto button = [this](const char* picture) {
-        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(picture);
-        if (!sprite)
-            sprite = engine::Sprite::create();
+        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameNameOrEmpty(picture);
         sprite->setScale(scaleY);
         addChild(sprite, kMapButtonZ);
         return sprite;

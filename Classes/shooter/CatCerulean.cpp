@@ -31,10 +31,8 @@ void CatCerulean::initCatAnimation() {
 }
 
 engine::Sprite* CatCerulean::addPart(const char* frame, engine::Vec2 anchor, int z) {
-    engine::Sprite* part = engine::Sprite::createWithSpriteFrameName(frame);
-    // A missing picture is logged by the engine; the slingshot still works, unseen.
-    if (!part)
-        part = engine::Sprite::create();
+    // Without its picture the part is still there: the slingshot works, unseen.
+    engine::Sprite* part = engine::Sprite::createWithSpriteFrameNameOrEmpty(frame);
     part->setAnchorPoint(anchor);
     part->setPosition(preparedPos);
     addChild(part, z);

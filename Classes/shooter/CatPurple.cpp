@@ -10,13 +10,6 @@ namespace {
 
 constexpr int kRecoilActionTag = 1;
 
-/// A sprite of `frame`, or an empty one when it is missing (logged by the engine), so the
-/// cannon still turns and fires unseen.
-engine::Sprite* spriteOrEmpty(const char* frame) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
-    return sprite ? sprite : engine::Sprite::create();
-}
-
 }  // namespace
 
 CatPurple* CatPurple::create() {
@@ -29,12 +22,13 @@ void CatPurple::initCatAnimation() {
 
 void CatPurple::initOthers() {
     paceRatio = shooter::kPurplePaceRatio;
-    cannon = spriteOrEmpty(shooter::kCannonFrame);
+    // Without their pictures the cannon still turns and fires, unseen.
+    cannon = engine::Sprite::createWithSpriteFrameNameOrEmpty(shooter::kCannonFrame);
     cannon->setAnchorPoint(shooter::kCannonAnchor);
     cannon->setScale(shooter::kCannonScale);
     cannon->setPosition(preparedPos);
     addChild(cannon, shooter::kCannonZOrder);
-    cannonBase = spriteOrEmpty(shooter::kCannonBaseFrame);
+    cannonBase = engine::Sprite::createWithSpriteFrameNameOrEmpty(shooter::kCannonBaseFrame);
     cannonBase->setAnchorPoint(shooter::kCannonBaseAnchor);
     cannonBase->setPosition(preparedPos);
     addChild(cannonBase, shooter::kCannonBaseZOrder);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/assets/SpriteFrameCache.h"
-#include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
@@ -30,12 +29,8 @@ constexpr const char* kPlusFrame = "whiteplus.png";
 }  // namespace
 
 GameItems* GameItems::createWithSpriteFrameName(const std::string& name, int index, int price) {
-    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-    if (!frame) {
-        engine::log("Invalid spriteFrameName: %s", name.c_str());
-        return nullptr;
-    }
-    return createWithSpriteFrame(frame, index, price);
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findSpriteFrame(name);
+    return frame ? createWithSpriteFrame(frame, index, price) : nullptr;
 }
 
 GameItems* GameItems::createWithSpriteFrame(engine::SpriteFrame* frame, int index, int price) {
