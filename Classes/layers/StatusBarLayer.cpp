@@ -1,7 +1,6 @@
 #include "layers/StatusBarLayer.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <optional>
 #include <utility>

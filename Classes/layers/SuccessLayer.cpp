@@ -1,8 +1,6 @@
 #include "layers/SuccessLayer.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 #include <string>
 
 #include "engine/actions/Actions.h"
@@ -139,12 +137,11 @@ void SuccessLayer::updateChapInfo() {
     if (store.getIntegerForKey(nextKey, profile::kChapterStarsLocked) == profile::kChapterStarsLocked)
         store.setIntegerForKey(nextKey, profile::kChapterStarsOpen);
 
-    const int peas = store.getIntegerForKey(profile::kCurrentPeas, profile::kCurrentPeasDefault);
     if (previous < stars)
         store.setIntegerForKey(profile::chapterStarsKey(chapter), stars);
 
     store.setIntegerForKey(profile::kLastPlayedChapter, chapter);
-    store.setIntegerForKey(profile::kCurrentPeas, Rewards::saturatingAdd(peas, bonusPeas()));
+    Rewards::addPeas(bonusPeas(), profile::kCurrentPeasDefault);
     if (store.getIntegerForKey(profile::kHighPlayedChapter, kHighChapterUpdateDefault) < chapter)
         store.setIntegerForKey(profile::kHighPlayedChapter, chapter);
     cat_choice::openCatsForWin(chapter);

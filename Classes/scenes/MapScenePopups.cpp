@@ -1,8 +1,6 @@
 // What the map opens: the level-start popup, the level rewards with the rating popup, and
 // the economy popups. The shop opens where every screen opens it (openShopOver).
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"

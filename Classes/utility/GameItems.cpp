@@ -7,6 +7,7 @@
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
 #include "utility/ProfileKeys.h"
+#include "utility/Rewards.h"
 
 namespace {
 
@@ -112,13 +113,10 @@ bool GameItems::useItem() {
 }
 
 bool GameItems::buyItem() {
-    engine::SettingsStore& store = engine::SettingsStore::get();
-    const int peas = store.getIntegerForKey(profile::kCurrentPeas, profile::kCurrentPeasDefault);
     // The balance must exceed the price: paying it all is not allowed.
-    if (price >= peas)
+    if (price >= Rewards::getPeas())
         return false;
-    store.setIntegerForKey(profile::kCurrentPeas, peas - price);
-    return true;
+    return Rewards::spendPeas(price);
 }
 
 void GameItems::showPrice(bool shown) {
