@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/ScrollView.h"
+#include "scenes/ChapterTable.h"
 
 class StatusBarLayer;
 
@@ -28,7 +29,7 @@ class Touch;
 class MapScene : public engine::Layer, public QuorvelUtil {
 public:
     /// The number of levels on the map.
-    static constexpr int kChapterCount = 60;
+    static constexpr int kChapterCount = ChapterTable::kChapterCount;
 
     /// A new scene holding a new map.
     static engine::Scene* createScene();
