@@ -119,10 +119,9 @@ bool SuccessLayer::init(int chapterWon, int starsWon, int scoreMade) {
     buttons.setReleaseOrder({{btnMenu, [this] { clickBtnMenu(); }},
                              {btnNext, [this] { clickBtnNext(); }},
                              {btnShare, [this] { share(); }}});
-    PopupButtons::listen(
+    buttons.listenForTouches(
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchEnded(touch); },
-        [this](engine::Touch*) { buttons.restoreAll(); });
+        [this](engine::Touch* touch) { onTouchEnded(touch); });
     scheduleOnce([this](float dt) { showStars(dt); }, kStarsDelay, kStarsKey);
 
     addScreenEvents(UserMoment::SuccessEntry, std::to_string(chapter));
