@@ -1,7 +1,6 @@
 #include "shooter/CatCerulean.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
@@ -14,10 +13,6 @@ constexpr const char* kElasticKey = "refreshElasticPosition";
 /// A node's origin in `space`'s coordinates, through world space.
 engine::Vec2 originIn(const engine::Node* space, const engine::Node* point) {
     return space->convertToNodeSpace(point->getParent()->convertToWorldSpace(point->getPosition()));
-}
-
-float degreesOf(engine::Vec2 v) {
-    return std::atan2(v.y, v.x) * shooter::kDegreesPerRadian;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "board/CellCode.h"
 #include "engine/actions/Actions.h"
-#include "engine/input/Touch.h"
 #include "shooter/ShooterConstants.h"
 #include "utility/AudioMgr.h"
 
@@ -77,9 +76,7 @@ void CatPurple::onTouchEnded(engine::Touch*) {
 
 bool CatPurple::touchToShoot(engine::Touch* touch, bool busy) {
     cannonTouched = false;
-    if (!Cats::touchToShoot(touch, busy) || busy)
-        return false;
-    return touchInShooterSpace(touch).y > 0;
+    return firesAboveLaunchPoint(touch, busy);
 }
 
 void CatPurple::playShootSound() {
