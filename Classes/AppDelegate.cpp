@@ -11,6 +11,8 @@
 namespace {
 
 constexpr double kFrameInterval = 1.0 / 60.0;
+// The picture around the game where the window is wider or narrower than a phone or tablet.
+constexpr const char* kSideArt = "map/bj3.jpg";
 
 }  // namespace
 
@@ -19,6 +21,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // own rule, so what is left to choose here is the frame rate and the first scene.
     engine::Director* director = engine::Director::getInstance();
     director->setAnimationInterval(kFrameInterval);
+    // A window wider than a tablet or narrower than a phone shows the game in a column with
+    // the title's sky around it.
+    director->setSideArt(kSideArt);
     engine::Scene* loading = LoadingScene::createScene();
     if (!loading) {
         engine::log("AppDelegate: the loading scene could not be made");

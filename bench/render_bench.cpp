@@ -1,5 +1,5 @@
-// Frame cost of the SDL software renderer: 1,000 sprites cut from one sheet, drawn off-screen
-// at 800 × 1280 pixels (the path of a machine without a GPU renderer, and of screenshots).
+// Frame cost of the CPU rasterizer: 1,000 sprites cut from one sheet, drawn whole off-screen
+// at 800 × 1280 pixels (the path of a window without a graphics card, and of screenshots).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -60,6 +60,7 @@ void BM_SoftwareRender1000Sprites(benchmark::State& state) {
     director->step(0);
 
     auto backend = SdlRenderBackend::createOffscreen(800, 1280);
+    backend->setPartialRedraw(false);  // the cost of a whole frame, as after a change of screen
     RenderQueue queue;
     for (auto _ : state) {
         director->renderScene(queue);
@@ -72,8 +73,8 @@ void BM_SoftwareRender1000Sprites(benchmark::State& state) {
     backend.reset();
     director->reset();
 }
-// rotated:1 turns every sprite (triangles); rotated:0 keeps them upright, which SDL's
-// software renderer draws as rectangle copies.
+// rotated:1 turns every sprite (triangles); rotated:0 keeps them upright, which the CPU
+// rasterizer draws as rectangles.
 BENCHMARK(BM_SoftwareRender1000Sprites)->ArgName("rotated")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

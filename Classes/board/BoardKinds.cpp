@@ -14,12 +14,11 @@ BubbleClear* createBoard(int level) {
     return Kind::create(level);
 }
 
-// The spin and swing boards do not turn or swing yet, so their levels cannot be won.
 const std::array<BoardKind, 4> kKinds = {{
     {BoardKinds::kClassic, "classic", "classicalbubble.xml", &createBoard<ClassicalBubble>, true, true},
-    {BoardKinds::kSlide, "slide", "slidebubble.xml", &createBoard<SlideBubble>, false, false},
-    {BoardKinds::kSpin, "spin", "spinbubble.xml", &createBoard<SpinBubble>, true, false},
-    {BoardKinds::kSwing, "swing", "swingbubble.xml", &createBoard<SwingBubble>, true, false},
+    {BoardKinds::kSlide, "slide", "slidebubble.xml", &createBoard<SlideBubble>, false, true},
+    {BoardKinds::kSpin, "spin", "spinbubble.xml", &createBoard<SpinBubble>, true, true},
+    {BoardKinds::kSwing, "swing", "swingbubble.xml", &createBoard<SwingBubble>, true, true},
 }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "board/BoardSearch.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/BoardRules.h"
 #include "board/CellTraits.h"
@@ -37,6 +38,29 @@ std::optional<CellIndex> BoardSearch::freeCell(const BoardGrid& grid, int startR
             if (grid.at(row, col) != CellCode::kEmpty)
                 continue;
             const float distance = point.distance(centre);
+            if (distance <= reach && distance < best) {
+                chosen = CellIndex{row, col};
+                best = distance;
+            }
+        }
+    }
+    return chosen;
+}
+
+std::optional<CellIndex> BoardSearch::nearestFreeCell(const BoardGrid& grid, engine::Vec2 point) {
+    const float reach = BoardRules::kDockRadii * grid.radius;
+    const float pitch = BoardGeometry::rowPitch(grid.radius);
+    const float rowsDown = (rowCentreY(grid, 0) - point.y) / pitch;
+    const int firstRow = std::max(static_cast<int>(std::ceil(rowsDown - reach / pitch)), 0);
+    const int lastRow =
+        std::min(static_cast<int>(std::floor(rowsDown + reach / pitch)), BoardGrid::kMaxRows - 1);
+    float best = BoardRules::kDockSearchStartRadii * grid.radius;
+    std::optional<CellIndex> chosen;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int col = 0; col < grid.columnCount; ++col) {
+            if (grid.at(row, col) != CellCode::kEmpty)
+                continue;
+            const float distance = point.distance(grid.centre(row, col));
             if (distance <= reach && distance < best) {
                 chosen = CellIndex{row, col};
                 best = distance;

@@ -13,6 +13,13 @@ struct ShotContact {
     std::vector<CellIndex> touched;
 };
 
+/// Where a shot that touched the board settles: the point it docks from (the contact, or
+/// where the board's rule holds it) and the free cell it takes; no cell: it bursts there.
+struct DockChoice {
+    engine::Vec2 point;
+    std::optional<CellIndex> cell;
+};
+
 /// The board's searches on a plain grid, with no sprites and no scene: where a shot docks,
 /// what it touches on its way, the group it joins, what still hangs from the anchor and what
 /// the shake reaches. The board, the aiming line and the level bot all ask these, so a rule
@@ -29,6 +36,10 @@ public:
     /// (never past the grid's last row). Ties keep the first found: the upper row, then the
     /// left cell. Nothing when no free cell is near.
     static std::optional<CellIndex> freeCell(const BoardGrid& grid, int startRow, engine::Vec2 point);
+    /// The free cell ("0") nearest `point` within two radii, in whichever rows lie that close:
+    /// the docking of a board that turns, which a shot may meet from any side. Ties keep the
+    /// first found: the upper row, then the left cell. Nothing when no free cell is near.
+    static std::optional<CellIndex> nearestFreeCell(const BoardGrid& grid, engine::Vec2 point);
 
     /// What a flying bubble centred on `point` meets, in the rows near it, row by row and left
     /// to right.

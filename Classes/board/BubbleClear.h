@@ -8,6 +8,7 @@
 
 #include "board/BoardGeometry.h"
 #include "board/BoardGrid.h"
+#include "board/BoardSearch.h"
 #include "board/CellCode.h"
 #include "board/CellTraits.h"
 #include "engine/core/Sprite.h"
@@ -134,6 +135,17 @@ public:
     /// it passes and may turn vy at the top edge; `testOnly` (the aiming line) breaks nothing
     /// and records nothing.
     virtual bool touchedBubble(engine::Vec2 worldPoint, float& vx, float& vy, bool testOnly);
+    /// The aiming line's collision test for a shot at `worldPoint` that lies at `boardPoint`
+    /// in the board frame the caller chose (worldToBoardIn); it breaks and records nothing and
+    /// may turn vy at the top edge.
+    bool touchesAt(engine::Vec2 worldPoint, engine::Vec2 boardPoint, float& vx, float& vy) const;
+    /// The map from world points into the board's own frame as it will stand `seconds` from
+    /// now, as far as the board foresees its own motion (the swinging web does); the others
+    /// give the frame they have now.
+    virtual engine::AffineTransform worldToBoardIn(float seconds) const;
+    /// Where a shot that touched at `contact` (board frame) settles on `grid`: the classic
+    /// rule holds the point down to row 0's line and looks in its row and the one below.
+    virtual DockChoice chooseDock(const BoardGrid& grid, engine::Vec2 contact) const;
     /// Settles a shot of `code` that touched the board at `worldPoint`, starts its effects and
     /// schedules the connection check after them; returns how long the effects take.
     virtual float dockBubble(engine::Vec2 worldPoint, char code, float pace);
@@ -414,6 +426,13 @@ protected:
     void placeBelowScreen(float centreHeightFraction);
     /// A point of the game scene in board coordinates.
     engine::Vec2 sceneToBoard(engine::Vec2 scenePoint) const;
+    /// The map from world points into the board's frame as it would stand turned `degrees`
+    /// further (clockwise) about its pivot.
+    engine::AffineTransform worldToBoardTurnedBy(float degrees) const;
+    /// How far the board still moves before its running moves (entry, scroll, bump) end.
+    engine::Vec2 restOffset() const;
+    /// The scroll of one second by `dy` in the game scene, on top of any move still running.
+    void scrollBy(float dy);
     /// The lowest row in use (row 0 when the board is empty).
     int lowestRow() const { return rowCount > 0 ? rowCount - 1 : 0; }
     /// A sprite of a code's picture at a cell, added to the board; nullptr when the picture is missing.
@@ -515,6 +534,20 @@ protected:
     std::shared_ptr<int> fallNum;
 
 private:
+    /// What a shot's position means before its cells are looked at.
+    enum class Approach {
+        Away,        ///< out of reach of every cell: no touch
+        DockNow,     ///< at the ceiling line, or back down low on a kick-back board
+        AmongCells,  ///< near the cells: what it meets decides
+    };
+    /// The first part of the collision test: the turn at the top edge (it may reverse vy)
+    /// and where the point `p` (board frame) lies.
+    Approach approachOf(engine::Vec2 worldPoint, engine::Vec2 p, float& vy, bool testOnly) const;
+    /// True when `p` (board frame) lies within touch reach of the box of the cells' centres,
+    /// the bottom left open.
+    bool withinReachOfCells(engine::Vec2 p) const;
+    /// Records `cell` as the docking cell (none: −1, −1); true when there is one.
+    bool takeDockCell(std::optional<CellIndex> cell);
     /// The burst of a shot that found no free cell near `point`.
     void burstShot(engine::Vec2 point);
     /// True when the level target counts fish, which refill the top row.

@@ -11,23 +11,56 @@
 #include "engine/armature/Armature.h"
 #include "utility/AudioMgr.h"
 
-bool BubbleClear::touchedBubble(engine::Vec2 worldPoint, float& vx, float& vy, bool testOnly) {
-    const engine::Vec2 p = convertToNodeSpace(worldPoint);
-    const engine::Vec2 topLeft = cellPosition[0][0];
+BubbleClear::Approach BubbleClear::approachOf(engine::Vec2 worldPoint, engine::Vec2 p, float& vy,
+                                              bool testOnly) const {
     if (topKickBackEnabled) {
         // Only a shot still rising turns: one already on its way down stays on it.
         if (worldPoint.y > topLine.y && vy > 0)
             vy = -vy;
-        if (p.y > topLeft.y || p.x < topLeft.x || p.x > cellPosition[0][columnCount - 1].x)
-            return false;
+        if (!withinReachOfCells(p))
+            return Approach::Away;
         if (!testOnly && worldPoint.y < BoardRules::kKickBackDockHeightFraction * visibleSize.height)
-            return true;  // it came back down: docked where it is, where it will burst
-    } else if (p.y >= topLeft.y) {
-        return true;  // the ceiling line
+            return Approach::DockNow;  // it came back down: docked where it is, where it will burst
+    } else if (p.y >= cellPosition[0][0].y) {
+        return Approach::DockNow;  // the ceiling line
+    }
+    return Approach::AmongCells;
+}
+
+// The board's outline in its own frame, which turns with a board that turns: a shot may meet
+// its cells from any side, so every point within touch reach of a cell is looked at.
+bool BubbleClear::withinReachOfCells(engine::Vec2 p) const {
+    const float reach = BoardRules::kTouchReachRadii * bubbleRadius;
+    const engine::Vec2 topLeft = cellPosition[0][0];
+    const float right = cellPosition[1][columnCount - 1].x;  // odd rows reach a radius further
+    return p.y <= topLeft.y + reach && p.x >= topLeft.x - reach && p.x <= right + reach;
+}
+
+bool BubbleClear::touchesAt(engine::Vec2 worldPoint, engine::Vec2 boardPoint, float&, float& vy) const {
+    switch (approachOf(worldPoint, boardPoint, vy, true)) {
+        case Approach::Away:
+            return false;
+        case Approach::DockNow:
+            return true;
+        case Approach::AmongCells:
+            break;
+    }
+    return !BoardSearch::contact(getGrid(), boardPoint).touched.empty();
+}
+
+bool BubbleClear::touchedBubble(engine::Vec2 worldPoint, float& vx, float& vy, bool testOnly) {
+    const engine::Vec2 p = convertToNodeSpace(worldPoint);
+    if (testOnly)
+        return touchesAt(worldPoint, p, vx, vy);
+    switch (approachOf(worldPoint, p, vy, false)) {
+        case Approach::Away:
+            return false;
+        case Approach::DockNow:
+            return true;
+        case Approach::AmongCells:
+            break;
     }
     const ShotContact met = BoardSearch::contact(getGrid(), p);
-    if (testOnly)
-        return !met.touched.empty();
     shotVelocity = {vx, vy};
     touchedCells.clear();
     for (CellIndex cell : met.broken)
@@ -40,24 +73,31 @@ bool BubbleClear::touchedBubble(engine::Vec2 worldPoint, float& vx, float& vy, b
     return !touchedCells.empty();
 }
 
+engine::AffineTransform BubbleClear::worldToBoardIn(float) const {
+    return getWorldToNodeTransform();
+}
+
+DockChoice BubbleClear::chooseDock(const BoardGrid& grid, engine::Vec2 contact) const {
+    const engine::Vec2 point = BoardSearch::dockPoint(grid, contact);
+    return {point, BoardSearch::freeCell(grid, BoardSearch::dockStartRow(grid, point), point)};
+}
+
 float BubbleClear::dockBubble(engine::Vec2 worldPoint, char code, float pace) {
-    engine::Vec2 p = convertToNodeSpace(worldPoint);
     roundOver = false;
     dockBusy = true;
     lastShotCode = code;
-    const BoardGrid grid = getGrid();
-    p = BoardSearch::dockPoint(grid, p);
-    const int startRow = BoardSearch::dockStartRow(grid, p);
+    const DockChoice dock = chooseDock(getGrid(), convertToNodeSpace(worldPoint));
+    const engine::Vec2 p = dock.point;
     gamezoneElastic(shotVelocity.y > 0);
 
     // The item shots' own animations are not waited for.
     float delay = 0;
     if (auto effect = specialEffectsOf(code).shot) {
         if (CellTraits::of(code).shotChoosesCell)
-            findDockIndex(startRow, p);
+            takeDockCell(dock.cell);
         (this->*effect)(p);
     } else {
-        const bool found = findDockIndex(startRow, p);
+        const bool found = takeDockCell(dock.cell);
         bubbleTouchEffect(worldPoint, pace);
         // The slack keeps a pace of 1.2 at three rings despite its float rounding.
         const int shakeReach =
@@ -76,16 +116,19 @@ float BubbleClear::dockBubble(engine::Vec2 worldPoint, char code, float pace) {
     return delay;
 }
 
+bool BubbleClear::takeDockCell(std::optional<CellIndex> cell) {
+    dockRow = cell ? cell->row : -1;
+    dockCol = cell ? cell->col : -1;
+    return cell.has_value();
+}
+
 void BubbleClear::burstShot(engine::Vec2 point) {
     playBoardAnimation(BoardRules::kBurstAnimation, point, 0, BoardRules::kBurstSeconds);
     AudioMgr::playBubbleClearSound();
 }
 
 bool BubbleClear::findDockIndex(int startRow, engine::Vec2 point) {
-    const std::optional<CellIndex> cell = BoardSearch::freeCell(getGrid(), startRow, point);
-    dockRow = cell ? cell->row : -1;
-    dockCol = cell ? cell->col : -1;
-    return cell.has_value();
+    return takeDockCell(BoardSearch::freeCell(getGrid(), startRow, point));
 }
 
 float BubbleClear::dockBubbleMatch3(int shakeReach, char code, engine::Vec2 point) {

@@ -1,6 +1,7 @@
 // Where the board stands in the game scene: its placement, the scroll after each shot,
 // the rows on screen and the docking bump.
 #include <algorithm>
+#include <cmath>
 
 #include "board/BubbleClear.h"
 #include "engine/actions/Actions.h"
@@ -13,6 +14,7 @@ constexpr float kScrollSeconds = 1.0f;
 constexpr float kScrollSlackRows = 3;  // the lowest row may stray this many rows from the centre line
 constexpr float kBumpRadii = 0.3f;
 constexpr float kBumpSeconds = 0.15f;
+constexpr float kRadiansPerDegree = 3.14159265f / 180;
 
 }  // namespace
 
@@ -50,13 +52,16 @@ void BubbleClear::placeBelowScreen(float centreHeightFraction) {
 
 void BubbleClear::relocatePosition(float) {
     refreshMaxRow();
-    localCentre = sceneToBoard(centrePoint);
+    // Measured where the board comes to rest, so a scroll or bump still running is counted in
+    // and the new scroll lands where the rule puts it instead of adding to the old one.
+    const engine::Vec2 toRest = restOffset();
+    localCentre = sceneToBoard(centrePoint - toRest);
     if (rowCount > 0) {
         const float pitch = BoardGeometry::rowPitch(bubbleRadius);
         const float limit = kScrollSlackRows * pitch;
         const float offCentre = cellPosition[rowCount - 1][0].y - localCentre.y;
-        const float low = getVecInParent(cellPosition[rowCount - 1][0]).y;
-        const float top = getVecInParent(cellPosition[0][0]).y;
+        const float low = getVecInParent(cellPosition[rowCount - 1][0]).y + toRest.y;
+        const float top = getVecInParent(cellPosition[0][0]).y + toRest.y;
         float dy = 0;
         if (offCentre > limit && top > topLine.y) {
             // Come down until the lowest row reaches the centre line or the top row the top
@@ -66,9 +71,35 @@ void BubbleClear::relocatePosition(float) {
             dy = centrePoint.y - low;
         }
         if (dy != 0)
-            runAction(engine::MoveTo::create(kScrollSeconds, getPosition() + engine::Vec2{0, dy}));
+            scrollBy(dy);
     }
     roundOver = true;
+}
+
+engine::AffineTransform BubbleClear::worldToBoardTurnedBy(float degrees) const {
+    // Turned about the pivot, which stands at the board's position in its parent; clockwise
+    // positive in a y-up space, as nodes turn.
+    const float radians = degrees * kRadiansPerDegree;
+    engine::AffineTransform turn;
+    turn.a = turn.d = std::cos(radians);
+    turn.b = -std::sin(radians);
+    turn.c = std::sin(radians);
+    const engine::Vec2 pivot = getPosition();
+    turn.tx = pivot.x - (turn.a * pivot.x + turn.c * pivot.y);
+    turn.ty = pivot.y - (turn.b * pivot.x + turn.d * pivot.y);
+    const engine::AffineTransform parentToWorld =
+        getParent() ? getParent()->getNodeToWorldTransform() : engine::AffineTransform::identity();
+    return (parentToWorld * turn * getNodeToParentTransform()).inverse();
+}
+
+engine::Vec2 BubbleClear::restOffset() const {
+    return getSettledPosition() - getPosition();
+}
+
+void BubbleClear::scrollBy(float dy) {
+    // A move by, not a move to: moves stack, so this one adds exactly dy to wherever the moves
+    // still running take the board.
+    runAction(engine::MoveBy::create(kScrollSeconds, {0, dy}));
 }
 
 void BubbleClear::refreshMaxRow() {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "board/BoardRules.h"
+#include "utility/FunnyNumber.h"
+
 void HexagonBoard::initMapData() {
     rowCount = kStartSize;
     totalBubbles = kStartTotalBubbles;
@@ -52,4 +55,34 @@ void HexagonBoard::update(float dt) {
                 shine->setRotation(upright);
         }
     }
+}
+
+std::vector<CellIndex> HexagonBoard::connectionAnchors(const BoardGrid&) const {
+    return {anchorCell()};
+}
+
+void HexagonBoard::specialWinOrLose() {
+    if (anchorFreed)
+        return;
+    if (!hasRemainderBubbles()) {
+        anchorFreed = true;
+        countAnchorFreed();
+        gameWin();
+        return;
+    }
+    if (remainderNumber && remainderNumber->getNumber() <= 0)
+        outofbubbles();
+}
+
+bool HexagonBoard::hasRemainderBubbles() {
+    const std::vector<CellIndex> hanging =
+        BoardSearch::cellsMarked(getGrid(), clearMark, BoardRules::kMarkInGroup);
+    return std::any_of(hanging.begin(), hanging.end(), [this](CellIndex cell) {
+        const char code = cellCode[cell.row][cell.col];
+        return code != anchorCode() && !CellCode::isVacant(code);
+    });
+}
+
+DockChoice HexagonBoard::chooseDock(const BoardGrid& grid, engine::Vec2 contact) const {
+    return {contact, BoardSearch::nearestFreeCell(grid, contact)};
 }

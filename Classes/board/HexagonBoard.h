@@ -4,7 +4,8 @@
 
 /// What the spin and swing boards share: a square, odd-sized grid cut to a hexagonal
 /// outline, a content box fitted to its rows, no scrolling, all rows counted as on
-/// screen, and shines that stay upright while the board turns.
+/// screen, shines that stay upright while the board turns, and one anchor cell that
+/// everything hangs from: the level is won once nothing but the anchor hangs on.
 class HexagonBoard : public BubbleClear {
 public:
     /// Reads bubbles, size (made odd; rows and columns both take it) and colours.
@@ -19,8 +20,28 @@ public:
     void relocatePosition(float dt) override;
     /// The base per-frame work, then keeps the colour bubbles' shines upright.
     void update(float dt) override;
+    /// The one search of the connection check starts from the anchor cell.
+    std::vector<CellIndex> connectionAnchors(const BoardGrid& grid) const override;
+    /// Nothing but the anchor hangs on: the target counts the anchor freed and the level is
+    /// won; otherwise an empty shooter asks for more bubbles.
+    void specialWinOrLose() override;
+    /// True while a cell the connection check found hanging holds something besides the anchor.
+    bool hasRemainderBubbles() override;
+    /// The shot docks in the free cell nearest its contact, whatever side of the turned board
+    /// it met.
+    DockChoice chooseDock(const BoardGrid& grid, engine::Vec2 contact) const override;
+
+    /// The cell everything hangs from, and the code that stands there.
+    virtual CellIndex anchorCell() const = 0;
+    virtual char anchorCode() const = 0;
 
 protected:
     /// Side of the square grid when the level does not give it.
     static constexpr int kStartSize = 11;
+
+    /// Tells the level target the anchor is free (the spinning animal, the spider).
+    virtual void countAnchorFreed() = 0;
+
+private:
+    bool anchorFreed = false;  // the win is reported once
 };

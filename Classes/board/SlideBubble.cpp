@@ -9,7 +9,6 @@ constexpr float kCentreHeightFraction = 0.8f;
 constexpr float kRiseSeconds = 2.0f;
 constexpr float kPauseBeforeCreep = 1.0f;
 constexpr float kCreepSecondsPerScreen = 120.0f;
-constexpr float kScrollSeconds = 1.0f;
 constexpr float kScrollSlackRows = 3;
 
 }  // namespace
@@ -38,13 +37,14 @@ void SlideBubble::beginfall() {
 
 void SlideBubble::relocatePosition(float) {
     refreshMaxRow();
-    localCentre = sceneToBoard(centrePoint);
+    // Measured where the scroll or bump still running leaves the board (the creep goes on).
+    const engine::Vec2 toRest = restOffset();
+    localCentre = sceneToBoard(centrePoint - toRest);
     if (rowCount > 0) {
         const float limit = kScrollSlackRows * BoardGeometry::rowPitch(bubbleRadius);
         if (cellPosition[rowCount - 1][0].y - localCentre.y > limit) {
-            const float low = getVecInParent(cellPosition[rowCount - 1][0]).y;
-            runAction(
-                engine::MoveTo::create(kScrollSeconds, getPosition() + engine::Vec2{0, centrePoint.y - low}));
+            const float low = getVecInParent(cellPosition[rowCount - 1][0]).y + toRest.y;
+            scrollBy(centrePoint.y - low);
         }
     }
     roundOver = true;

@@ -83,20 +83,33 @@ void GameScene::updateAimingLine() {
     std::stable_sort(
         nearestFirst.begin(), nearestFirst.end(),
         [](const AimingPoint* a, const AimingPoint* b) { return a->getDistance() < b->getDistance(); });
+    // The shot's own path, tested at every sub-step as the flight will be: against the board as
+    // it will stand when the shot gets there, turned back at the top edge as the shot would be.
     const ShotPath path = getShotPath();
+    const float unitsPerSecond = flightDistance(cat->getPaceRatio(), 1);
     FlyingShot shot{convertToNodeSpace(cat->getPreparedBubbleWorldVec()),
                     aimDirection(cat->getAimingDirection())};
     float walked = 0;
+    bool stopped = false;
+    auto meets = [&](FlyingShot& at, float length) {
+        walked += length;
+        if (stopped)
+            return false;
+        const engine::Vec2 inWorld = convertToWorldSpace(at.position);
+        const engine::Vec2 onBoard = board->worldToBoardIn(walked / unitsPerSecond).apply(inWorld);
+        float vx = at.direction.x;
+        float vy = at.direction.y;
+        if (board->touchesAt(inWorld, onBoard, vx, vy)) {
+            stopped = true;
+            limit = std::min(limit, walked);
+        }
+        at.direction = {vx, vy};
+        return false;
+    };
     for (AimingPoint* dot : nearestFirst) {
         const float distance = dot->getDistance();
-        path.fly(shot, distance - walked, [](FlyingShot&, float) { return false; });
-        walked = distance;
-        float x = shot.position.x;
-        float y = shot.position.y;
-        // The test may turn the point as it would turn a shot's direction at the top edge.
-        if (board->touchedBubble(convertToWorldSpace({x, y}), x, y, true) && distance < limit)
-            limit = distance;
-        dot->setPosition(x, y);
+        path.fly(shot, std::max(distance - walked, 0.0f), meets);
+        dot->setPosition(shot.position);
     }
     for (AimingPoint* dot : aimDots) {
         const float distance = dot->getDistance();

@@ -11,9 +11,8 @@
 
 namespace {
 
-// A display that counts to a new balance swells and settles back to the bar's size.
+// A display that counts to a new balance swells to full size and settles back.
 constexpr float kPopScale = 1.0f;
-constexpr float kRestScale = 0.7f;
 constexpr float kPopSeconds = 0.2f;
 constexpr int kPopTag = 0x7EA5;
 
@@ -55,10 +54,14 @@ void Rewards::showPeas(FunnyNumber* display, int total, int frames, float popDel
     if (!display)
         return;
     display->setNumberDuration(total, frames);
-    display->stopActionByTag(kPopTag);
+    // A pop under way goes on (the count now ends at the new total); a new one swells the
+    // display and brings it back to the size it rests at.
+    if (display->getActionByTag(kPopTag))
+        return;
+    const float restX = display->getScaleX(), restY = display->getScaleY();
     engine::Action* pop = engine::Sequence::create(engine::DelayTime::create(popDelay),
                                                    engine::ScaleTo::create(kPopSeconds, kPopScale),
-                                                   engine::ScaleTo::create(kPopSeconds, kRestScale));
+                                                   engine::ScaleTo::create(kPopSeconds, restX, restY));
     pop->setTag(kPopTag);
     display->runAction(pop);
 }

@@ -23,7 +23,7 @@ public:
     static int addItems(int item, int count);
 
     /// Shows a new balance on a peas display: it counts there over `frames` frames and, after
-    /// `popDelay` seconds, swells to 1.0 and settles back at its rest scale of 0.7. Nothing
-    /// without a display.
+    /// `popDelay` seconds, swells to full size and settles back to its own. Nothing without a
+    /// display.
     static void showPeas(FunnyNumber* display, int total, int frames, float popDelay);
 };

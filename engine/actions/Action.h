@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -23,6 +24,9 @@ public:
     virtual double step(double dt) = 0;
     /// True once the action has finished.
     virtual bool isDone() const = 0;
+    /// How much further the action will move its node before it ends: what a move still has
+    /// to go. Actions that do not move, and actions that never end, give nothing.
+    virtual Vec2 remainingMove() const { return {}; }
 
     /// The node the action runs on, or nullptr before start and after stop.
     Node* getTarget() const { return target_; }
@@ -44,6 +48,9 @@ public:
     double getDuration() const { return duration_; }
     /// A new action that undoes this one, or nullptr (logged) when there is none.
     virtual FiniteTimeAction* reverse() const;
+    /// How far a whole run of the action moves its node (a move to a point not yet started
+    /// gives nothing, since where it starts is not known yet).
+    virtual Vec2 wholeMove() const { return {}; }
     /// Sets the action's state for a fraction t of its duration (0 start, 1 end).
     /// Eases call it with shaped fractions, which may leave 0 … 1 briefly.
     virtual void update(double t) = 0;

@@ -103,6 +103,17 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
         std::count_if(entry->actions.begin(), entry->actions.end(), [](const auto& a) { return bool(a); }));
 }
 
+Vec2 ActionManager::getRemainingMove(const Node* target) const {
+    Vec2 left;
+    if (const Entry* entry = findEntry(target)) {
+        for (const auto& action : entry->actions) {
+            if (action)
+                left += action->remainingMove();
+        }
+    }
+    return left;
+}
+
 void ActionManager::update(float dt) {
     // Entries and actions added during the loop wait for the next frame.
     const std::size_t entryCount = entries_.size();

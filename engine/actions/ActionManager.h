@@ -38,6 +38,8 @@ public:
     Action* getActionByTag(int tag, const Node* target) const;
     /// Number of actions running on `target`.
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    /// How much further the running actions of `target` will move it before they end.
+    Vec2 getRemainingMove(const Node* target) const;
 
     /// Advances every action of every active node by `dt` seconds.
     void update(float dt);

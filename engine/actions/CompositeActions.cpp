@@ -91,6 +91,20 @@ void Sequence::update(double t) {
     }
 }
 
+Vec2 Sequence::remainingMove() const {
+    Vec2 left;
+    for (std::size_t i = current_; i < actions_.size(); ++i)
+        left += i == current_ && currentStarted_ ? actions_[i]->remainingMove() : actions_[i]->wholeMove();
+    return left;
+}
+
+Vec2 Sequence::wholeMove() const {
+    Vec2 whole;
+    for (const auto& action : actions_)
+        whole += action->wholeMove();
+    return whole;
+}
+
 FiniteTimeAction* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
     for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
@@ -162,6 +176,20 @@ void Spawn::update(double t) {
         advance(dt == kForever ? getDuration() + 1 : dt);
         consumed_ = t >= 1.0 ? getDuration() : consumed_ + dt;
     }
+}
+
+Vec2 Spawn::remainingMove() const {
+    Vec2 left;
+    for (const auto& action : actions_)
+        left += action->remainingMove();
+    return left;
+}
+
+Vec2 Spawn::wholeMove() const {
+    Vec2 whole;
+    for (const auto& action : actions_)
+        whole += action->wholeMove();
+    return whole;
 }
 
 FiniteTimeAction* Spawn::reverse() const {

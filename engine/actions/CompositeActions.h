@@ -23,6 +23,8 @@ public:
     bool isDone() const override { return current_ >= actions_.size(); }
     void update(double t) override;
     FiniteTimeAction* reverse() const override;
+    Vec2 remainingMove() const override;
+    Vec2 wholeMove() const override;
 
 private:
     double advance(double dt);
@@ -48,6 +50,8 @@ public:
     bool isDone() const override;
     void update(double t) override;
     FiniteTimeAction* reverse() const override;
+    Vec2 remainingMove() const override;
+    Vec2 wholeMove() const override;
 
 private:
     double advance(double dt);

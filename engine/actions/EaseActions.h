@@ -11,6 +11,8 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(double t) override;
+    Vec2 remainingMove() const override { return inner_->remainingMove(); }
+    Vec2 wholeMove() const override { return inner_->wholeMove(); }
     FiniteTimeAction* getInnerAction() const { return inner_.get(); }
 
 protected:

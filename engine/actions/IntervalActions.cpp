@@ -39,6 +39,8 @@ void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = previous_ = target->getPosition();
     stacked_ = {};
+    applied_ = 0;
+    running_ = true;
 }
 
 void MoveBy::update(double t) {
@@ -48,6 +50,14 @@ void MoveBy::update(double t) {
     Vec2 position = t >= 1.0 ? endPoint() + stacked_ : start_ + stacked_ + delta_ * static_cast<float>(t);
     target_->setPosition(position);
     previous_ = position;
+    applied_ = t;
+    running_ = t < 1.0;
+}
+
+Vec2 MoveBy::remainingMove() const {
+    if (!getTarget() || !running_)
+        return {};
+    return delta_ * static_cast<float>(1.0 - applied_);
 }
 
 FiniteTimeAction* MoveBy::reverse() const {
@@ -63,6 +73,10 @@ MoveTo* MoveTo::create(float duration, Vec2 end) {
 void MoveTo::startWithTarget(Node* target) {
     MoveBy::startWithTarget(target);
     delta_ = end_ - start_;
+}
+
+Vec2 MoveTo::wholeMove() const {
+    return getTarget() ? delta_ : Vec2{};
 }
 
 // ---- BezierBy / BezierTo -------------------------------------------------------------
@@ -120,12 +134,17 @@ RotateBy* RotateBy::create(float duration, float deltaAngle) {
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    start_ = target->getRotation();
+    start_ = previous_ = target->getRotation();
+    stacked_ = 0;
 }
 
 void RotateBy::update(double t) {
-    if (target_)
-        target_->setRotation(start_ + delta_ * static_cast<float>(t));
+    if (!target_)
+        return;
+    stacked_ += target_->getRotation() - previous_;
+    const float rotation = start_ + stacked_ + delta_ * static_cast<float>(t);
+    target_->setRotation(rotation);
+    previous_ = rotation;
 }
 
 RotateTo* RotateTo::create(float duration, float angle) {

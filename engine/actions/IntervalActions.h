@@ -23,6 +23,8 @@ public:
     void startWithTarget(Node* target) override;
     void update(double t) override;
     FiniteTimeAction* reverse() const override;
+    Vec2 remainingMove() const override;
+    Vec2 wholeMove() const override { return delta_; }
 
 protected:
     /// Where the move ends when nothing else moved the node.
@@ -33,7 +35,9 @@ protected:
 
 private:
     Vec2 previous_;
-    Vec2 stacked_;  // what other actions moved the node by since the start
+    Vec2 stacked_;          // what other actions moved the node by since the start
+    double applied_ = 0;    // the share of the move made so far (eases may pass 1 briefly)
+    bool running_ = false;  // started and not yet at its end
 };
 
 /// Moves to a point (stacking with other moves as MoveBy does).
@@ -42,6 +46,7 @@ public:
     static MoveTo* create(float duration, Vec2 end);
     void startWithTarget(Node* target) override;
     FiniteTimeAction* reverse() const override { return ActionInterval::reverse(); }
+    Vec2 wholeMove() const override;
 
 protected:
     Vec2 endPoint() const override { return end_; }
@@ -86,7 +91,8 @@ private:
     BezierConfig absolute_;
 };
 
-/// Turns by an angle in degrees (clockwise positive).
+/// Turns by an angle in degrees (clockwise positive). Turns stack as moves do: two turns on
+/// one node add up, and a turn keeps whatever another action turned the node by meanwhile.
 class RotateBy : public ActionInterval {
 public:
     static RotateBy* create(float duration, float deltaAngle);
@@ -97,6 +103,8 @@ public:
 private:
     float delta_ = 0;
     float start_ = 0;
+    float previous_ = 0;
+    float stacked_ = 0;  // what other actions turned the node by since the start
 };
 
 /// Turns to an angle in degrees, the short way round.

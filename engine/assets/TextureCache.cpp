@@ -95,6 +95,11 @@ void TextureCache::addTexture(const std::string& name, Texture2D* texture) {
         textures_[name] = texture;
 }
 
+void TextureCache::forEachTexture(const std::function<void(const Texture2D&)>& visit) const {
+    for (const auto& [name, texture] : textures_)
+        visit(*texture);
+}
+
 Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
     auto it = textures_.find(name);
     return it == textures_.end() ? nullptr : it->second.get();

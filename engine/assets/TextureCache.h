@@ -32,6 +32,8 @@ public:
     void addTexture(const std::string& name, Texture2D* texture);
     /// The texture of this name if it is loaded, or nullptr.
     Texture2D* getTextureForKey(const std::string& name) const;
+    /// Calls `visit` with every texture the cache holds.
+    void forEachTexture(const std::function<void(const Texture2D&)>& visit) const;
     /// Forgets one texture.
     void removeTextureForKey(const std::string& name) { textures_.erase(name); }
     /// Forgets every texture.

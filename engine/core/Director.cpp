@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
@@ -14,6 +15,10 @@
 
 namespace engine {
 namespace {
+
+// Around the visible area: the side art dimmed to two thirds, or this plain colour without it.
+constexpr Color4B kSideArtTint{170, 170, 190, 255};
+constexpr Color4B kSideColour{28, 22, 48, 255};
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -38,13 +43,26 @@ void Director::setFrameSize(Size pixels) {
         frameSize_ = pixels;
 }
 
+ScreenFit Director::fitFor(Size pixels) {
+    ScreenFit fit;
+    if (pixels.width <= 0 || pixels.height <= 0)
+        return fit;
+    const float heightScale = pixels.height / kDesignHeight;
+    const float width = std::clamp(pixels.width / heightScale, kNarrowestVisibleWidth, kWidestVisibleWidth);
+    fit.visible = {width, kDesignHeight};
+    fit.scale = std::min(heightScale, pixels.width / width);
+    fit.offset = {(pixels.width - width * fit.scale) / 2, (pixels.height - kDesignHeight * fit.scale) / 2};
+    return fit;
+}
+
 Size Director::getVisibleSize() const {
-    return {frameSize_.width / getScale(), kDesignHeight};
+    return fitFor(frameSize_).visible;
 }
 
 Vec2 Director::convertToGL(Vec2 windowPixel) const {
-    const float scale = getScale();
-    return {windowPixel.x / scale, (frameSize_.height - windowPixel.y) / scale};
+    const ScreenFit fit = fitFor(frameSize_);
+    return {(windowPixel.x - fit.offset.x) / fit.scale,
+            kDesignHeight - (windowPixel.y - fit.offset.y) / fit.scale};
 }
 
 Vec2 Director::convertToUI(Vec2 worldPoint) const {
@@ -127,8 +145,37 @@ void Director::step(float dt) {
 
 void Director::renderScene(RenderQueue& queue) const {
     queue.clear();
+    const ScreenFit fit = fitFor(frameSize_);
+    const bool margins = fit.offset.x >= 0.5f || fit.offset.y >= 0.5f;
+    if (margins) {
+        // The whole screen in design units, the visible area inside it.
+        const Rect screen{-fit.offset.x / fit.scale, -fit.offset.y / fit.scale, frameSize_.width / fit.scale,
+                          frameSize_.height / fit.scale};
+        drawSideArt(queue, screen);
+        queue.pushClip({0, 0, fit.visible.width, fit.visible.height});
+    }
     if (runningScene_)
         runningScene_->visit(queue, AffineTransform::identity(), 255, Color3B::white());
+    if (margins)
+        queue.popClip();
+}
+
+void Director::drawSideArt(RenderQueue& queue, const Rect& screen) const {
+    queue.beginNode(0);
+    Texture2D* art = sideArt_.empty() ? nullptr : TextureCache::getInstance()->addImage(sideArt_);
+    if (!art) {
+        queue.addQuad(AffineTransform::identity(), screen, nullptr, {}, kSideColour, BlendMode::Normal,
+                      false);
+        return;
+    }
+    // The picture covers the screen, centred, its shape kept, dimmed so the column stands out.
+    const Size size = art->getContentSize();
+    const float cover = std::max(screen.size.width / size.width, screen.size.height / size.height);
+    const Size drawn = size * cover;
+    const Rect area{screen.getMidX() - drawn.width / 2, screen.getMidY() - drawn.height / 2, drawn.width,
+                    drawn.height};
+    queue.addQuad(AffineTransform::identity(), area, art, {0, 0, 1, 1}, kSideArtTint, BlendMode::Normal,
+                  false);
 }
 
 void Director::reset() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -23,15 +24,33 @@ struct FrameProfile {
     std::size_t batches = 0;
 };
 
+/// Where the visible area lies in a picture: its size in design units, the pixels per unit,
+/// and the pixels from the picture's left and top edges to the area's.
+struct ScreenFit {
+    Size visible;
+    float scale = 1;
+    Vec2 offset;
+};
+
 /// Runs the game: the scene stack, the frame step, the screen's size and the services
 /// every node uses (scheduler, actions, input). One per process.
 ///
 /// The design size is 800 × 1280 with a fixed height: scale = screen height / 1280, the
-/// visible height is 1280 and the visible width is screen width / scale.
+/// visible height is 1280 and the visible width is screen width / scale, kept between the
+/// narrowest phone's and a tablet's. A screen wider than that shows the visible area as a
+/// portrait column in its middle with the side art around it; a narrower one shows it
+/// across its whole width, with the side art above and below.
 class Director {
 public:
     static constexpr float kDesignWidth = 800;
     static constexpr float kDesignHeight = 1280;
+    /// The widest visible area: a 3:4 tablet's.
+    static constexpr float kWidestVisibleWidth = 960;
+    /// The narrowest visible area: about 9:21, the narrowest phones'.
+    static constexpr float kNarrowestVisibleWidth = 540;
+
+    /// The fit of the visible area into a picture of `pixels`.
+    static ScreenFit fitFor(Size pixels);
 
     /// The one director.
     static Director* getInstance();
@@ -42,7 +61,7 @@ public:
     void setFrameSize(Size pixels);
     Size getFrameSize() const { return frameSize_; }
     /// Pixels per design unit.
-    float getScale() const { return frameSize_.height / kDesignHeight; }
+    float getScale() const { return fitFor(frameSize_).scale; }
     /// The visible area in design units: 1280 high, as wide as the screen's aspect gives.
     Size getVisibleSize() const;
     /// The lower-left corner of the visible area (always the origin with the fixed height).
@@ -97,8 +116,12 @@ public:
     /// Sets the backend that draws frames; nullptr draws nothing.
     void setRenderBackend(RenderBackend* backend) { backend_ = backend; }
     RenderBackend* getRenderBackend() const { return backend_; }
-    /// Walks the running scene into a render queue (what step draws).
+    /// Walks the running scene into a render queue (what step draws): the side art first
+    /// where the screen is wider or narrower than the visible area, then the scene cut to it.
     void renderScene(RenderQueue& queue) const;
+    /// The picture that fills the screen around the visible area (loaded when first needed;
+    /// empty: plain dark colour).
+    void setSideArt(const std::string& pictureName) { sideArt_ = pictureName; }
 
     Scheduler* getScheduler() const { return scheduler_.get(); }
     ActionManager* getActionManager() const { return actionManager_.get(); }
@@ -110,6 +133,7 @@ public:
 private:
     Director();
     void switchSceneIfNeeded();
+    void drawSideArt(RenderQueue& queue, const Rect& screen) const;
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
@@ -122,6 +146,7 @@ private:
     bool ended_ = false;
 
     Size frameSize_{720, 1280};
+    std::string sideArt_;
     double animationInterval_ = 1.0 / 60.0;
     bool animating_ = true;
     FrameProfile profile_;

@@ -313,6 +313,10 @@ std::size_t Node::getNumberOfRunningActions() const {
     return Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this);
 }
 
+Vec2 Node::getSettledPosition() const {
+    return position_ + Director::getInstance()->getActionManager()->getRemainingMove(this);
+}
+
 // ---- scheduling ----------------------------------------------------------------------
 
 void Node::scheduleUpdate(int priority) {

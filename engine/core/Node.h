@@ -166,6 +166,9 @@ public:
     Action* getActionByTag(int tag) const;
     /// Number of actions running on this node.
     std::size_t getNumberOfRunningActions() const;
+    /// Where the node comes to rest once its running moves have ended (moves that never end
+    /// are not counted): its position plus what they still have to go.
+    Vec2 getSettledPosition() const;
 
     // ---- scheduling ------------------------------------------------------------------
 

@@ -79,6 +79,7 @@ bool DesktopHost::init() {
         sdlStarted_ = false;
         return false;
     }
+    engine::log("pawpop: progress is saved in %s", files->getWritablePath().c_str());
     store_ = engine::FileSettingsStore::open(files->getWritablePath() + engine::FileSettingsStore::kFileName);
     engine::SettingsStore::install(store_.get());
     engine::registerSdlImageDecoders();

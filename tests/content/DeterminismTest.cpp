@@ -73,18 +73,18 @@ TEST(Determinism, AFreshRunOfTheWholeTreeMatchesTheBuiltTree) {
             << file << " differs from a fresh run";
     }
     // And the built tree holds nothing a fresh run would not make, besides the files copied
-    // from assets/ and the build's stamps: a stale file there is a sign of a lost recipe.
+    // from assets/: a stale file there is a sign of a lost recipe, and bookkeeping of the
+    // build would ship inside an app package.
     const std::set<std::string> made(files.begin(), files.end());
     for (const std::string& file : filesUnder(content::kAssetDir)) {
         const bool authored = file.starts_with("levels/") || file == "targetinfo.xml";
-        EXPECT_TRUE(made.count(file) == 1 || authored || file.starts_with(".stamps/"))
+        EXPECT_TRUE(made.count(file) == 1 || authored)
             << file << " is in the built tree but no recipe makes it (delete the tree and build again)";
     }
 }
 
-// The build's record that a group is up to date lives inside the tree, so deleting the tree
-// makes the next build write all of it again.
-TEST(BuildSteps, EveryGroupIsStampedInsideTheTree) {
+// The build's record that a group is up to date lives beside the tree, never in it.
+TEST(BuildSteps, EveryGroupIsStampedBesideTheTree) {
     const std::string list = fs::temp_directory_path() / ("pawpop_groups_" + std::to_string(getpid()));
     ASSERT_EQ(std::system((content::kAssetgen + " --list > " + list).c_str()), 0);
     std::ifstream in(list);
@@ -92,7 +92,7 @@ TEST(BuildSteps, EveryGroupIsStampedInsideTheTree) {
     for (std::string line; std::getline(in, line);) {
         const std::string group = line.substr(0, line.find(' '));
         ++groups;
-        EXPECT_TRUE(fs::exists(content::kAssetDir + "/.stamps/" + group)) << "group " << group;
+        EXPECT_TRUE(fs::exists(std::string(PAWPOP_ASSET_STAMP_DIR) + "/" + group)) << "group " << group;
     }
     fs::remove(list);
     EXPECT_GT(groups, 0);

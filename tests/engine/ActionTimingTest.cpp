@@ -155,6 +155,88 @@ TEST_F(ActionTimingTest, TwoMovesOnOneNodeAddUp) {
     EXPECT_NEAR(node->getPositionY(), -100, 1e-3);
 }
 
+TEST_F(ActionTimingTest, TwoTurnsOnOneNodeAddUp) {
+    // A spinning board hit again while it still turns: the second turn adds to the first, and
+    // the first ending later does not take the second back.
+    Node* node = addNode();
+    node->runAction(EaseSineOut::create(RotateBy::create(1.0f, -40)));
+    stepFrames(30);
+    node->runAction(RotateBy::create(0.25f, 30));
+    stepFrames(15);
+    const float afterSecond = node->getRotation();
+    stepFrames(15);
+    EXPECT_LT(node->getRotation(), afterSecond);  // still turning the first way, no jump
+    stepFrames(30);
+    EXPECT_NEAR(node->getRotation(), -10, 1e-3);
+}
+
+struct SettleCase {
+    std::string name;
+    std::function<void(Node*)> start;
+    int frames;  // frames run before asking
+    Vec2 settled;
+};
+
+TEST_F(ActionTimingTest, SettledPositionCountsWhatRunningMovesStillHaveToGo) {
+    const std::vector<SettleCase> cases = {
+        {"nothing running", [](Node*) {}, 10, {0, 0}},
+        {"halfway through a move",
+         [](Node* n) {
+             n->runAction(MoveBy::create(1.0f, {0, -100}));
+         },
+         30,
+         {0, -100}},
+        {"an eased move",
+         [](Node* n) {
+             n->runAction(EaseSineIn::create(MoveBy::create(1.0f, {40, 0})));
+         },
+         20,
+         {40, 0}},
+        {"a move to a point",
+         [](Node* n) {
+             n->runAction(MoveTo::create(1.0f, {0, 75}));
+         },
+         45,
+         {0, 75}},
+        {"a bump out and back",
+         [](Node* n) {
+             n->runAction(Sequence::create(EaseSineOut::create(MoveBy::create(0.15f, {0, 11})),
+                                           EaseSineIn::create(MoveBy::create(0.15f, {0, -11}))));
+         },
+         5,
+         {0, 0}},
+        {"a wait, then a move",
+         [](Node* n) {
+             n->runAction(Sequence::create(DelayTime::create(1.0f), MoveBy::create(1.0f, {0, 30}),
+                                           MoveBy::create(0.5f, {5, 0})));
+         },
+         10,
+         {5, 30}},
+        {"a move and a creep for ever",
+         [](Node* n) {
+             n->runAction(MoveBy::create(1.0f, {0, -60}));
+             n->runAction(RepeatForever::create(MoveBy::create(1.0f, {0, -6})));
+         },
+         30,
+         {0, -63}},  // the creep's half second so far counts; its future does not
+        {"a move that ended",
+         [](Node* n) {
+             n->runAction(MoveBy::create(0.5f, {20, 0}));
+         },
+         40,
+         {20, 0}},
+    };
+    for (const SettleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* node = addNode();
+        c.start(node);
+        stepFrames(c.frames);
+        EXPECT_NEAR(node->getSettledPosition().x, c.settled.x, 1e-3);
+        EXPECT_NEAR(node->getSettledPosition().y, c.settled.y, 1e-3);
+        node->removeFromParent();
+    }
+}
+
 TEST_F(ActionTimingTest, ActionsWaitWhileTheirNodeIsPausedOrOffTheScene) {
     Node* node = addNode();
     node->runAction(MoveBy::create(1.0f, {60, 0}));

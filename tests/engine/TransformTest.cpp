@@ -82,5 +82,33 @@ TEST_F(TransformTest, FixedHeightFitForEveryAspect) {
     }
 }
 
+TEST_F(TransformTest, WindowsBeyondAPhoneOrTabletShowTheVisibleAreaInAColumnOrABand) {
+    struct Case {
+        const char* what;
+        Size pixels;
+        float visibleWidth;
+        Vec2 columnTopLeft;  // pixels
+        float scale;
+    };
+    for (const Case& c : {
+             Case{"wide: a 960-unit column in the middle", {1280, 720}, 960, {370, 0}, 0.5625f},
+             Case{"desktop monitor", {1920, 1080}, 960, {555, 0}, 0.84375f},
+             Case{"just a tablet", {768, 1024}, 960, {0, 0}, 0.8f},
+             Case{"narrow: a 540-unit band across, centred in height", {270, 1000}, 540, {0, 180}, 0.5f},
+         }) {
+        director->setFrameSize(c.pixels);
+        const ScreenFit fit = Director::fitFor(c.pixels);
+        EXPECT_NEAR(director->getVisibleSize().width, c.visibleWidth, 0.01f) << c.what;
+        EXPECT_EQ(director->getVisibleSize().height, 1280) << c.what;
+        EXPECT_NEAR(fit.scale, c.scale, 1e-4f) << c.what;
+        expectNear(fit.offset, c.columnTopLeft, 0.01f);
+        // Touches land in the visible area's own units, wherever it stands in the window.
+        expectNear(director->convertToGL(c.columnTopLeft), {0, 1280}, 0.01f);
+        expectNear(
+            director->convertToGL({c.pixels.width - c.columnTopLeft.x, c.pixels.height - c.columnTopLeft.y}),
+            {c.visibleWidth, 0}, 0.05f);
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -133,8 +133,10 @@ TEST_F(BoardDockingTest, KickBackBoardTurnsRisingShotsAtTheTopLineAndDocksShotsT
     // Still above the line on its way down: it keeps going down.
     EXPECT_FALSE(board->touchedBubble({360, topLine + 2}, vx, vy, false));
     EXPECT_EQ(vy, -1);
-    // Left of the first cell's centre: outside the board.
-    EXPECT_FALSE(board->touchedBubble({inWorld(board, 0, 0).x - 5, 100}, vx, vy, false));
+    // Farther left of the first cell than a shot reaches: outside the board, even back low.
+    const float reach = 2.4f * kR * board->getScale();
+    EXPECT_FALSE(board->touchedBubble({inWorld(board, 0, 0).x - reach - 5, 100}, vx, vy, false));
+    EXPECT_TRUE(board->touchedBubble({inWorld(board, 0, 0).x - reach + 5, 100}, vx, vy, false));
     // Back below a fifth of the screen within the board's width: docked there.
     EXPECT_TRUE(board->touchedBubble({360, 0.19f * 1280}, vx, vy, false));
     EXPECT_FALSE(board->touchedBubble({360, 0.19f * 1280}, vx, vy, true));

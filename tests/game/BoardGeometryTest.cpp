@@ -144,6 +144,39 @@ TEST_F(BoardGeometryTest, ScrollingAfterAShot) {
     }
 }
 
+TEST_F(BoardGeometryTest, AScrollAskedForDuringAnotherLandsWhereTheRulePutsTheBoard) {
+    // The board comes down until its top row reaches the top line; more scrolls asked for
+    // while it moves, or while a docking bump plays, must not add to the move.
+    struct Case {
+        const char* name;
+        float firstWait;  // seconds between the first scroll and the second
+        bool bump;        // a docking bump starts just before the second
+        int scrolls;
+    };
+    const Case cases[] = {
+        {"a second scroll halfway", 0.5f, false, 2},
+        {"a second scroll just after the first", 0.1f, false, 2},
+        {"a second scroll during a bump", 0.4f, true, 2},
+        {"a scroll during a bump after the first ended", 1.2f, true, 2},
+        {"three scrolls", 0.3f, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Classic* board = risenClassic(12);
+        board->emptyRowsFrom(8);
+        board->relocatePosition(0);
+        for (int scroll = 1; scroll < c.scrolls; ++scroll) {
+            stepSeconds(c.firstWait);
+            if (c.bump)
+                board->gamezoneElastic(true);
+            board->relocatePosition(0);
+        }
+        stepSeconds(1.5f);
+        EXPECT_NEAR(inScene(board, 0, 0).y, kTopLine, kNear);
+        board->removeFromParent();
+    }
+}
+
 TEST_F(BoardGeometryTest, EmptyBoardStaysWhereItIs) {
     Classic* board = risenClassic(4);
     board->emptyRowsFrom(0);
@@ -227,13 +260,23 @@ TEST_F(BoardGeometryTest, SpinBoardTurnsAroundItsCentreCell) {
     EXPECT_TRUE(board->getTopKickBackEnabled());
     EXPECT_FLOAT_EQ(board->getScale(), 720 / (kR * 22));
     const engine::Vec2 pivot{360, 0.65f * kScreenHeight};
+    // The pivot is the centre cell, as a share of the content box.
+    const engine::Size box = board->getContentSize();
+    EXPECT_NEAR(board->getAnchorPoint().x, board->getCellPosition(5, 5).x / box.width, 1e-6f);
+    EXPECT_NEAR(board->getAnchorPoint().y, board->getCellPosition(5, 5).y / box.height, 1e-6f);
+    float halfway = 0;
     for (int step = 0; step < 4; ++step) {
         EXPECT_NEAR(inScene(board, 5, 5).x, pivot.x, kNear);
         EXPECT_NEAR(inScene(board, 5, 5).y, pivot.y, kNear);
-        stepSeconds(0.6f);
+        stepSeconds(0.5f);
+        if (step == 1)
+            halfway = board->getRotation();
     }
+    stepSeconds(0.1f);
     EXPECT_GE(board->getRotation(), 360);
     EXPECT_LT(board->getRotation(), 450);
+    // Eased out: a second in, it has made sin(45°) of its turn.
+    EXPECT_NEAR(halfway / board->getRotation(), std::sin(3.14159265f / 4), 1e-3f);
     board->refreshRowOffset();
     EXPECT_EQ(board->getRowOffset(), 0);
 }
@@ -246,6 +289,7 @@ TEST_F(BoardGeometryTest, SwingBoardHangsAboveTheScreenAndSwings) {
     EXPECT_TRUE(board->getTopKickBackEnabled());
     EXPECT_FLOAT_EQ(board->getScale(), 720 / (kR * 22) * 11 / 13);
     EXPECT_EQ(board->getPosition(), engine::Vec2(360, 1.05f * kScreenHeight));
+    EXPECT_EQ(board->getAnchorPoint(), engine::Vec2(0.5f, 1.5f));  // half the web's height above it
     stepFrames(90);
     EXPECT_NEAR(board->getRotation(), 7.5f, 1e-3f);
     stepFrames(90);

@@ -13,6 +13,7 @@ protected:
     void SetUp() override {
         EconomyFixture::SetUp();
         widget = FunnyNumber::create(NumberType::Yellow, true, -3, 0);
+        widget->setScale(0.7f, 0.8f);  // as the bar shows it
         scene->addChild(widget);
         store.setIntegerForKey("current_peas", 120);
         widget->setNumber(120);
@@ -117,7 +118,8 @@ TEST_F(ShopLayerTest, TheCreditAddsToTheStoredBalanceAndTheDisplayCountsThere) {
     EXPECT_TRUE(widget->isCounting());
     stepSeconds(1.1f);
     EXPECT_EQ(widget->getShownValue(), 1120);
-    EXPECT_NEAR(widget->getScale(), 0.7f, 1e-4f);
+    EXPECT_NEAR(widget->getScaleX(), 0.7f, 1e-4f) << "the display settles back to its own size";
+    EXPECT_NEAR(widget->getScaleY(), 0.8f, 1e-4f);
     // Another pack may be bought once the first is answered.
     peer.sent.clear();
     tap(packButton(shop, 1));

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "EngineFixture.h"
 #include "TempFolder.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/core/ProgressTimer.h"
@@ -160,6 +162,36 @@ TEST_F(ScreenshotTest, TintedGreyedSpritesStayGrey) {
     EXPECT_TRUE(near(pixelAt(backend->getSurface(), {400, 640}), {76, 76, 76}));
 }
 
+TEST_F(ScreenshotTest, AWideWindowShowsTheGameInAColumnWithTheSideArtAround) {
+    // 1280 × 720: the 960-unit column is 540 pixels wide in the middle; anything the scene
+    // draws beyond it is cut off, and the side art fills the rest.
+    director->setFrameSize({1280, 720});
+    auto wide = SdlRenderBackend::createOffscreen(1280, 720);
+    ASSERT_NE(wide, nullptr);
+    TextureCache::getInstance()->addTexture("side.png", solid(4, 4, {0, 0, 255, 255}));
+    director->setSideArt("side.png");
+    Sprite* floor = add(solid(4, 4, {255, 255, 255, 255}), {480, 640});
+    floor->setScale(600, 400);  // 2400 units wide: far past the column on both sides
+    director->setRenderBackend(wide.get());
+    stepFrames(1);
+    director->setRenderBackend(nullptr);
+    director->setSideArt("");
+    TextureCache::getInstance()->removeTextureForKey("side.png");
+
+    auto colourAt = [&](int x, int y) {
+        const auto* row =
+            static_cast<const Uint8*>(wide->getSurface()->pixels) + y * wide->getSurface()->pitch;
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, row + x * 4, 4);
+        return Rgb{static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
+                   static_cast<int>(pixel & 0xFF)};
+    };
+    EXPECT_TRUE(near(colourAt(640, 360), {255, 255, 255})) << "the column's middle";
+    EXPECT_TRUE(near(colourAt(372, 360), {255, 255, 255})) << "just inside the column's left edge";
+    for (int x : {10, 366, 914, 1270})
+        EXPECT_TRUE(near(colourAt(x, 360), {0, 0, 190}, 4)) << "side art, dimmed, at x " << x;
+}
+
 TEST_F(ScreenshotTest, SdlsRendererUploadsTexturesOnceAndFreesThemWithTheirTexture) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("test", 0, 0, kWidth, kHeight, 0);
@@ -180,6 +212,12 @@ TEST_F(ScreenshotTest, SdlsRendererUploadsTexturesOnceAndFreesThemWithTheirTextu
         picture.reset();
         stepFrames(1);  // the sprites and the texture go at the end of the frame
         EXPECT_EQ(onScreen->getUploadedTextureCount(), 0u);
+
+        // A texture the cache holds goes up before anything draws it.
+        TextureCache::getInstance()->addTexture("ahead.png", solid(8, 8, {255, 0, 0, 255}));
+        stepFrames(1);
+        EXPECT_EQ(onScreen->getUploadedTextureCount(), 1u);
+        TextureCache::getInstance()->removeTextureForKey("ahead.png");
         director->setRenderBackend(nullptr);
     }
     SDL_DestroyWindow(window);

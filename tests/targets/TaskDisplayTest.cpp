@@ -120,7 +120,7 @@ TEST_F(TaskDisplayTest, BannerSpreadsWithTheVisibleWidth) {
     const BannerCase cases[] = {
         {{720, 1280}, 300, 588},   // 9:16
         {{960, 1280}, 240, 624},   // 3:4
-        {{2880, 2560}, 120, 696},  // twice the pixels: the visible width is 1440
+        {{1080, 2560}, 345, 561},  // twice the pixels of a 9:21 phone: the visible width is 540
     };
     for (const BannerCase& c : cases) {
         SCOPED_TRACE(c.screen.width);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "board/BubbleClear.h"
+#include "board/SpinBubble.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Director.h"
 #include "engine/core/Sprite.h"
@@ -28,13 +29,15 @@ bool ScriptedPlayer::waitUntilReady() {
 
 bool ScriptedPlayer::readyToShoot() const {
     const Cats* cat = game->getCat();
+    // A careful player lets a spinning board come to rest before aiming at it.
+    const auto* spin = dynamic_cast<const SpinBubble*>(game->getBoard());
     return game->isGameStarted() && cat && cat->isBubbleReady() && cat->getPreparedBubble() &&
-           !game->getFlyingBubble() && game->getBoard()->getRoundOver();
+           !game->getFlyingBubble() && game->getBoard()->getRoundOver() && !(spin && spin->isTurning());
 }
 
 std::vector<ShotPlanner::Forecast> ScriptedPlayer::paths() const {
     std::vector<ShotPlanner::Forecast> found;
-    const ShotPlanner planner(game);
+    const ShotPlanner planner(game, leadFrames());
     for (float angle = shooter::kMinAimingDirection + 1; angle < shooter::kMaxAimingDirection; angle += 1) {
         if (std::optional<ShotPlanner::Forecast> path = planner.trace(angle))
             found.push_back(std::move(*path));
@@ -42,9 +45,15 @@ std::vector<ShotPlanner::Forecast> ScriptedPlayer::paths() const {
     return found;
 }
 
+int ScriptedPlayer::leadFrames() const {
+    // shootAt steps a frame before each move of the drag after the first, and one before the
+    // release.
+    return static_cast<int>(game->getCat()->touchPathToAim(shooter::kStartAimingDirection).size());
+}
+
 ScriptedPlayer::Aim ScriptedPlayer::bestAim(std::vector<ShotPlanner::Forecast>& shots, char colour) const {
     Aim best;
-    const ShotPlanner planner(game);
+    const ShotPlanner planner(game, leadFrames());
     for (ShotPlanner::Forecast& shot : shots) {
         planner.settle(shot, colour);
         const int value = planner.value(shot);
@@ -56,7 +65,7 @@ ScriptedPlayer::Aim ScriptedPlayer::bestAim(std::vector<ShotPlanner::Forecast>& 
 
 ScriptedPlayer::Aim ScriptedPlayer::worstAim(std::vector<ShotPlanner::Forecast>& shots, char colour) const {
     Aim worst{shooter::kStartAimingDirection, std::numeric_limits<int>::max()};
-    const ShotPlanner planner(game);
+    const ShotPlanner planner(game, leadFrames());
     for (ShotPlanner::Forecast& shot : shots) {
         planner.settle(shot, colour);
         const int value = planner.value(shot);

@@ -83,6 +83,8 @@ private:
     /// A swap costs a moment; it is worth it only for a clearly better shot.
     static constexpr int kSwapMargin = 20;
 
+    /// Frames between choosing an aim and the shot leaving the shooter.
+    int leadFrames() const;
     /// Presses and releases at a world point, as a finger's tap.
     void tap(engine::Vec2 point);
     /// Taps the middle of a node.

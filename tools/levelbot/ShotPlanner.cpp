@@ -7,6 +7,7 @@
 #include "board/BoardSearch.h"
 #include "board/CellCode.h"
 #include "board/CellTraits.h"
+#include "board/HexagonBoard.h"
 #include "scenes/GameScene.h"
 #include "scenes/TaskManager.h"
 #include "shooter/Cats.h"
@@ -19,7 +20,7 @@ std::optional<ShotPlanner::Forecast> ShotPlanner::forecast(float degrees, char c
 }
 
 std::optional<ShotPlanner::Forecast> ShotPlanner::trace(float degrees) const {
-    BubbleClear* board = game->getBoard();
+    const BubbleClear* board = game->getBoard();
     const engine::Vec2 launch = game->getLaunchPoint();
     const float top = game->getVisibleSize().height;
     // Frame by frame, as the flight goes, so the path meets the board where the shot will.
@@ -29,13 +30,16 @@ std::optional<ShotPlanner::Forecast> ShotPlanner::trace(float degrees) const {
     Forecast result;
     result.degrees = degrees;
     bool touched = false;
+    engine::AffineTransform toBoard;
     auto arrived = [&](FlyingShot& at, float) {
         const engine::Vec2 world = game->convertToWorldSpace(at.position);
-        notePassed(board->convertToNodeSpace(world), result.passed);
+        const engine::Vec2 onBoard = toBoard.apply(world);
+        notePassed(onBoard, result.passed);
         float vx = at.direction.x;
         float vy = at.direction.y;
-        if (board->touchedBubble(world, vx, vy, true)) {
+        if (board->touchesAt(world, onBoard, vx, vy)) {
             result.contact = world;
+            result.contactOnBoard = onBoard;
             touched = true;
             return true;
         }
@@ -43,7 +47,9 @@ std::optional<ShotPlanner::Forecast> ShotPlanner::trace(float degrees) const {
         // Off the top of the screen, or back down past the shooter: it touches nothing.
         return at.position.y >= top || at.position.y < launch.y;
     };
-    for (int frame = 0; frame < kLongestFlightFrames; ++frame) {
+    for (int frame = 1; frame <= kLongestFlightFrames; ++frame) {
+        // The board as it will stand in this frame of the flight.
+        toBoard = board->worldToBoardIn(static_cast<float>(leadFrames + frame) * kFrameSeconds);
         if (path.fly(shot, perFrame, arrived))
             break;
     }
@@ -90,6 +96,8 @@ int ShotPlanner::value(const Forecast& shot) const {
         if (shot.dockCell && besideCreature(*shot.dockCell))
             points -= kPerSupportRemoved;
     }
+    if (shot.freesAnchor)
+        points += kTargetValue;
     // Straight-up shots are the tie-break: they land where the player can see.
     return points - static_cast<int>(std::abs(shot.degrees - 90) / 30);
 }
@@ -115,7 +123,7 @@ std::vector<CellIndex> ShotPlanner::creatureSupports() const {
             const char code = board->getCellCode(row, col);
             if (collectsFish() && row == 0 && !CellCode::isVacant(code) && code != CellCode::kFish)
                 supports.push_back({row, col});
-            if (!targetCounts(code))
+            if (!targetCounts(code) && !isAnchor(code))
                 continue;
             for (CellIndex next : BoardGeometry::neighbours(row, col)) {
                 const char held = board->getCellCode(next.row, next.col);
@@ -131,10 +139,16 @@ std::vector<CellIndex> ShotPlanner::creatureSupports() const {
 bool ShotPlanner::besideCreature(CellIndex cell) const {
     const BubbleClear* board = game->getBoard();
     for (CellIndex next : BoardGeometry::neighbours(cell.row, cell.col)) {
-        if (targetCounts(board->getCellCode(next.row, next.col)))
+        const char code = board->getCellCode(next.row, next.col);
+        if (targetCounts(code) || isAnchor(code))
             return true;
     }
     return false;
+}
+
+bool ShotPlanner::isAnchor(char code) const {
+    const auto* hexagon = dynamic_cast<const HexagonBoard*>(game->getBoard());
+    return hexagon && code == hexagon->anchorCode();
 }
 
 bool ShotPlanner::collectsFish() const {
@@ -159,8 +173,7 @@ void ShotPlanner::settleOn(Forecast& shot, char colour) const {
     for (CellIndex cell : shot.passed)
         codes[cell.row][cell.col] = CellCode::kEmpty;
 
-    const engine::Vec2 point = BoardSearch::dockPoint(grid, board->convertToNodeSpace(shot.contact));
-    shot.dockCell = BoardSearch::freeCell(grid, BoardSearch::dockStartRow(grid, point), point);
+    shot.dockCell = board->chooseDock(grid, shot.contactOnBoard).cell;
     if (!shot.dockCell)
         return;
     const CellIndex dock = *shot.dockCell;
@@ -182,4 +195,11 @@ void ShotPlanner::settleOn(Forecast& shot, char colour) const {
     for (CellIndex anchor : board->connectionAnchors(grid))
         BoardSearch::markConnected(grid, anchor, hangs);
     shot.cutOff = BoardSearch::cutOff(grid, hangs);
+    if (const auto* hexagon = dynamic_cast<const HexagonBoard*>(board)) {
+        const std::vector<CellIndex> hanging =
+            BoardSearch::cellsMarked(grid, hangs, BoardRules::kMarkInGroup);
+        shot.freesAnchor = std::none_of(hanging.begin(), hanging.end(), [&](CellIndex cell) {
+            return grid.at(cell) != hexagon->anchorCode();
+        });
+    }
 }

@@ -24,11 +24,13 @@ public:
     struct Forecast {
         float degrees = 0;
         engine::Vec2 contact;               ///< where the board reports the touch (world)
+        engine::Vec2 contactOnBoard;        ///< the same point in the board's frame at that moment
         std::optional<CellIndex> dockCell;  ///< the free cell it settles in
         std::vector<CellIndex> passed;      ///< fragile bubbles it breaks on its way
         std::vector<CellIndex> cleared;     ///< the group that pops, the shot's cell included
         std::vector<CellIndex> cutOff;      ///< what then hangs from nothing
         int sameColourNeighbours = 0;       ///< bubbles of its colour beside the cell it takes
+        bool freesAnchor = false;           ///< nothing but the board's anchor would hang on
     };
 
     /// Points a forecast earns for each creature or fish the target counts.
@@ -49,8 +51,10 @@ public:
     /// A path that has touched nothing in this many frames (a minute) never will.
     static constexpr int kLongestFlightFrames = 3600;
 
-    /// A planner that reads the board and target of `game`.
-    explicit ShotPlanner(GameScene* game) : game(game) {}
+    /// A planner that reads the board and target of `game`, for a shot that leaves the
+    /// shooter `leadFrames` frames from now (the time the aim's drag takes): a board that
+    /// moves on its own (the swinging web) is met where it will be by then.
+    explicit ShotPlanner(GameScene* game, int leadFrames = 0) : game(game), leadFrames(leadFrames) {}
 
     /// The forecast of a shot of `colour` at `degrees`, or nothing when it would touch nothing.
     std::optional<Forecast> forecast(float degrees, char colour) const;
@@ -67,11 +71,14 @@ public:
 private:
     /// True when the level's target counts a creature or fish of this code.
     bool targetCounts(char code) const;
-    /// The bubbles beside the creatures the target counts (for a collect-fish level, the top
-    /// row, where fish swim in): what holds them up.
+    /// The bubbles beside the creatures the target counts and beside the anchor (for a
+    /// collect-fish level, the top row, where fish swim in): what holds them up.
     std::vector<CellIndex> creatureSupports() const;
     /// True when a cell touches a creature the target counts.
     bool besideCreature(CellIndex cell) const;
+    /// True for the anchor a board of the target hangs from (the spin centre, the spider):
+    /// freeing it is the target, so what holds it counts as a creature's support.
+    bool isAnchor(char code) const;
     /// True when the target counts fish.
     bool collectsFish() const;
     /// Adds the fragile bubbles a shot at a board point breaks, once each.
@@ -80,6 +87,7 @@ private:
     void settleOn(Forecast& shot, char colour) const;
 
     GameScene* game;
+    int leadFrames = 0;
     /// What holds up the creatures the target counts, worked out once per board.
     mutable std::optional<std::vector<CellIndex>> cachedSupports;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/TextureCache.h"
 #include "engine/core/Log.h"
 #include "engine/render/GreyScale.h"
 #include "engine/render/RenderQueue.h"
@@ -112,11 +113,14 @@ SDL_Texture* SdlGpuBackend::textureFor(const Texture2D& texture, bool greyed) {
     return uploaded;
 }
 
-void SdlGpuBackend::prepare(const std::vector<const Texture2D*>& textures) {
-    for (const Texture2D* texture : textures) {
-        if (texture)
-            textureFor(*texture, false);
-    }
+void SdlGpuBackend::uploadCachedTextures() {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto budget =
+        static_cast<Uint64>(kUploadBudget * static_cast<double>(SDL_GetPerformanceFrequency()));
+    TextureCache::getInstance()->forEachTexture([&](const Texture2D& texture) {
+        if (SDL_GetPerformanceCounter() - start < budget && !textures_.count(texture.getId()))
+            textureFor(texture, false);
+    });
 }
 
 void SdlGpuBackend::outputSize(int* width, int* height) {
@@ -124,6 +128,7 @@ void SdlGpuBackend::outputSize(int* width, int* height) {
 }
 
 bool SdlGpuBackend::beginFrame() {
+    uploadCachedTextures();
     int width = 0;
     int height = 0;
     outputSize(&width, &height);

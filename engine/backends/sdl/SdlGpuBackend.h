@@ -18,16 +18,20 @@ namespace engine {
 /// the window has) into a picture kept on the renderer's side, so a frame redraws only what
 /// changed and then shows the whole picture. One geometry call per batch and rectangle.
 ///
-/// Textures are copied to the renderer on first use (or by prepare) and freed when the
-/// engine destroys them. The CPU pixels stay: greyed copies and screenshots need them.
+/// Textures are copied to the renderer as soon as the texture cache holds them (a few
+/// milliseconds' worth a frame, so the sheets go up while the loading screen shows rather
+/// than in a screen's first frame), or on first use, and freed when the engine destroys
+/// them. The CPU pixels stay: greyed copies and screenshots need them.
 class SdlGpuBackend : public SdlRenderBackend {
 public:
+    /// Seconds a frame may spend copying the cache's new textures ahead of their first use.
+    static constexpr double kUploadBudget = 0.008;
+
     /// A backend on the window's renderer; nothing (logged) when SDL cannot make one.
     static std::unique_ptr<SdlRenderBackend> create(SDL_Window* window);
     ~SdlGpuBackend() override;
 
     std::size_t getUploadedTextureCount() const override { return textures_.size() + greyed_.size(); }
-    void prepare(const std::vector<const Texture2D*>& textures) override;
     std::string getRendererName() const override;
 
 private:
@@ -39,6 +43,8 @@ private:
     void present(const std::vector<PixelRect>& rects, bool whole) override;
 
     SDL_Texture* textureFor(const Texture2D& texture, bool greyed);
+    /// Uploads the cache's textures not up yet, for at most kUploadBudget seconds.
+    void uploadCachedTextures();
     SDL_Texture* upload(const Texture2D& texture, const std::vector<std::uint8_t>& rgba);
     void forget(std::uint64_t textureId);
 

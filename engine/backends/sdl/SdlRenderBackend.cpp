@@ -108,9 +108,10 @@ void SdlRenderBackend::render(const RenderQueue& queue) {
         lastWidth_ = width;
         lastHeight_ = height;
     }
-    projection_.scale = static_cast<float>(height) / Director::kDesignHeight;
-    projection_.offsetX = 0;
-    projection_.offsetY = 0;
+    const ScreenFit fit = Director::fitFor({static_cast<float>(width), static_cast<float>(height)});
+    projection_.scale = fit.scale;
+    projection_.offsetX = fit.offset.x;
+    projection_.offsetY = fit.offset.y;
 
     const Damage damage = tracker_.update(queue);
     const PixelRect screen{0, 0, width, height};

@@ -64,9 +64,6 @@ public:
     std::size_t getLastRedrawnPixels() const { return lastRedrawnPixels_; }
     /// Textures copied to the renderer now, greyed copies included (none on the CPU path).
     virtual std::size_t getUploadedTextureCount() const { return 0; }
-    /// Copies every texture of `textures` the renderer will need, so the first frame that
-    /// draws them does not wait for it.
-    virtual void prepare(const std::vector<const Texture2D*>& textures) {}
     /// The name of the renderer in use ("software", "opengl", …).
     virtual std::string getRendererName() const = 0;
 
