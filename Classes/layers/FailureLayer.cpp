@@ -62,10 +62,9 @@ bool FailureLayer::init(int chapterLost) {
     buttons.setReleaseOrder({{btnClose, [this] { clickBtnClose(); }},
                              {btnMenu, [this] { clickBtnMenu(); }},
                              {btnRetry, [this] { clickBtnRetry(); }}});
-    PopupButtons::listen(
+    buttons.listenForTouches(
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchEnded(touch); },
-        [this](engine::Touch*) { buttons.restoreAll(); });
+        [this](engine::Touch* touch) { onTouchEnded(touch); });
 
     addScreenEvents(UserMoment::FailureEntry, std::to_string(chapter));
     return true;

@@ -1,8 +1,6 @@
 #include "layers/SuccessLayer.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 #include <string>
 
 #include "engine/actions/Actions.h"
@@ -121,10 +119,9 @@ bool SuccessLayer::init(int chapterWon, int starsWon, int scoreMade) {
     buttons.setReleaseOrder({{btnMenu, [this] { clickBtnMenu(); }},
                              {btnNext, [this] { clickBtnNext(); }},
                              {btnShare, [this] { share(); }}});
-    PopupButtons::listen(
+    buttons.listenForTouches(
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchEnded(touch); },
-        [this](engine::Touch*) { buttons.restoreAll(); });
+        [this](engine::Touch* touch) { onTouchEnded(touch); });
     scheduleOnce([this](float dt) { showStars(dt); }, kStarsDelay, kStarsKey);
 
     addScreenEvents(UserMoment::SuccessEntry, std::to_string(chapter));
@@ -139,12 +136,11 @@ void SuccessLayer::updateChapInfo() {
     if (store.getIntegerForKey(nextKey, profile::kChapterStarsLocked) == profile::kChapterStarsLocked)
         store.setIntegerForKey(nextKey, profile::kChapterStarsOpen);
 
-    const int peas = store.getIntegerForKey(profile::kCurrentPeas, profile::kCurrentPeasDefault);
     if (previous < stars)
         store.setIntegerForKey(profile::chapterStarsKey(chapter), stars);
 
     store.setIntegerForKey(profile::kLastPlayedChapter, chapter);
-    store.setIntegerForKey(profile::kCurrentPeas, Rewards::saturatingAdd(peas, bonusPeas()));
+    Rewards::addPeas(bonusPeas(), profile::kCurrentPeasDefault);
     if (store.getIntegerForKey(profile::kHighPlayedChapter, kHighChapterUpdateDefault) < chapter)
         store.setIntegerForKey(profile::kHighPlayedChapter, chapter);
     cat_choice::openCatsForWin(chapter);

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/ScrollView.h"
+#include "scenes/ChapterTable.h"
 
 class StatusBarLayer;
 
@@ -28,7 +29,7 @@ class Touch;
 class MapScene : public engine::Layer, public QuorvelUtil {
 public:
     /// The number of levels on the map.
-    static constexpr int kChapterCount = 60;
+    static constexpr int kChapterCount = ChapterTable::kChapterCount;
 
     /// A new scene holding a new map.
     static engine::Scene* createScene();
@@ -118,6 +119,10 @@ private:
     /// Where a marker on `level` stands in the panel (the top edge of its button).
     engine::Vec2 markerSpot(int level) const;
 
+    /// Adds a popup the map opens once at a time, handing it `openFlag` to clear as it
+    /// closes; logs "the WHAT could not be made" when there is none.
+    template <class Popup>
+    void addPopupOnce(Popup* popup, bool& openFlag, const char* what);
     /// The reward display over the map for booster picture `picture`.
     void showItemReward(int picture);
     /// The rating popup.
