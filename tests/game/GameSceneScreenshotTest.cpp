@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -157,6 +158,65 @@ TEST_F(GameSceneScreenshotTest, MidLevelShowsTheBoardTheShooterTheAimingLineAndF
         << "the falling bubble shows in front of the buckets' backs";
     const auto failed = failedLookups();
     EXPECT_TRUE(failed.empty()) << failed.front();
+}
+
+TEST_F(GameSceneScreenshotTest, TurningBoardsShowWholeTurnedAfterAHitAndMidSwing) {
+    struct Case {
+        const char* name;
+        int mode;
+        int level;
+        int chapter;
+    };
+    const Case cases[] = {{"gamescene_spin_turned", 3, 1, 3}, {"gamescene_swing_midswing", 4, 1, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScene* game = openReadyLevel(c.mode, c.level, c.chapter);
+        ASSERT_NE(game, nullptr);
+        BubbleClear* board = game->getBoard();
+        if (c.mode == 3) {
+            // A hit turns the board; the picture is taken while it still turns.
+            const float before = board->getRotation();
+            ScriptedPlayer player = playerFor(game);
+            ASSERT_TRUE(player.playShot());
+            for (int frame = 0; frame < 120 && std::abs(board->getRotation() - before) < 8; ++frame)
+                stepFrames(1);
+            stepFrames(20);
+            EXPECT_GT(std::abs(board->getRotation() - before), 8) << "the hit turned the board";
+        } else {
+            for (int frame = 0; frame < 400 && std::abs(board->getRotation()) < 6.5f; ++frame)
+                stepFrames(1);
+            EXPECT_GT(std::abs(board->getRotation()), 6.5f) << "the web swings out";
+        }
+        render(c.name);
+
+        // Nothing of the board is cut off: every bubble lies inside the screen's width and
+        // under the frame along the top.
+        float frameBottom = kHeight;
+        for (const engine::Node* child : game->getChildren()) {
+            const engine::Rect box = child->getBoundingBox();
+            const bool bar = box.size.height < kHeight / 4;  // not the background behind everything
+            if (dynamic_cast<const engine::Sprite*>(child) && bar && box.getMaxY() >= kHeight - 1 &&
+                box.size.width >= kWidth - 1)
+                frameBottom = std::min(frameBottom, box.getMinY());
+        }
+        const float radius = board->getBubbleRadius() * board->getScale();
+        int bubbles = 0;
+        for (int row = 0; row < board->getRowCount(); ++row) {
+            for (int col = 0; col < board->getColumnCount(); ++col) {
+                const char code = board->getCellCode(row, col);
+                if (!CellCode::isColour(code))
+                    continue;
+                ++bubbles;
+                const engine::Vec2 at = board->convertToWorldSpace(board->getCellPosition(row, col));
+                EXPECT_GE(at.x - radius, 0) << row << "," << col;
+                EXPECT_LE(at.x + radius, kWidth) << row << "," << col;
+                EXPECT_LE(at.y + radius, frameBottom) << row << "," << col;
+            }
+        }
+        EXPECT_GT(bubbles, 30);
+        game->removeFromParent();
+        stepFrames(1);
+    }
 }
 
 TEST_F(GameSceneScreenshotTest, MidExplosionShowsTheBlastsTheSparksAndTheDroppedBubbles) {

@@ -8,8 +8,8 @@ namespace levelcurve {
 const std::vector<Band>& bands() {
     static const std::vector<Band> kBands = {
         {1, 10, 0.9, 1.0, "opening"},
-        {11, 30, 0.7, 0.95, "middle"},
-        {31, 60, 0.5, 0.9, "late"},
+        {11, 30, 0.6, 0.95, "middle"},
+        {31, 60, 0.25, 0.9, "late"},
     };
     return kBands;
 }

@@ -108,6 +108,8 @@ bool drawCurve(const std::vector<CurvePoint>& points, const std::string& path) {
     for (int chapter = 1; chapter <= kChapters; chapter += chapter == 1 ? 4 : 5)
         text(cr, std::to_string(chapter), xOf(chapter) + slot / 2, kTop + plotHeight + 18, 12, 0.5);
     text(cr, "chapter", kLeft + plotWidth / 2, kHeight - 14, 13, 0.5);
+    text(cr, "won", kLeft - 8, kTop - 8, 12, 1);
+    text(cr, "shots left", kLeft + plotWidth + 8, kTop - 8, 12, 0.5);
     text(cr, "Won by a player who aims as a person does (bars) and shots left when won (dots)", kLeft, 30,
          16);
     double legend = kLeft;
@@ -124,6 +126,11 @@ bool drawCurve(const std::vector<CurvePoint>& points, const std::string& path) {
     cairo_fill(cr);
     setColour(cr, kInk);
     text(cr, "band", legend + 17, 51, 12);
+    setColour(cr, kShotsLeft);
+    cairo_arc(cr, legend + 96, 46, 4, 0, 6.2832);
+    cairo_fill(cr);
+    setColour(cr, kInk);
+    text(cr, "median shots left", legend + 107, 51, 12);
 
     cairo_surface_flush(surface);
     const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
