@@ -11,7 +11,9 @@
 /// the instance, so a reply to a screen that is gone is dropped by the bridge.
 class QuorvelUtil {
 public:
+    /// Takes the next group name and registers the reply callbacks every screen has.
     QuorvelUtil();
+    /// Removes every callback of this instance's group (logged).
     virtual ~QuorvelUtil();
     QuorvelUtil(const QuorvelUtil&) = delete;
     QuorvelUtil& operator=(const QuorvelUtil&) = delete;

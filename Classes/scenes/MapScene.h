@@ -88,13 +88,18 @@ public:
     int getLevelStars(int level) const;
     /// The level the cat marker stands on.
     int getMarkerLevel() const;
+    /// The cat marker (nullptr when the map shows no levels).
     engine::Sprite* getCatTag() const { return catTag; }
+    /// The scroll view of the path (nullptr when the layout lacks it).
     engine::ScrollView* getMapScroll() const { return mapScroll; }
+    /// The claws and peas bar.
     StatusBarLayer* getStatusBar() const { return statusBar; }
+    /// The map bar's buttons: to the title, the shop, the spin and the daily reward.
     engine::Sprite* getBackButton() const { return backButton; }
     engine::Sprite* getShopButton() const { return shopButton; }
     engine::Sprite* getSpinButton() const { return spinButton; }
     engine::Sprite* getDailyButton() const { return dailyButton; }
+    /// The meadow's copies and the clouds, each in its container that follows the path.
     engine::Node* getBackgrounds() const { return bgContainer; }
     engine::Node* getClouds() const { return cloudContainer; }
     /// True while the level-start popup is open.
