@@ -121,6 +121,11 @@ private:
     void addMapBgs();
     void addMapBar();
     void listenForInput();
+    /// Restores the map bar's button the touch pressed and acts when let go on it; false
+    /// when the touch pressed none of them.
+    bool releaseMapButton(engine::Vec2 point);
+    /// Restores the level button the touch pressed and opens its level on a tap.
+    void releaseLevelButton(engine::Touch* touch);
     /// Where a marker on `level` stands in the panel (the top edge of its button).
     engine::Vec2 markerSpot(int level) const;
 
