@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "bridge/PurchaseUtil.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 
@@ -142,4 +143,5 @@ private:
 
     std::function<void()> peasTapped;
     std::function<void()> clawsTapped;
+    PurchaseUtil::Listening purchases;  // a sale the platform confirms counts up here
 };

@@ -6,6 +6,7 @@
 #include "board/BoardGeometry.h"
 #include "board/BoardKinds.h"
 #include "board/ShotPath.h"
+#include "bridge/PurchaseUtil.h"
 #include "bridge/QuorvelUtil.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
@@ -360,4 +361,6 @@ private:
     bool shopOpen = false;
     bool peasShopOpen = false;
     bool offerReady = false;
+
+    PurchaseUtil::Listening purchases;  // a sale the platform confirms counts up on the display
 };

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/PurchaseUtil.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -59,6 +60,7 @@ protected:
         engine::Random::seed(kSeed);
         AudioMgr::gameRun = false;
         AudioMgr::resetMusicState();
+        PurchaseUtil::getInstance()->restart();  // no purchase of an earlier test waits
 
         registerPictures();
         previousAssetRoot = engine::FileUtils::getInstance()->getAssetRoot();
