@@ -56,6 +56,7 @@ bool PauseLayer::init() {
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
         [this](engine::Touch* touch) { onTouchEnded(touch); },
         [this](engine::Touch*) { buttons.restoreAll(); });
+    PopupButtons::listenForBack(this, [this] { onBackKey(); });
 
     addScreenEvents(UserMoment::PauseEntry);
     return true;
@@ -74,6 +75,13 @@ void PauseLayer::clickBtnRetry() {
 
 void PauseLayer::quitGame() {
     engine::Director::getInstance()->replaceScene(MapScene::createScene());
+}
+
+void PauseLayer::onBackKey() {
+    if (!buttons.isEnabled())
+        return;  // a way out was chosen already
+    AudioMgr::playBubbleDockSound();
+    closeThen(&PauseLayer::resumeToGame);
 }
 
 void PauseLayer::soundClicked() {

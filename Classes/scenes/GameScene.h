@@ -125,6 +125,10 @@ public:
     void pauseAllActions();
     /// Restarts what pauseAllActions stopped.
     void resumeAllActions();
+    /// The back key: pauses the level, with the click, when the pause button would.
+    void onBackKey();
+    /// The pause button may be taken: the level runs and no popup is over it.
+    bool canPause() const;
     /// Pauses a node and every node below it.
     static void pauseChildrenActions(engine::Node* node);
     /// Resumes a node and every node below it.

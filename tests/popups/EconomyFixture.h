@@ -48,12 +48,6 @@ protected:
                std::to_string(sku) + "}}";
     }
 
-    /// The back key, pressed and let go.
-    void pressBack() {
-        director->getEventDispatcher()->dispatchKey(engine::KeyCode::Back, true);
-        director->getEventDispatcher()->dispatchKey(engine::KeyCode::Back, false);
-    }
-
     /// Two taps on a node within one frame, the second before the first has had any effect.
     void doubleTap(const engine::Node* node) {
         const engine::Vec2 at = centreOf(node);

@@ -279,20 +279,21 @@ public final class JniDriver {
         checkAllOnGameThread(entry);
         steps(60);
         screenshot("pause.png");
-        PawpopNative.backKey();  // nothing on the level listens to it yet
-        steps(2);
         tap("btn_resume");
         runUntil(() -> !TestHooks.runningScreen().contains("PauseLayer"), 180);
         check(!TestHooks.runningScreen().contains("PauseLayer"), "resume closes the popup");
     }
 
+    /** The back key pauses the level and resumes it; then it pauses again, and quit leaves. */
     private void leaveTheLevelForTheMap() {
-        float[] pause = TestHooks.nodeCenter("btn_pause");
-        if (pause == null) {
-            check(false, "the pause button is still there");
-            return;
-        }
-        tapAt(7, pause[0], pause[1]);
+        PawpopNative.backKey();
+        runUntil(() -> TestHooks.runningScreen().contains("PauseLayer"), 120);
+        check(TestHooks.runningScreen().contains("PauseLayer"), "the back key pauses the level: " + TestHooks.runningScreen());
+        steps(60);
+        PawpopNative.backKey();
+        runUntil(() -> !TestHooks.runningScreen().contains("PauseLayer"), 120);
+        check(!TestHooks.runningScreen().contains("PauseLayer"), "and in the popup resumes it");
+        PawpopNative.backKey();
         runUntil(() -> TestHooks.runningScreen().contains("PauseLayer"), 120);
         steps(60);
         tap("btn_quit");
