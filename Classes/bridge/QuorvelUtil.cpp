@@ -114,7 +114,7 @@ void QuorvelUtil::onBuyCallBack(const std::string& text) {
     getBuyResult(result.sku, result.resultCode);
 }
 
-void QuorvelUtil::FbStatusCallBack(std::string text) {
+void QuorvelUtil::FbStatusCallBack(const std::string& text) {
     engine::log("QuorvelUtil::FbStatusCallBack");
     if (text.empty()) {
         engine::log("QuorvelUtil::FbStatusCallBack------data size is 0=======");
@@ -149,7 +149,7 @@ void QuorvelUtil::FbLogoutCallBack(const std::string&) {
     engine::log("QuorvelUtil :: FbLogoutCallBack");
 }
 
-void QuorvelUtil::FbUserCallBack(std::string text) {
+void QuorvelUtil::FbUserCallBack(const std::string& text) {
     engine::log("QuorvelUtil::FbUserCallBack");
     if (text.empty()) {
         engine::log("QuorvelUtil::FbUserCallBack------data size is 0=======");

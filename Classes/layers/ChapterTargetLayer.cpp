@@ -137,10 +137,9 @@ bool ChapterTargetLayer::init(int levelShown, int starsEarned, int boardMode, in
     }
     buttons.setPressOrder(std::move(pressOrder));
     buttons.setReleaseOrder(std::move(releaseOrder));
-    PopupButtons::listen(
+    buttons.listenForTouches(
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchEnded(touch); },
-        [this](engine::Touch*) { buttons.restoreAll(); });
+        [this](engine::Touch* touch) { onTouchEnded(touch); });
     PopupButtons::listenForBack(this, [this] { onBackKey(); });
 
     root->setScale(kStartScale);

@@ -52,10 +52,9 @@ bool PauseLayer::init() {
                              {btnQuit, [this] { closeThen(&PauseLayer::quitGame); }},
                              {btnSound, [this] { soundClicked(); }},
                              {btnMusic, [this] { musicClicked(); }}});
-    PopupButtons::listen(
+    buttons.listenForTouches(
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchEnded(touch); },
-        [this](engine::Touch*) { buttons.restoreAll(); });
+        [this](engine::Touch* touch) { onTouchEnded(touch); });
     PopupButtons::listenForBack(this, [this] { onBackKey(); });
 
     addScreenEvents(UserMoment::PauseEntry);

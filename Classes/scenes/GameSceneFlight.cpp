@@ -63,9 +63,7 @@ engine::Sprite* GameScene::createShotSprite(char code) const {
     }
     const std::string frame =
         code == CellCode::kHammerItem ? std::string(shooter::kHammerFrame) : CellCode::frameName(code);
-    engine::Sprite* shot = engine::Sprite::createWithSpriteFrameName(frame);
-    if (!shot)
-        shot = engine::Sprite::create();  // logged by the engine; the shot still flies
+    engine::Sprite* shot = engine::Sprite::createWithSpriteFrameNameOrEmpty(frame);  // it still flies
     shot->setAnchorPoint(BubbleClear::kBubbleAnchor);
     if (code != CellCode::kBombItem) {
         if (engine::Sprite* shine = engine::Sprite::createWithSpriteFrameName(kShotShine)) {

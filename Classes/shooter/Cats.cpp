@@ -188,10 +188,8 @@ char Cats::getPreparedBubbleColor() const {
 }
 
 engine::Sprite* Cats::addWaitingBubble(char code) {
-    engine::Sprite* bubble = engine::Sprite::createWithSpriteFrameName(CellCode::frameName(code));
-    // A missing picture (logged) must not empty the queue: the bubble stays, unseen.
-    if (!bubble)
-        bubble = engine::Sprite::create();
+    // A missing picture must not empty the queue: the bubble stays, unseen.
+    engine::Sprite* bubble = engine::Sprite::createWithSpriteFrameNameOrEmpty(CellCode::frameName(code));
     bubble->setAnchorPoint(BubbleClear::kBubbleAnchor);
     if (engine::Sprite* shine = engine::Sprite::createWithSpriteFrameName(shooter::kShineFrame)) {
         shine->setAnchorPoint(BubbleClear::kBubbleAnchor);

@@ -35,10 +35,8 @@ bool NoBubbleSlideTag::init(BubbleClear* levelBoard, Cats* levelShooter, FunnyNu
 }
 
 engine::Sprite* NoBubbleSlideTag::addToPanel(const char* frameName, engine::Vec2 position) {
-    engine::Sprite* part = engine::Sprite::createWithSpriteFrameName(frameName);
-    // A missing picture is logged by the engine; its place still takes presses.
-    if (!part)
-        part = engine::Sprite::create();
+    // Without its picture a part's place still takes presses.
+    engine::Sprite* part = engine::Sprite::createWithSpriteFrameNameOrEmpty(frameName);
     part->setPosition(position);
     frame->addChild(part);
     return part;
@@ -52,9 +50,7 @@ bool NoBubbleSlideTag::initSlider(BubbleClear* levelBoard, Cats* levelShooter, F
     peasNumber = peas;
     setName(kName);
 
-    frame = engine::Sprite::createWithSpriteFrameName(shooter::kOfferFrame);
-    if (!frame)
-        frame = engine::Sprite::create();
+    frame = engine::Sprite::createWithSpriteFrameNameOrEmpty(shooter::kOfferFrame);
     addChild(frame);
 
     // The panel is laid out for the width the screen shows at the design height.

@@ -2,6 +2,7 @@
 // with bubbles of the shot's colour.
 #include "board/BoardRules.h"
 #include "board/BubbleClear.h"
+#include "board/specials/GrowIn.h"
 #include "board/specials/SpecialRules.h"
 #include "engine/actions/Actions.h"
 #include "utility/AudioMgr.h"
@@ -47,9 +48,7 @@ void BubbleClear::createNewBubbleByEgg(int row, int col) {
     engine::Sprite* hatched = cellSprite[row][col];
     if (!hatched)
         return;
-    hatched->setScale(SpecialRules::kHatchStartScale);
-    hatched
-        ->runAction(engine::Sequence::create(engine::DelayTime::create(SpecialRules::kHatchWaitSeconds),
-                                             engine::ScaleTo::create(SpecialRules::kHatchGrowSeconds, 1)))
-        ->setTag(BoardRules::kGrowInActionTag);
+    growIn(hatched, SpecialRules::kHatchStartScale,
+           engine::Sequence::create(engine::DelayTime::create(SpecialRules::kHatchWaitSeconds),
+                                    engine::ScaleTo::create(SpecialRules::kHatchGrowSeconds, 1)));
 }
