@@ -88,7 +88,7 @@ bool ChapterTargetLayer::init(int levelShown, int starsEarned, int boardMode, in
         return false;
     engine::Node* root = layout.getRoot();
 
-    for (int star = 0; star < 3; ++star) {
+    for (int star = 0; star < static_cast<int>(std::size(kStarNames)); ++star) {
         if (star >= stars) {
             if (engine::Node* node = layout.find(kStarNames[star]))
                 node->setVisible(false);

@@ -173,7 +173,7 @@ void StatusBarLayer::initCalculagraph() {
     engine::SettingsStore& store = engine::SettingsStore::get();
     claws = std::max(store.getIntegerForKey(profile::kCurrentClaws, profile::kCurrentClawsDefault), 0);
     store.setIntegerForKey(profile::kClawUpperLimit, kClawLimit);
-    peas = store.getIntegerForKey(profile::kCurrentPeas, profile::kCurrentPeasDefault);
+    peas = Rewards::getPeas();
     secondsLeft =
         std::clamp(store.getIntegerForKey(profile::kClawRemainderTime, profile::kClawRemainderTimeDefault), 0,
                    kSecondsPerClaw);

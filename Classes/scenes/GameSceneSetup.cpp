@@ -83,8 +83,7 @@ void GameScene::initLayout() {
     addPicture(kGrassFrame, kTopBarZ, {0.5f, 0}, {w / 2, 0}, {uiScale, uiScale});
 
     addGameItems();
-    peasNumber->setNumber(
-        engine::SettingsStore::get().getIntegerForKey(profile::kCurrentPeas, profile::kCurrentPeasDefault));
+    peasNumber->setNumber(Rewards::getPeas());
 }
 
 void GameScene::addTopBar() {
