@@ -130,6 +130,11 @@ void GameScene::addPeasPanel() {
     peasNumber->setPosition(panel.width / 2, panel.height / 2);
     peasNumber->setScale(kPeasNumberScaleX, kPeasNumberScaleY);
     peasPanel->addChild(peasNumber, kPeasNumberZ);
+    // A sale the platform confirms counts up here, whether the shop that asked is up or not.
+    purchases = PurchaseUtil::getInstance()->listen([this](const PurchaseUtil::Answer& answer) {
+        if (answer.credited)
+            Rewards::showPeas(peasNumber, answer.total, kPeasCreditFrames, 0);
+    });
 }
 
 void GameScene::addGameItems() {
