@@ -29,14 +29,16 @@ float BubbleClear::eggBubbleTransform(int row, int col) {
     vacateCell(row, col);
 
     createNewBubbleByEgg(row, col);
+    // The neighbours come above and beside first, then the two below.
     const auto around = BoardGeometry::neighbours(row, col);
-    for (int i = 0; i < 4; ++i)  // the cells above and beside it
+    constexpr std::size_t kFirstBelow = 4;
+    for (std::size_t i = 0; i < kFirstBelow; ++i)
         createNewBubbleByEgg(around[i].row, around[i].col);
     // The cells below an egg in the lowest row become part of the board.
     if (row + 1 >= rowCount && rowCount < kMaxRows)
         rowCount = row + 2;
-    createNewBubbleByEgg(around[4].row, around[4].col);
-    createNewBubbleByEgg(around[5].row, around[5].col);
+    for (std::size_t i = kFirstBelow; i < around.size(); ++i)
+        createNewBubbleByEgg(around[i].row, around[i].col);
     AudioMgr::playEggSound();
     return SpecialRules::kEggSeconds;
 }
