@@ -11,7 +11,9 @@
 /// the instance, so a reply to a screen that is gone is dropped by the bridge.
 class QuorvelUtil {
 public:
+    /// Takes the next group name and registers the reply callbacks every screen has.
     QuorvelUtil();
+    /// Removes every callback of this instance's group (logged).
     virtual ~QuorvelUtil();
     QuorvelUtil(const QuorvelUtil&) = delete;
     QuorvelUtil& operator=(const QuorvelUtil&) = delete;
@@ -25,6 +27,10 @@ public:
     /// the info go along only when not empty.
     void sendUserActionsOpt(const std::string& eventName, const std::string& callbackName,
                             const std::string& info);
+    /// Sends one "userActions" request from `group`, as sendUserActionsOpt does from its own
+    /// (for senders that are no screen).
+    static void sendFromGroup(const std::string& group, const std::string& eventName,
+                              const std::string& callbackName, const std::string& info);
     /// Sends the request of an ad or analytics code; codes outside the table send nothing.
     void addAdEvent(int code, const std::string& info = "");
     /// Sends every code a screen raises at `moment`, in order; `info` goes to the codes that

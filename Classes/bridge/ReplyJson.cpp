@@ -49,4 +49,17 @@ std::optional<int> intMember(const rapidjson::Value& object, const char* key) {
     return value->GetInt();
 }
 
+BuyResult buyResult(const std::string& text) {
+    BuyResult result;
+    rapidjson::Document document;
+    if (text.empty() || !parse(document, text))
+        return result;
+    if (const rapidjson::Value* reply = paramsMember(document, "buyCallBack"); reply && reply->IsObject()) {
+        result.resultCode = intMember(*reply, "resultCode").value_or(-1);
+        result.sku = intMember(*reply, "sku").value_or(-1);
+        engine::log("%s", result.resultCode == 1 ? "购买成功" : "购买失败");
+    }
+    return result;
+}
+
 }  // namespace reply_json

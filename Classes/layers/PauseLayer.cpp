@@ -55,6 +55,7 @@ bool PauseLayer::init() {
     buttons.listenForTouches(
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
         [this](engine::Touch* touch) { onTouchEnded(touch); });
+    PopupButtons::listenForBack(this, [this] { onBackKey(); });
 
     addScreenEvents(UserMoment::PauseEntry);
     return true;
@@ -73,6 +74,13 @@ void PauseLayer::clickBtnRetry() {
 
 void PauseLayer::quitGame() {
     engine::Director::getInstance()->replaceScene(MapScene::createScene());
+}
+
+void PauseLayer::onBackKey() {
+    if (!buttons.isEnabled())
+        return;  // a way out was chosen already
+    AudioMgr::playBubbleDockSound();
+    closeThen(&PauseLayer::resumeToGame);
 }
 
 void PauseLayer::soundClicked() {

@@ -103,6 +103,13 @@ bool StatusBarLayer::init() {
     panelButtons.setReleaseOrder(
         {{leftPanel, [this] { runIfSet(clawsTapped); }}, {rightPanel, [this] { runIfSet(peasTapped); }}});
     initCalculagraph();
+    // A sale the platform confirms counts up here, whether the shop that asked is up or not.
+    purchases = PurchaseUtil::getInstance()->listen([this](const PurchaseUtil::Answer& answer) {
+        if (!answer.credited)
+            return;
+        peas = answer.total;
+        Rewards::showPeas(peasCount, peas - pendingPeas, kPeasCountFrames, 0);
+    });
     schedule([this](float dt) { myUpdate(dt); }, kTickSeconds, kTickKey);
     return true;
 }
@@ -166,7 +173,7 @@ void StatusBarLayer::initCalculagraph() {
     engine::SettingsStore& store = engine::SettingsStore::get();
     claws = std::max(store.getIntegerForKey(profile::kCurrentClaws, profile::kCurrentClawsDefault), 0);
     store.setIntegerForKey(profile::kClawUpperLimit, kClawLimit);
-    peas = store.getIntegerForKey(profile::kCurrentPeas, profile::kCurrentPeasDefault);
+    peas = Rewards::getPeas();
     secondsLeft =
         std::clamp(store.getIntegerForKey(profile::kClawRemainderTime, profile::kClawRemainderTimeDefault), 0,
                    kSecondsPerClaw);

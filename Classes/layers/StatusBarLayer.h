@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "bridge/PurchaseUtil.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "layers/PopupButtons.h"
@@ -146,4 +147,5 @@ private:
     std::function<void()> clawsTapped;
     // The two panels as buttons; their scales follow uiScale, so they are set up in init.
     PopupButtons panelButtons{1, 1};
+    PurchaseUtil::Listening purchases;  // a sale the platform confirms counts up here
 };

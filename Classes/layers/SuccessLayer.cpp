@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/actions/Actions.h"
-#include "engine/armature/Armature.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/store/SettingsStore.h"
+#include "layers/LevelEndCat.h"
 #include "scenes/MapScene.h"
 #include "utility/AudioMgr.h"
 #include "utility/CatChoice.h"
@@ -31,12 +31,6 @@ constexpr const char* kBonusName = "success_bonus";
 // The light behind the stars turns a quarter every second.
 constexpr float kLightTurnSeconds = 1.0f;
 constexpr float kLightTurnDegrees = 90.0f;
-
-// The cheering cat, over the light.
-constexpr const char* kArmatureName = "success_failure";
-constexpr int kWonMovement = 0;
-constexpr int kOverFrameZ = 10;
-const engine::Vec2 kArmatureOffset{0, -40};
 
 constexpr const char* kOpeningAnimation = "animation0";
 constexpr const char* kStarAnimations[] = {"star1", "star2", "star3"};
@@ -91,11 +85,7 @@ bool SuccessLayer::init(int chapterWon, int starsWon, int scoreMade) {
         light->runAction(
             engine::RepeatForever::create(engine::RotateBy::create(kLightTurnSeconds, kLightTurnDegrees)));
 
-    if (engine::Armature* cat = engine::Armature::create(kArmatureName)) {
-        cat->setPosition(PopupLayout::positionIn(light, popFrame) + kArmatureOffset);
-        popFrame->addChild(cat, kOverFrameZ);
-        cat->getAnimation()->playWithIndex(kWonMovement);
-    }
+    LevelEndCat::add(popFrame, light, LevelEndCat::kCheering);  // over the light
 
     layout.play(kOpeningAnimation);
 
@@ -159,7 +149,7 @@ void SuccessLayer::showBonus() {
         return;
     bonusNumber->setPosition(PopupLayout::positionIn(layout.find(kBonusName), popFrame) + kBonusOffset);
     bonusNumber->setScale(kBonusScale);
-    popFrame->addChild(bonusNumber, kOverFrameZ);
+    popFrame->addChild(bonusNumber, LevelEndCat::kOverFrameZ);
     bonusNumber->setNumberDuration(bonusPeas(), kBonusCountFrames);
     bonusNumber->runAction(
         engine::Sequence::create(engine::DelayTime::create(kBonusPulseDelay),

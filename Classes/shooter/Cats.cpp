@@ -1,7 +1,5 @@
 #include "shooter/Cats.h"
 
-#include <vector>
-
 #include "board/BubbleClear.h"
 #include "board/CellCode.h"
 #include "engine/actions/Actions.h"
@@ -200,12 +198,7 @@ engine::Sprite* Cats::addWaitingBubble(char code) {
     bubble->setPosition(reservedPos);
     bubble->setScale(shooter::kNewBubbleStartScale);
     addChild(bubble, shooter::kBubbleZOrder, tagOf(code));
-
-    std::vector<engine::FiniteTimeAction*> popIn;
-    popIn.reserve(shooter::kPopIn.size());
-    for (const shooter::ScaleStep& step : shooter::kPopIn)
-        popIn.push_back(engine::ScaleTo::create(step.seconds, step.scale));
-    bubble->runAction(engine::Sequence::createWithVector(popIn));
+    bubble->runAction(engine::scaleThrough(shooter::kPopIn));
     return bubble;
 }
 

@@ -4,14 +4,13 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
-#include "engine/store/SettingsStore.h"
 #include "layers/PopupButtons.h"
 #include "layers/ShopLayer.h"
 #include "shooter/Cats.h"
 #include "shooter/ShooterConstants.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
-#include "utility/ProfileKeys.h"
+#include "utility/Rewards.h"
 
 namespace {
 
@@ -122,8 +121,8 @@ void NoBubbleSlideTag::buyBubbles() {
     // One choice per offer: a second tap while it shrinks away buys nothing more.
     if (closing)
         return;
-    const int peas = peasNumber->getNumber();
-    if (peas < shooter::kOfferPrice) {
+    // Paid from the stored balance, which a purchase answered meanwhile may have raised.
+    if (!Rewards::spendPeas(shooter::kOfferPrice)) {
         if (!shopOpen && getParent()) {
             shopOpen = true;
             shop = openShopOver(getParent(), peasNumber, &shopOpen, shooter::kOfferShopZOrder);
@@ -136,9 +135,7 @@ void NoBubbleSlideTag::buyBubbles() {
     const char second = board->getColorVal();
     shooter->catReady(first, second, shooter::kOfferBubbles);
     shooter->glowBehindShooter();
-    const int left = peas - shooter::kOfferPrice;
-    peasNumber->setNumberDuration(left, shooter::kOfferPeasCountFrames);
-    engine::SettingsStore::get().setIntegerForKey(profile::kCurrentPeas, left);
+    peasNumber->setNumberDuration(Rewards::getPeas(), shooter::kOfferPeasCountFrames);
     AudioMgr::coinSound();
 }
 

@@ -80,21 +80,18 @@ bool GameItems::initGameItem(int index, int itemPrice) {
         placePlusSign();
     }
 
-    if (!available) {
+    if (!available)
         AudioMgr::spriteToGrey2(this);
-        showPrice(false);
-        countNumber->setVisible(false);
-        showPlus(false);
-    } else if (itemCount < 1) {
-        showPrice(true);
-        countNumber->setVisible(false);
-        showPlus(false);
-    } else {
-        showPrice(false);
-        countNumber->setVisible(true);
-        showPlus(itemCount >= kPlusFromCount);
-    }
+    showStock();
     return true;
+}
+
+void GameItems::showStock() {
+    // A locked item shows nothing under its picture; an empty stock shows the price instead.
+    const bool inStock = available && itemCount >= 1;
+    showPrice(available && !inStock);
+    countNumber->setVisible(inStock);
+    showPlus(inStock && itemCount >= kPlusFromCount);
 }
 
 bool GameItems::useItem() {

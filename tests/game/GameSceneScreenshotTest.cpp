@@ -2,8 +2,6 @@
 // its two bubbles, the aiming line and bubbles falling, rendered headless to a PNG beside the
 // test and checked at the pixels of the line and of a falling bubble; and the three popups
 // over the level, and the creatures in their frames, rendered for a person to look at.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <box2d/box2d.h>
 
 #include <cmath>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
+#include "ScreenshotPicture.h"
 #include "engine/armature/Armature.h"
 #include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/particles/ParticleSystem.h"
@@ -33,47 +32,7 @@ namespace {
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 
-/// A rendered PNG read back; pixels are looked up by world point (design units, y up).
-class Picture {
-public:
-    explicit Picture(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() { SDL_FreeSurface(surface); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    bool loaded() const { return surface != nullptr; }
-    /// The largest summed difference of red, green and blue between the two pictures among
-    /// the pixels within four units of a point (a dot is only twenty units wide).
-    int difference(const Picture& other, engine::Vec2 world) const {
-        int largest = 0;
-        for (float dx = -4; dx <= 4; dx += 2) {
-            for (float dy = -4; dy <= 4; dy += 2) {
-                const std::uint8_t* a = at(world + engine::Vec2{dx, dy});
-                const std::uint8_t* b = other.at(world + engine::Vec2{dx, dy});
-                largest =
-                    std::max(largest, std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]));
-            }
-        }
-        return largest;
-    }
-
-private:
-    const std::uint8_t* at(engine::Vec2 world) const {
-        const float scale = static_cast<float>(surface->h) / engine::Director::kDesignHeight;
-        const int x = std::clamp(static_cast<int>(world.x * scale), 0, surface->w - 1);
-        const int y =
-            std::clamp(static_cast<int>(static_cast<float>(surface->h) - world.y * scale), 0, surface->h - 1);
-        return static_cast<const std::uint8_t*>(surface->pixels) +
-               static_cast<std::ptrdiff_t>(y) * surface->pitch + static_cast<std::ptrdiff_t>(x) * 4;
-    }
-
-    SDL_Surface* surface = nullptr;
-};
+using test_support::Screenshot;
 
 class GameSceneScreenshotTest : public GameSceneFixture {
 protected:
@@ -84,10 +43,10 @@ protected:
     }
 
     /// Renders the running scene to NAME.png beside the test and reads it back.
-    std::unique_ptr<Picture> render(const std::string& name) {
+    std::unique_ptr<Screenshot> render(const std::string& name) {
         const std::string path = std::string(PAWPOP_SCREENSHOT_DIR) + "/" + name + ".png";
         EXPECT_TRUE(engine::saveScreenshot(path, kWidth, kHeight)) << path;
-        auto picture = std::make_unique<Picture>(path);
+        auto picture = std::make_unique<Screenshot>(path);
         EXPECT_TRUE(picture->loaded()) << path;
         return picture;
     }
