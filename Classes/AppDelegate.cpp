@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "bridge/PurchaseUtil.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // A window wider than a tablet or narrower than a phone shows the game in a column with
     // the title's sky around it.
     director->setSideArt(kSideArt);
+    // Answers to purchases are heard from the first frame, also those asked before the game
+    // last ended; a purchase that waited in an earlier start no longer holds the shop.
+    PurchaseUtil::getInstance()->restart();
     engine::Scene* loading = LoadingScene::createScene();
     if (!loading) {
         engine::log("AppDelegate: the loading scene could not be made");

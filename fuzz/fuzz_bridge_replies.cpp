@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to what reads the platform's replies and the stored message list.
-// The first byte picks the reader: even, the bytes are a stored message list; odd, a reply,
+// The first byte picks the reader: even, the bytes are a stored message list and a stored
+// list of purchases waiting for their answers (kept to the most kept, each once with a pack
+// that exists, and written back in the same form); odd, a reply,
 // delivered through the bridge (seeds address the screen's group "group_1") and handed to
 // every reply handler of the screen. Whatever is read must keep the list's promises (at
 // most the most kept, each with a request id, no text too long, no id twice from replies),
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "bridge/FaceBookUtil.h"
+#include "bridge/PurchaseUtil.h"
 #include "bridge/QuorvelUtil.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/core/AutoreleasePool.h"
@@ -56,6 +59,22 @@ void checkRoundTrip() {
     }
 }
 
+/// The stored purchases read as at most the most kept, each once, each of a pack for sale.
+void checkPurchases(const std::string& text) {
+    engine::SettingsStore::get().setStringForKey("pending_purchases", text);
+    const std::vector<PurchaseUtil::Purchase> recorded = PurchaseUtil::getInstance()->getRecorded();
+    if (recorded.size() > PurchaseUtil::kMaxRecorded)
+        __builtin_trap();
+    for (std::size_t i = 0; i < recorded.size(); ++i) {
+        if (recorded[i].id <= 0 || !PurchaseUtil::packOf(recorded[i].productId))
+            __builtin_trap();
+        for (std::size_t j = 0; j < i; ++j) {
+            if (recorded[j].id == recorded[i].id)
+                __builtin_trap();
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -73,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (data[0] % 2 == 0) {
         social->parseMsgCountInfoString(text);
         checkList(false);
+        checkPurchases(text);
     } else {
         engine::MessageBridge::get().deliver(text);
         screen->FbStatusCallBack(text);

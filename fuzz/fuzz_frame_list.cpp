@@ -11,7 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::setLogSink([](const std::string&) {});
     auto* cache = engine::SpriteFrameCache::getInstance();
-    engine::Texture2D* texture = engine::Texture2D::create(64, 64, std::vector<std::uint8_t>(64 * 64 * 4));
+    engine::Texture2D* texture =
+        engine::Texture2D::create(64, 64, std::vector<std::uint8_t>(std::size_t{64} * 64 * 4));
     cache->addSpriteFramesWithData("fuzz.plist", std::string(reinterpret_cast<const char*>(data), size),
                                    texture);
     cache->removeSpriteFrames();

@@ -28,7 +28,7 @@ public:
     /// The longest text of a message, in bytes; a message with a longer one is refused.
     static constexpr std::size_t kMaxFieldBytes = 512;
     /// The largest picture file read for a user, in bytes.
-    static constexpr std::size_t kMaxPictureBytes = 4u * 1024u * 1024u;
+    static constexpr std::size_t kMaxPictureBytes = std::size_t{4} * 1024 * 1024;
 
     /// The one record; the first call reads the stored messages and "FaceBookEverLogin".
     static FaceBookUtil* getInstance();

@@ -39,9 +39,14 @@ void QuorvelUtil::AddSelectorOpt(const std::string& name, engine::MessageBridge:
 
 void QuorvelUtil::sendUserActionsOpt(const std::string& eventName, const std::string& callbackName,
                                      const std::string& info) {
+    sendFromGroup(groupName, eventName, callbackName, info);
+}
+
+void QuorvelUtil::sendFromGroup(const std::string& group, const std::string& eventName,
+                                const std::string& callbackName, const std::string& info) {
     engine::log("QuorvelUtil::sendUserActionsOpt-----EventStr:%s,FunName:%s,info:%s", eventName.c_str(),
                 callbackName.c_str(), info.c_str());
-    engine::MessageBridge::Params params{{"to_group", groupName}, {"eventcode", eventName}};
+    engine::MessageBridge::Params params{{"to_group", group}, {"eventcode", eventName}};
     if (!callbackName.empty())
         params.emplace_back("to_be_called", callbackName);
     if (!info.empty())
@@ -105,21 +110,11 @@ void QuorvelUtil::autoLoginFaceBook() {
 
 void QuorvelUtil::onBuyCallBack(const std::string& text) {
     engine::log("QuorvelUtil :: BuyCallBack");
-    int sku = -1;
-    int resultCode = -1;
-    rapidjson::Document document;
-    if (!text.empty() && reply_json::parse(document, text)) {
-        if (const rapidjson::Value* result = reply_json::paramsMember(document, "buyCallBack");
-            result && result->IsObject()) {
-            resultCode = reply_json::intMember(*result, "resultCode").value_or(-1);
-            sku = reply_json::intMember(*result, "sku").value_or(-1);
-            engine::log("%s", resultCode == 1 ? "购买成功" : "购买失败");
-        }
-    }
-    getBuyResult(sku, resultCode);
+    const reply_json::BuyResult result = reply_json::buyResult(text);
+    getBuyResult(result.sku, result.resultCode);
 }
 
-void QuorvelUtil::FbStatusCallBack(std::string text) {
+void QuorvelUtil::FbStatusCallBack(const std::string& text) {
     engine::log("QuorvelUtil::FbStatusCallBack");
     if (text.empty()) {
         engine::log("QuorvelUtil::FbStatusCallBack------data size is 0=======");
@@ -154,7 +149,7 @@ void QuorvelUtil::FbLogoutCallBack(const std::string&) {
     engine::log("QuorvelUtil :: FbLogoutCallBack");
 }
 
-void QuorvelUtil::FbUserCallBack(std::string text) {
+void QuorvelUtil::FbUserCallBack(const std::string& text) {
     engine::log("QuorvelUtil::FbUserCallBack");
     if (text.empty()) {
         engine::log("QuorvelUtil::FbUserCallBack------data size is 0=======");

@@ -11,7 +11,9 @@
 /// the instance, so a reply to a screen that is gone is dropped by the bridge.
 class QuorvelUtil {
 public:
+    /// Takes the next group name and registers the reply callbacks every screen has.
     QuorvelUtil();
+    /// Removes every callback of this instance's group (logged).
     virtual ~QuorvelUtil();
     QuorvelUtil(const QuorvelUtil&) = delete;
     QuorvelUtil& operator=(const QuorvelUtil&) = delete;
@@ -25,6 +27,10 @@ public:
     /// the info go along only when not empty.
     void sendUserActionsOpt(const std::string& eventName, const std::string& callbackName,
                             const std::string& info);
+    /// Sends one "userActions" request from `group`, as sendUserActionsOpt does from its own
+    /// (for senders that are no screen).
+    static void sendFromGroup(const std::string& group, const std::string& eventName,
+                              const std::string& callbackName, const std::string& info);
     /// Sends the request of an ad or analytics code; codes outside the table send nothing.
     void addAdEvent(int code, const std::string& info = "");
     /// Sends every code a screen raises at `moment`, in order; `info` goes to the codes that
@@ -40,13 +46,13 @@ public:
     void autoLoginFaceBook();
 
     /// The session state: stored, then getFbState is called (and a pending login sent).
-    virtual void FbStatusCallBack(std::string text);
+    virtual void FbStatusCallBack(const std::string& text);
     /// The platform finished a login; only logged.
     virtual void FbLoginCallBack(const std::string& text);
     /// The platform finished a logout; only logged.
     virtual void FbLogoutCallBack(const std::string& text);
     /// The player's user record: it becomes the current user and the player is logged in.
-    virtual void FbUserCallBack(std::string text);
+    virtual void FbUserCallBack(const std::string& text);
     /// The current user's picture may be shown; the base only logs.
     virtual void setUserPic();
     /// The result of a purchase: resultCode 1 is success; −1 marks a missing value.

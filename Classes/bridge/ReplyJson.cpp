@@ -5,6 +5,17 @@
 #include "engine/core/Log.h"
 
 namespace reply_json {
+namespace {
+
+/// The member `key` of `object`, or nullptr when it is missing or `object` is no object.
+const rapidjson::Value* member(const rapidjson::Value& object, const char* key) {
+    if (!object.IsObject())
+        return nullptr;
+    auto found = object.FindMember(key);
+    return found != object.MemberEnd() ? &found->value : nullptr;
+}
+
+}  // namespace
 
 bool parse(rapidjson::Document& document, const std::string& text) {
     document.Parse(text.c_str(), text.size());
@@ -16,35 +27,39 @@ bool parse(rapidjson::Document& document, const std::string& text) {
 
 const rapidjson::Value* paramsMember(const rapidjson::Value& reply, const char* key) {
     const rapidjson::Value* params = objectMember(reply, "calling_method_params");
-    if (!params)
-        return nullptr;
-    auto member = params->FindMember(key);
-    return member != params->MemberEnd() ? &member->value : nullptr;
+    return params ? member(*params, key) : nullptr;
 }
 
 const rapidjson::Value* objectMember(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject())
-        return nullptr;
-    auto member = object.FindMember(key);
-    return member != object.MemberEnd() && member->value.IsObject() ? &member->value : nullptr;
+    const rapidjson::Value* value = member(object, key);
+    return value && value->IsObject() ? value : nullptr;
 }
 
 std::optional<std::string> stringMember(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject())
+    const rapidjson::Value* value = member(object, key);
+    if (!value || !value->IsString())
         return std::nullopt;
-    auto member = object.FindMember(key);
-    if (member == object.MemberEnd() || !member->value.IsString())
-        return std::nullopt;
-    return std::string(member->value.GetString(), member->value.GetStringLength());
+    return std::string(value->GetString(), value->GetStringLength());
 }
 
 std::optional<int> intMember(const rapidjson::Value& object, const char* key) {
-    if (!object.IsObject())
+    const rapidjson::Value* value = member(object, key);
+    if (!value || !value->IsInt())
         return std::nullopt;
-    auto member = object.FindMember(key);
-    if (member == object.MemberEnd() || !member->value.IsInt())
-        return std::nullopt;
-    return member->value.GetInt();
+    return value->GetInt();
+}
+
+BuyResult buyResult(const std::string& text) {
+    BuyResult result;
+    rapidjson::Document document;
+    if (text.empty() || !parse(document, text))
+        return result;
+    if (const rapidjson::Value* reply = paramsMember(document, "buyCallBack"); reply && reply->IsObject()) {
+        result.resultCode = intMember(*reply, "resultCode").value_or(-1);
+        result.sku = intMember(*reply, "sku").value_or(-1);
+        engine::log("%s", result.resultCode == 1 ? "购买成功" : "购买失败");
+    }
+    return result;
 }
 
 }  // namespace reply_json

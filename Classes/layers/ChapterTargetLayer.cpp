@@ -1,6 +1,8 @@
 #include "layers/ChapterTargetLayer.h"
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -37,13 +39,10 @@ constexpr float kTargetHeightShare = 0.3f;
 
 // The opening: grow past full size, then settle with a few small bounces.
 constexpr float kStartScale = 0.01f;
-struct ScaleStep {
-    float seconds;
-    float scale;  // of uiScale
-};
-constexpr ScaleStep kPopOutSteps[] = {
+// Scales of uiScale.
+constexpr engine::ScaleStep kPopOutSteps[] = {
     {0.5f, 1.1f}, {0.05f, 0.95f}, {0.03f, 1.05f}, {0.02f, 0.98f}, {0.02f, 1.0f}};
-constexpr ScaleStep kCloseSteps[] = {{0.05f, 1.1f}, {0.5f, 0.001f}};
+constexpr engine::ScaleStep kCloseSteps[] = {{0.05f, 1.1f}, {0.5f, 0.001f}};
 constexpr const char* kCloseKey = "frameClosed";
 constexpr const char* kPlayKey = "goToPlay";
 constexpr int kScaleActionTag = 0x7a;
@@ -58,11 +57,8 @@ std::string disabledSlotFrame(int cat) {
     return "pop_disable" + std::to_string(cat) + ".png";
 }
 
-engine::Action* scaleSteps(const ScaleStep* steps, std::size_t count, float uiScale) {
-    std::vector<engine::FiniteTimeAction*> actions;
-    for (std::size_t i = 0; i < count; ++i)
-        actions.push_back(engine::ScaleTo::create(steps[i].seconds, steps[i].scale * uiScale));
-    engine::Action* sequence = engine::Sequence::createWithVector(actions);
+engine::Action* scaleSteps(std::span<const engine::ScaleStep> steps, float uiScale) {
+    engine::Action* sequence = engine::scaleThrough(steps, uiScale);
     sequence->setTag(kScaleActionTag);
     return sequence;
 }
@@ -88,7 +84,7 @@ bool ChapterTargetLayer::init(int levelShown, int starsEarned, int boardMode, in
         return false;
     engine::Node* root = layout.getRoot();
 
-    for (int star = 0; star < 3; ++star) {
+    for (int star = 0; star < static_cast<int>(std::size(kStarNames)); ++star) {
         if (star >= stars) {
             if (engine::Node* node = layout.find(kStarNames[star]))
                 node->setVisible(false);
@@ -137,10 +133,9 @@ bool ChapterTargetLayer::init(int levelShown, int starsEarned, int boardMode, in
     }
     buttons.setPressOrder(std::move(pressOrder));
     buttons.setReleaseOrder(std::move(releaseOrder));
-    PopupButtons::listen(
+    buttons.listenForTouches(
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchEnded(touch); },
-        [this](engine::Touch*) { buttons.restoreAll(); });
+        [this](engine::Touch* touch) { onTouchEnded(touch); });
     PopupButtons::listenForBack(this, [this] { onBackKey(); });
 
     root->setScale(kStartScale);
@@ -184,7 +179,7 @@ engine::Node* ChapterTargetLayer::getCatSlot(int cat) const {
 void ChapterTargetLayer::popOutFrame() {
     engine::Node* root = layout.getRoot();
     root->stopActionByTag(kScaleActionTag);
-    root->runAction(scaleSteps(kPopOutSteps, std::size(kPopOutSteps), uiScale));
+    root->runAction(scaleSteps(kPopOutSteps, uiScale));
 }
 
 void ChapterTargetLayer::closeFrame() {
@@ -192,7 +187,7 @@ void ChapterTargetLayer::closeFrame() {
     buttons.setEnabled(false);
     engine::Node* root = layout.getRoot();
     root->stopActionByTag(kScaleActionTag);
-    root->runAction(scaleSteps(kCloseSteps, std::size(kCloseSteps), uiScale));
+    root->runAction(scaleSteps(kCloseSteps, uiScale));
     unschedule(kCloseKey);
     scheduleOnce([this](float dt) { frameClosed(dt); }, kCloseSeconds, kCloseKey);
 }

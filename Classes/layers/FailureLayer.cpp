@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/armature/Armature.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/store/SettingsStore.h"
+#include "layers/LevelEndCat.h"
 #include "scenes/MapScene.h"
 #include "utility/AudioMgr.h"
 #include "utility/ProfileKeys.h"
@@ -18,12 +18,6 @@ constexpr const char* kMenuName = "btn_menu";
 constexpr const char* kCloseName = "btn_close";
 constexpr const char* kRetryName = "btn_retry";
 constexpr const char* kCatBackgroundName = "frame_cat_bg";
-
-// The crying cat, over its round background.
-constexpr const char* kArmatureName = "success_failure";
-constexpr int kLostMovement = 1;
-constexpr int kOverFrameZ = 10;
-const engine::Vec2 kArmatureOffset{0, -40};
 
 constexpr const char* kOpeningAnimation = "show";
 
@@ -48,12 +42,8 @@ bool FailureLayer::init(int chapterLost) {
     btnClose = layout.find(kCloseName);
     btnRetry = layout.find(kRetryName);
 
-    if (engine::Armature* cat = engine::Armature::create(kArmatureName)) {
-        cat->setPosition(PopupLayout::positionIn(layout.find(kCatBackgroundName), popFrame) +
-                         kArmatureOffset);
-        popFrame->addChild(cat, kOverFrameZ);
-        cat->getAnimation()->playWithIndex(kLostMovement);
-    }
+    // The crying cat, over its round background.
+    LevelEndCat::add(popFrame, layout.find(kCatBackgroundName), LevelEndCat::kCrying);
 
     layout.play(kOpeningAnimation);
     AudioMgr::crySound();
@@ -62,10 +52,9 @@ bool FailureLayer::init(int chapterLost) {
     buttons.setReleaseOrder({{btnClose, [this] { clickBtnClose(); }},
                              {btnMenu, [this] { clickBtnMenu(); }},
                              {btnRetry, [this] { clickBtnRetry(); }}});
-    PopupButtons::listen(
+    buttons.listenForTouches(
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchEnded(touch); },
-        [this](engine::Touch*) { buttons.restoreAll(); });
+        [this](engine::Touch* touch) { onTouchEnded(touch); });
 
     addScreenEvents(UserMoment::FailureEntry, std::to_string(chapter));
     return true;

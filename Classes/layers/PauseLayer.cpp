@@ -52,10 +52,10 @@ bool PauseLayer::init() {
                              {btnQuit, [this] { closeThen(&PauseLayer::quitGame); }},
                              {btnSound, [this] { soundClicked(); }},
                              {btnMusic, [this] { musicClicked(); }}});
-    PopupButtons::listen(
+    buttons.listenForTouches(
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchEnded(touch); },
-        [this](engine::Touch*) { buttons.restoreAll(); });
+        [this](engine::Touch* touch) { onTouchEnded(touch); });
+    PopupButtons::listenForBack(this, [this] { onBackKey(); });
 
     addScreenEvents(UserMoment::PauseEntry);
     return true;
@@ -74,6 +74,13 @@ void PauseLayer::clickBtnRetry() {
 
 void PauseLayer::quitGame() {
     engine::Director::getInstance()->replaceScene(MapScene::createScene());
+}
+
+void PauseLayer::onBackKey() {
+    if (!buttons.isEnabled())
+        return;  // a way out was chosen already
+    AudioMgr::playBubbleDockSound();
+    closeThen(&PauseLayer::resumeToGame);
 }
 
 void PauseLayer::soundClicked() {

@@ -8,8 +8,8 @@
 #include "layers/PopupLayout.h"
 #include "layers/SoundSwitches.h"
 
-/// The popup of a paused level: resume it, restart it through the map, quit to the map,
-/// and switch sound effects and music on or off.
+/// The popup of a paused level: resume it (also with the back key), restart it through the
+/// map, quit to the map, and switch sound effects and music on or off.
 class PauseLayer : public engine::LayerColor, public QuorvelUtil {
 public:
     /// The pause popup; yields nothing when its layout cannot be built.
@@ -31,6 +31,9 @@ public:
     void clickBtnRetry();
     /// Replaces the level by a new map.
     void quitGame();
+    /// The back key: resumes, as the resume button does, with the click; nothing once a way
+    /// out was chosen.
+    void onBackKey();
     /// Flips the sound switch, its picture and "SoundOn".
     void soundClicked();
     /// Flips the music switch, its picture and "MusicOn", pausing or resuming the tune.

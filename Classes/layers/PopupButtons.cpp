@@ -85,9 +85,14 @@ void PopupButtons::listenForBack(engine::Node* popup, std::function<void()> back
                                                                                                   popup);
 }
 
+void PopupButtons::listenForTouches(engine::Node* popup, std::function<void(engine::Touch*)> began,
+                                    std::function<void(engine::Touch*)> ended) {
+    listen(popup, std::move(began), std::move(ended), [this](engine::Touch*) { restoreAll(); });
+}
+
 void PopupButtons::listenFor(engine::Node* popup, std::function<void(engine::Touch*)> began,
                              std::function<void(engine::Touch*)> ended, std::function<void()> back) {
-    listen(popup, std::move(began), std::move(ended), [this](engine::Touch*) { restoreAll(); });
+    listenForTouches(popup, std::move(began), std::move(ended));
     listenForBack(popup, [back = std::move(back)] {
         AudioMgr::playBubbleDockSound();
         back();

@@ -59,9 +59,12 @@ public:
     /// Gives `popup` the back key: a release of it runs `back` (which closes the popup) and
     /// the screens under the popup do not hear it.
     static void listenForBack(engine::Node* popup, std::function<void()> back);
-    /// Gives `popup` what a popup hears: every touch (`began`, `ended`; a touch the system
-    /// takes away restores these buttons) and the back key, which plays the click and runs
-    /// `back`. These buttons must live as long as the popup.
+    /// Gives `popup` every touch (`began`, `ended`); a touch the system takes away restores
+    /// these buttons. These buttons must live as long as the popup.
+    void listenForTouches(engine::Node* popup, std::function<void(engine::Touch*)> began,
+                          std::function<void(engine::Touch*)> ended);
+    /// Gives `popup` what a popup hears: every touch, as listenForTouches, and the back key,
+    /// which plays the click and runs `back`. These buttons must live as long as the popup.
     void listenFor(engine::Node* popup, std::function<void(engine::Touch*)> began,
                    std::function<void(engine::Touch*)> ended, std::function<void()> back);
 

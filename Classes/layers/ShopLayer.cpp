@@ -10,25 +10,19 @@
 #include "engine/ui/ActionTimeline.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
-#include "utility/ProfileKeys.h"
 #include "utility/Rewards.h"
 
 namespace {
 
-constexpr std::array<ShopLayer::PeasPack, ShopLayer::kPackCount> kPacks = {{
-    {"shop_199", 1000, 199},
-    {"shop_899", 5000, 899},
-    {"shop_1599", 10000, 1599},
-    {"shop_3499", 25000, 3499},
-    {"shop_4999", 50000, 4999},
-}};
+// The packs' buttons, in the order of their product ids.
+constexpr std::array<const char*, ShopLayer::kPackCount> kPackButtons = {"shop_199", "shop_899", "shop_1599",
+                                                                         "shop_3499", "shop_4999"};
 
 constexpr const char* kLayoutFile = "csb/shoplayer.csb";
 constexpr const char* kFrameName = "pop_frame";
 constexpr const char* kCloseName = "btn_close";
 constexpr const char* kRowNameFormat = "shoplist";  // "shoplist1" … "shoplist5"
 constexpr const char* kAnimation = "animation0";
-constexpr const char* kGoneKey = "shopGone";
 
 // Each row's peas: green digits with separators, at 45 % of the row, the multiplication sign
 // before them.
@@ -47,10 +41,10 @@ constexpr std::uint8_t kWaitingOpacity = 150;
 
 }  // namespace
 
-const ShopLayer::PeasPack* ShopLayer::packOf(int productId) {
+const char* ShopLayer::packButtonName(int productId) {
     if (productId < 0 || productId >= kPackCount)
         return nullptr;
-    return &kPacks[static_cast<std::size_t>(productId)];
+    return kPackButtons[static_cast<std::size_t>(productId)];
 }
 
 ShopLayer* ShopLayer::create(FunnyNumber* peasWidget) {
@@ -66,8 +60,8 @@ bool ShopLayer::init(FunnyNumber* widget) {
     peasWidget = widget;
     popFrame = layout.find(kFrameName);
     closeButton = layout.find(kCloseName);
-    for (const PeasPack& pack : kPacks) {
-        packButtons.push_back(layout.find(pack.button));
+    for (const char* button : kPackButtons) {
+        packButtons.push_back(layout.find(button));
         packRows.push_back(layout.find(kRowNameFormat + std::to_string(packRows.size() + 1)));
     }
     addPackNumbers();
@@ -87,6 +81,11 @@ bool ShopLayer::init(FunnyNumber* widget) {
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
         [this](engine::Touch* touch) { onTouchEnded(touch); }, [this] { close(); });
 
+    // A purchase asked for earlier, from this shop or another, may still wait for its answer.
+    PurchaseUtil* owner = PurchaseUtil::getInstance();
+    purchases = owner->listen([this](const PurchaseUtil::Answer& answer) { onPurchaseAnswered(answer); });
+    showPacksWaiting(owner->getWaiting().has_value());
+
     addScreenEvents(UserMoment::ShopEntry);
     return true;
 }
@@ -97,7 +96,7 @@ void ShopLayer::addPackNumbers() {
         FunnyNumber* number = FunnyNumber::create(NumberType::Green, true, kNumberSpacing, 0);
         if (!row || !number)
             continue;
-        number->setNumber(kPacks[k].peas);
+        number->setNumber(PurchaseUtil::packOf(static_cast<int>(k))->peas);
         number->setScale(kNumberScale);
         const engine::Size rowSize = row->getContentSize();
         const engine::Vec2 at{rowSize.width * kNumberXShare, rowSize.height * kNumberYShare};
@@ -133,52 +132,23 @@ void ShopLayer::close() {
     closed = true;
     buttons.setEnabled(false);
     opener.clear();
-    if (pendingProduct) {
-        engine::log("ShopLayer: closed while product %d waits for its reply; the reply is still awaited",
-                    *pendingProduct);
-        setVisible(false);
-        return;
-    }
+    purchases = {};  // the purchase owner credits a later answer; a shop that went shows nothing
     removeFromParent();
 }
 
 void ShopLayer::buyPack(int productId) {
-    if (pendingProduct) {
-        engine::log("ShopLayer: product %d waits for its reply; product %d is not asked for", *pendingProduct,
-                    productId);
-        return;
-    }
-    pendingProduct = productId;
-    showPacksWaiting(true);
-    addBuyEvent(productId);
+    if (PurchaseUtil::getInstance()->buy(productId))
+        showPacksWaiting(true);
 }
 
-void ShopLayer::getBuyResult(int sku, int result) {
-    engine::log("sku : %d , result : %d", sku, result);
-    if (!pendingProduct || sku != *pendingProduct) {
-        engine::log("ShopLayer: a reply for product %d that is not waiting; nothing credited", sku);
-        return;
-    }
-    pendingProduct.reset();
-    showPacksWaiting(false);
-    if (result == 1) {
-        const PeasPack* pack = packOf(sku);
-        buyPeas(pack->peas, pack->price);
-    } else {
-        engine::log("ShopLayer: product %d was not sold (result %d); nothing credited", sku, result);
-    }
-    if (closed)  // a shop closed while waiting goes once the bridge is done with it
-        scheduleOnce([this](float) { removeFromParent(); }, 0, kGoneKey);
-}
-
-bool ShopLayer::buyPeas(int peas, int) {
-    const int total = Rewards::addPeas(peas, profile::kCurrentPeasDefault);
-    Rewards::showPeas(peasWidget.get(), total, kCreditFrames, 0);
-    AudioMgr::coinSound();
-    return true;
+void ShopLayer::onPurchaseAnswered(const PurchaseUtil::Answer& answer) {
+    showPacksWaiting(PurchaseUtil::getInstance()->getWaiting().has_value());
+    if (answer.credited)
+        Rewards::showPeas(peasWidget.get(), answer.total, kCreditFrames, 0);
 }
 
 void ShopLayer::showPacksWaiting(bool waiting) {
+    packsWaiting = waiting;
     for (engine::Node* button : packButtons) {
         if (!button)
             continue;

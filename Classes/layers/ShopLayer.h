@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
+#include "bridge/PurchaseUtil.h"
 #include "bridge/QuorvelUtil.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -16,20 +16,15 @@ class Touch;
 }
 
 /// The peas shop: five packs sold for real money through the platform. A tap on a pack asks
-/// the platform to sell it; the peas are credited when the platform reports that sale as a
-/// success, once. One purchase waits at a time; a reply for any other purchase, a second
-/// reply, and a declined, cancelled or unreadable one credit nothing.
+/// the purchase owner (`PurchaseUtil`) to sell it; the owner credits the sale when the
+/// platform reports it, whether the shop is still up or not. While a purchase waits the packs
+/// show dimmed and take no tap; when the credit comes while the shop is up, its peas display
+/// counts there.
 class ShopLayer : public engine::LayerColor, public QuorvelUtil {
 public:
-    /// The packs on sale, in the order of their product ids (0 … 4).
-    struct PeasPack {
-        const char* button;  ///< the pack's button in the layout
-        int peas;            ///< peas credited
-        int price;           ///< the price value handed to buyPeas (the platform sets the real price)
-    };
-    static constexpr int kPackCount = 5;
-    /// The pack of a product id, or nullptr outside 0 … 4.
-    static const PeasPack* packOf(int productId);
+    static constexpr int kPackCount = PurchaseUtil::kPackCount;
+    /// The button of a product id's pack in the layout, or nullptr outside 0 … 4.
+    static const char* packButtonName(int productId);
 
     /// The shop; `peasWidget` (may be absent) shows the player's peas and counts the
     /// credit. Yields nothing when its layout cannot be built.
@@ -41,21 +36,15 @@ public:
     /// The opener's flag, cleared when the popup closes.
     void setPtrSelf(bool* openFlag) { opener.set(openFlag); }
 
-    /// A purchase reply from the platform: credits the waiting pack when `result` is 1.
-    void getBuyResult(int sku, int result) override;
-    /// Credits `peas` to the stored balance, counts the display there and plays the coin.
-    bool buyPeas(int peas, int price);
-
     /// Presses the close button or a pack, or closes when the touch is beside the frame.
     void onTouchBegan(engine::Touch* touch);
     /// Releases the pressed button: close closes, a pack asks the platform to sell it.
     void onTouchEnded(engine::Touch* touch);
-    /// Clears the opener's flag and takes the shop away; one with a purchase waiting stays,
-    /// unseen and deaf, until the reply arrives, so a sale approved later is still credited.
+    /// Clears the opener's flag and takes the shop away; a purchase waiting goes on waiting.
     void close();
 
-    /// The product id of the purchase waiting for its reply, if any.
-    std::optional<int> getPendingProduct() const { return pendingProduct; }
+    /// True while the packs show a purchase waiting for its answer.
+    bool showsPurchaseWaiting() const { return packsWaiting; }
     /// The layout the popup shows, with its timeline.
     const PopupLayout& getLayout() const { return layout; }
     /// The pack numbers the shop shows, top to bottom.
@@ -68,21 +57,25 @@ private:
 
     /// Asks the platform to sell a pack, unless a purchase is waiting.
     void buyPack(int productId);
+    /// An answer of the platform, heard from the purchase owner: the packs are for sale
+    /// again, and a credit counts on the peas display.
+    void onPurchaseAnswered(const PurchaseUtil::Answer& answer);
     /// Shows the packs waiting (dimmed) or on sale.
     void showPacksWaiting(bool waiting);
     void addPackNumbers();
 
-    engine::RefPtr<FunnyNumber> peasWidget;  // the bar's, kept alive for a late credit
+    engine::RefPtr<FunnyNumber> peasWidget;
     PopupLayout layout;
     engine::Node* popFrame = nullptr;
     engine::Node* closeButton = nullptr;
     std::vector<engine::Node*> packButtons;
     std::vector<engine::Node*> packRows;
     std::vector<FunnyNumber*> packNumbers;
-    std::optional<int> pendingProduct;
+    bool packsWaiting = false;
     bool closed = false;
     OpenerFlag opener;
     PopupButtons buttons{kPressScale, kReleaseThreshold};
+    PurchaseUtil::Listening purchases;
 };
 
 /// Opens the shop over `parent` at z-order `z`, showing `peasWidget`; it clears `*openFlag`

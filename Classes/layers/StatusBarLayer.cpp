@@ -1,10 +1,8 @@
 #include "layers/StatusBarLayer.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "engine/actions/Actions.h"
@@ -47,6 +45,9 @@ constexpr int kSecondsDigits = 2;
 constexpr int kPeasCountFrames = 60;
 constexpr float kDelayedPeasSeconds = 4.0f;
 
+// Without its "font_full" node the countdown stands three quarters across the claws panel.
+constexpr float kFullLabelShareX = 0.75f;
+
 // The least room between the two panels.
 constexpr float kPanelGap = 12;
 
@@ -60,14 +61,14 @@ std::vector<StatusBarLayer*>& barsOnScreen() {
     return bars;
 }
 
+void runIfSet(const std::function<void()>& callback) {
+    if (callback)
+        callback();
+}
+
 void forget(StatusBarLayer* bar) {
     auto& bars = barsOnScreen();
     bars.erase(std::remove(bars.begin(), bars.end(), bar), bars.end());
-}
-
-bool contains(const engine::Node* panel, engine::Vec2 world) {
-    const engine::Node* parent = panel->getParent();
-    return panel->getBoundingBox().containsPoint(parent ? parent->convertToNodeSpace(world) : world);
 }
 
 }  // namespace
@@ -92,11 +93,23 @@ bool StatusBarLayer::init() {
     fullLabel = leftPanel->findDescendantByName(kFullLabelName);
     if (!fullLabel) {
         fullLabel = engine::Node::create();
-        fullLabel->setPosition(leftSize.width * 0.75f, leftSize.height / 2);
+        fullLabel->setPosition(leftSize.width * kFullLabelShareX, leftSize.height / 2);
         leftPanel->addChild(fullLabel);
     }
     addNumbers();
+    panelButtons = PopupButtons(uiScale * kPressScale, uiScale * kReleaseThreshold, uiScale);
+    panelButtons.setPressOrder({leftPanel, rightPanel});
+    // Only the panel the touch began on acts: a drag of the map let go on a panel does not.
+    panelButtons.setReleaseOrder(
+        {{leftPanel, [this] { runIfSet(clawsTapped); }}, {rightPanel, [this] { runIfSet(peasTapped); }}});
     initCalculagraph();
+    // A sale the platform confirms counts up here, whether the shop that asked is up or not.
+    purchases = PurchaseUtil::getInstance()->listen([this](const PurchaseUtil::Answer& answer) {
+        if (!answer.credited)
+            return;
+        peas = answer.total;
+        Rewards::showPeas(peasCount, peas - pendingPeas, kPeasCountFrames, 0);
+    });
     schedule([this](float dt) { myUpdate(dt); }, kTickSeconds, kTickKey);
     return true;
 }
@@ -141,9 +154,7 @@ void StatusBarLayer::addNumbers() {
     clawCount->setScale(kClawCountScale);
     leftPanel->addChild(clawCount);
 
-    timerColon = engine::Sprite::createWithSpriteFrameName(kColonFrame);
-    if (!timerColon)
-        timerColon = engine::Sprite::create();
+    timerColon = engine::Sprite::createWithSpriteFrameNameOrEmpty(kColonFrame);
     timerColon->setPosition(fullLabel->getPosition() + kColonOffset);
     leftPanel->addChild(timerColon);
     timerMinutes = FunnyNumber::create(NumberType::White, false, 0, 0);
@@ -162,7 +173,7 @@ void StatusBarLayer::initCalculagraph() {
     engine::SettingsStore& store = engine::SettingsStore::get();
     claws = std::max(store.getIntegerForKey(profile::kCurrentClaws, profile::kCurrentClawsDefault), 0);
     store.setIntegerForKey(profile::kClawUpperLimit, kClawLimit);
-    peas = store.getIntegerForKey(profile::kCurrentPeas, profile::kCurrentPeasDefault);
+    peas = Rewards::getPeas();
     secondsLeft =
         std::clamp(store.getIntegerForKey(profile::kClawRemainderTime, profile::kClawRemainderTimeDefault), 0,
                    kSecondsPerClaw);
@@ -310,16 +321,15 @@ void StatusBarLayer::addPeasByTag(engine::Node* node) {
 }
 
 void StatusBarLayer::openPeasShop() {
-    if (peasTapped)
-        peasTapped();
+    runIfSet(peasTapped);
 }
 
 // ---- saving ------------------------------------------------------------------------------
 
 void StatusBarLayer::saveState() const {
     engine::SettingsStore& store = engine::SettingsStore::get();
-    // The moment first, then the countdown and the balances: a save cut short leaves a
-    // moment no older than the values beside it.
+    // The moment first, then the countdown and the claws: a save cut short leaves a moment
+    // no older than the values beside it.
     TimeRecorder::recordCurrentInstant(profile::kLastQuitInstant);
     TimeRecorder::recordCurrentDate(profile::kLastQuitDate);
     TimeRecorder::recordCurrentTime(profile::kLastQuitTime);
@@ -360,26 +370,9 @@ void StatusBarLayer::enterForeground() {
 // ---- touches -----------------------------------------------------------------------------
 
 bool StatusBarLayer::onTouchBegan(engine::Touch* touch) {
-    for (engine::Node* panel : {leftPanel, rightPanel}) {
-        if (contains(panel, touch->getLocation())) {
-            panel->setScale(uiScale * kPressScale);
-            AudioMgr::playBubbleDockSound();
-            return true;
-        }
-    }
-    return false;
+    return panelButtons.press(touch->getLocation()) != nullptr;
 }
 
 void StatusBarLayer::onTouchEnded(engine::Touch* touch) {
-    const std::pair<engine::Node*, std::function<void()>*> panels[] = {{leftPanel, &clawsTapped},
-                                                                       {rightPanel, &peasTapped}};
-    for (const auto& [panel, tapped] : panels) {
-        // Only the panel the touch began on acts: a drag of the map let go here does not.
-        if (panel->getScaleX() >= uiScale * kReleaseThreshold)
-            continue;
-        panel->setScale(uiScale);
-        if (contains(panel, touch->getLocation()) && *tapped)
-            (*tapped)();
-        return;
-    }
+    panelButtons.release(touch->getLocation());
 }

@@ -2,8 +2,11 @@
 
 #include <functional>
 
+#include "bridge/PurchaseUtil.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
+#include "layers/PopupButtons.h"
+#include "utility/ProfileKeys.h"
 
 class FunnyNumber;
 
@@ -23,9 +26,9 @@ class Touch;
 class StatusBarLayer : public engine::Layer {
 public:
     /// Seconds a claw takes to come back; the countdown shows 5:00 … 0:00.
-    static constexpr int kSecondsPerClaw = 300;
+    static constexpr int kSecondsPerClaw = profile::kClawRemainderTimeDefault;
     /// The most claws a bar starts with; the stored limit is set to it at every creation.
-    static constexpr int kClawLimit = 5;
+    static constexpr int kClawLimit = profile::kClawUpperLimitDefault;
 
     /// The bar with its two panels, the start-up credit run and the countdown ticking.
     static StatusBarLayer* create();
@@ -142,4 +145,7 @@ private:
 
     std::function<void()> peasTapped;
     std::function<void()> clawsTapped;
+    // The two panels as buttons; their scales follow uiScale, so they are set up in init.
+    PopupButtons panelButtons{1, 1};
+    PurchaseUtil::Listening purchases;  // a sale the platform confirms counts up here
 };

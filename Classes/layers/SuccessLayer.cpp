@@ -1,16 +1,14 @@
 #include "layers/SuccessLayer.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 #include <string>
 
 #include "engine/actions/Actions.h"
-#include "engine/armature/Armature.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/store/SettingsStore.h"
+#include "layers/LevelEndCat.h"
 #include "scenes/MapScene.h"
 #include "utility/AudioMgr.h"
 #include "utility/CatChoice.h"
@@ -33,12 +31,6 @@ constexpr const char* kBonusName = "success_bonus";
 // The light behind the stars turns a quarter every second.
 constexpr float kLightTurnSeconds = 1.0f;
 constexpr float kLightTurnDegrees = 90.0f;
-
-// The cheering cat, over the light.
-constexpr const char* kArmatureName = "success_failure";
-constexpr int kWonMovement = 0;
-constexpr int kOverFrameZ = 10;
-const engine::Vec2 kArmatureOffset{0, -40};
 
 constexpr const char* kOpeningAnimation = "animation0";
 constexpr const char* kStarAnimations[] = {"star1", "star2", "star3"};
@@ -93,11 +85,7 @@ bool SuccessLayer::init(int chapterWon, int starsWon, int scoreMade) {
         light->runAction(
             engine::RepeatForever::create(engine::RotateBy::create(kLightTurnSeconds, kLightTurnDegrees)));
 
-    if (engine::Armature* cat = engine::Armature::create(kArmatureName)) {
-        cat->setPosition(PopupLayout::positionIn(light, popFrame) + kArmatureOffset);
-        popFrame->addChild(cat, kOverFrameZ);
-        cat->getAnimation()->playWithIndex(kWonMovement);
-    }
+    LevelEndCat::add(popFrame, light, LevelEndCat::kCheering);  // over the light
 
     layout.play(kOpeningAnimation);
 
@@ -121,10 +109,9 @@ bool SuccessLayer::init(int chapterWon, int starsWon, int scoreMade) {
     buttons.setReleaseOrder({{btnMenu, [this] { clickBtnMenu(); }},
                              {btnNext, [this] { clickBtnNext(); }},
                              {btnShare, [this] { share(); }}});
-    PopupButtons::listen(
+    buttons.listenForTouches(
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchEnded(touch); },
-        [this](engine::Touch*) { buttons.restoreAll(); });
+        [this](engine::Touch* touch) { onTouchEnded(touch); });
     scheduleOnce([this](float dt) { showStars(dt); }, kStarsDelay, kStarsKey);
 
     addScreenEvents(UserMoment::SuccessEntry, std::to_string(chapter));
@@ -139,12 +126,11 @@ void SuccessLayer::updateChapInfo() {
     if (store.getIntegerForKey(nextKey, profile::kChapterStarsLocked) == profile::kChapterStarsLocked)
         store.setIntegerForKey(nextKey, profile::kChapterStarsOpen);
 
-    const int peas = store.getIntegerForKey(profile::kCurrentPeas, profile::kCurrentPeasDefault);
     if (previous < stars)
         store.setIntegerForKey(profile::chapterStarsKey(chapter), stars);
 
     store.setIntegerForKey(profile::kLastPlayedChapter, chapter);
-    store.setIntegerForKey(profile::kCurrentPeas, Rewards::saturatingAdd(peas, bonusPeas()));
+    Rewards::addPeas(bonusPeas(), profile::kCurrentPeasDefault);
     if (store.getIntegerForKey(profile::kHighPlayedChapter, kHighChapterUpdateDefault) < chapter)
         store.setIntegerForKey(profile::kHighPlayedChapter, chapter);
     cat_choice::openCatsForWin(chapter);
@@ -163,7 +149,7 @@ void SuccessLayer::showBonus() {
         return;
     bonusNumber->setPosition(PopupLayout::positionIn(layout.find(kBonusName), popFrame) + kBonusOffset);
     bonusNumber->setScale(kBonusScale);
-    popFrame->addChild(bonusNumber, kOverFrameZ);
+    popFrame->addChild(bonusNumber, LevelEndCat::kOverFrameZ);
     bonusNumber->setNumberDuration(bonusPeas(), kBonusCountFrames);
     bonusNumber->runAction(
         engine::Sequence::create(engine::DelayTime::create(kBonusPulseDelay),

@@ -93,6 +93,28 @@ void GameScene::listenForTouches() {
     listener->onTouchCancelled = [this](engine::Touch* touch) { onTouchCancelled(touch); };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                                   this);
+
+    // The back key does what the pause button does. A popup over the level that takes the key
+    // (the pause popup, the shop) hears it first; while the level is paused this hears nothing.
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](engine::KeyCode key) {
+        if (key == engine::KeyCode::Back)
+            onBackKey();
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+bool GameScene::canPause() const {
+    // The pause button takes no press once the level has ended, nor while a popup over the
+    // level takes the touches.
+    return shootingEnabled && offerReady && !shopOpen && !peasShopOpen;
+}
+
+void GameScene::onBackKey() {
+    if (!canPause())
+        return;
+    AudioMgr::playBubbleDockSound();
+    pauseAllActions();
 }
 
 void GameScene::sendEntryActions() {

@@ -6,6 +6,7 @@
 #include "board/BoardGeometry.h"
 #include "board/BoardKinds.h"
 #include "board/ShotPath.h"
+#include "bridge/PurchaseUtil.h"
 #include "bridge/QuorvelUtil.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
@@ -124,6 +125,10 @@ public:
     void pauseAllActions();
     /// Restarts what pauseAllActions stopped.
     void resumeAllActions();
+    /// The back key: pauses the level, with the click, when the pause button would.
+    void onBackKey();
+    /// The pause button may be taken: the level runs and no popup is over it.
+    bool canPause() const;
     /// Pauses a node and every node below it.
     static void pauseChildrenActions(engine::Node* node);
     /// Resumes a node and every node below it.
@@ -360,4 +365,6 @@ private:
     bool shopOpen = false;
     bool peasShopOpen = false;
     bool offerReady = false;
+
+    PurchaseUtil::Listening purchases;  // a sale the platform confirms counts up on the display
 };

@@ -11,13 +11,12 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/core/Director.h"
-#include "engine/store/SettingsStore.h"
 #include "scenes/GameScene.h"
 #include "shooter/Cats.h"
 #include "shooter/ShooterConstants.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
-#include "utility/ProfileKeys.h"
+#include "utility/Rewards.h"
 #include "utility/SkillButton.h"
 
 using namespace scene_layout;
@@ -63,9 +62,7 @@ engine::Sprite* GameScene::createShotSprite(char code) const {
     }
     const std::string frame =
         code == CellCode::kHammerItem ? std::string(shooter::kHammerFrame) : CellCode::frameName(code);
-    engine::Sprite* shot = engine::Sprite::createWithSpriteFrameName(frame);
-    if (!shot)
-        shot = engine::Sprite::create();  // logged by the engine; the shot still flies
+    engine::Sprite* shot = engine::Sprite::createWithSpriteFrameNameOrEmpty(frame);  // it still flies
     shot->setAnchorPoint(BubbleClear::kBubbleAnchor);
     if (code != CellCode::kBombItem) {
         if (engine::Sprite* shine = engine::Sprite::createWithSpriteFrameName(kShotShine)) {
@@ -109,8 +106,7 @@ void GameScene::update(float dt) {
     chargeSkill();
     // The balance as the profile holds it; a count already on its way there (the offer's
     // purchase counts its price off) is left to finish.
-    const int peas =
-        engine::SettingsStore::get().getIntegerForKey(profile::kCurrentPeas, profile::kCurrentPeasDefault);
+    const int peas = Rewards::getPeas();
     if (peas != peasNumber->getNumber())
         peasNumber->setNumber(peas);
     if (aimVisible)

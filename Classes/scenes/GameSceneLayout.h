@@ -200,6 +200,8 @@ inline constexpr int kPeasShopZ = 200;
 inline constexpr float kPeasPulseSeconds = 0.2f;
 inline constexpr float kPeasPulseScale = 1.0f;
 inline constexpr float kPeasRestScale = 0.7f;
+/// A sale the platform confirms counts the peas display up over a second.
+inline constexpr int kPeasCreditFrames = 60;
 
 // ---- the end of the level ----------------------------------------------------------------
 /// Each bubble left in the shooter is worth this much on a win, counted in over 5 frames.

@@ -18,6 +18,7 @@
 #include "utility/FunnyNumber.h"
 #include "utility/GameItems.h"
 #include "utility/ProfileKeys.h"
+#include "utility/Rewards.h"
 #include "utility/SkillButton.h"
 
 using namespace scene_layout;
@@ -82,8 +83,7 @@ void GameScene::initLayout() {
     addPicture(kGrassFrame, kTopBarZ, {0.5f, 0}, {w / 2, 0}, {uiScale, uiScale});
 
     addGameItems();
-    peasNumber->setNumber(
-        engine::SettingsStore::get().getIntegerForKey(profile::kCurrentPeas, profile::kCurrentPeasDefault));
+    peasNumber->setNumber(Rewards::getPeas());
 }
 
 void GameScene::addTopBar() {
@@ -130,6 +130,11 @@ void GameScene::addPeasPanel() {
     peasNumber->setPosition(panel.width / 2, panel.height / 2);
     peasNumber->setScale(kPeasNumberScaleX, kPeasNumberScaleY);
     peasPanel->addChild(peasNumber, kPeasNumberZ);
+    // A sale the platform confirms counts up here, whether the shop that asked is up or not.
+    purchases = PurchaseUtil::getInstance()->listen([this](const PurchaseUtil::Answer& answer) {
+        if (answer.credited)
+            Rewards::showPeas(peasNumber, answer.total, kPeasCreditFrames, 0);
+    });
 }
 
 void GameScene::addGameItems() {

@@ -176,7 +176,7 @@ void GameScene::releaseTouch(engine::Touch* touch) {
         engine::Action* release = engine::ScaleTo::create(kPauseButtonPressSeconds, uiScale);
         release->setTag(kPauseButtonActionTag);
         pauseButton->runAction(release);
-        if (pausePressed && contains(pauseButton, point) && shootingEnabled) {
+        if (pausePressed && contains(pauseButton, point) && canPause()) {
             pauseAllActions();
             return;
         }

@@ -20,6 +20,31 @@
 
 using namespace map_layout;
 
+namespace {
+
+/// The stars stored for `level`: chapter 1 counts as open before anything is written.
+int storedStars(int level) {
+    return engine::SettingsStore::get().getIntegerForKey(
+        profile::chapterStarsKey(level),
+        level == 1 ? profile::kChapterStarsOpen : profile::kChapterStarsLocked);
+}
+
+/// The level last played, as a level of the map.
+int lastPlayedLevel() {
+    return std::clamp(
+        engine::SettingsStore::get().getIntegerForKey(profile::kLastPlayedChapter, kLastPlayedDefault), 1,
+        MapScene::kChapterCount);
+}
+
+/// The marker's picture for `cat`.
+std::string catTagPicture(int cat) {
+    char picture[24];
+    std::snprintf(picture, sizeof picture, kCatTagPicture, cat);
+    return picture;
+}
+
+}  // namespace
+
 engine::Scene* MapScene::createScene() {
     engine::Scene* scene = engine::Scene::create();
     MapScene* map = MapScene::create();
@@ -105,16 +130,13 @@ void MapScene::fitMapToWidth(engine::Node* root) {
 void MapScene::addLevelButtons() {
     if (!panel)
         return;
-    engine::SettingsStore& store = engine::SettingsStore::get();
     for (int level = 1; level <= kChapterCount; ++level) {
         char name[16];
         std::snprintf(name, sizeof name, kLevelButtonName, level);
         auto* button = dynamic_cast<engine::Sprite*>(panel->getChildByName(name));
         const auto index = static_cast<std::size_t>(level - 1);
         levelButtons[index] = button;
-        const int stars =
-            store.getIntegerForKey(profile::chapterStarsKey(level),
-                                   level == 1 ? profile::kChapterStarsOpen : profile::kChapterStarsLocked);
+        const int stars = storedStars(level);
         levelStars[index] = std::max(stars, 0);
         if (!button) {
             engine::log("MapScene: %s has no button \"%s\"", kMapLayout, name);
@@ -153,18 +175,13 @@ void MapScene::addChapterStars(engine::Node* button, int stars) {
 bool MapScene::isPlayable(int level) {
     if (level < 1 || level > kChapterCount)
         return false;
-    engine::SettingsStore& store = engine::SettingsStore::get();
-    const int high = store.getIntegerForKey(profile::kHighPlayedChapter, 0);
-    const int stars =
-        store.getIntegerForKey(profile::chapterStarsKey(level),
-                               level == 1 ? profile::kChapterStarsOpen : profile::kChapterStarsLocked);
-    return level - 1 <= high && stars >= profile::kChapterStarsOpen;
+    const int high = engine::SettingsStore::get().getIntegerForKey(profile::kHighPlayedChapter, 0);
+    return level - 1 <= high && storedStars(level) >= profile::kChapterStarsOpen;
 }
 
 int MapScene::levelToShow() {
     engine::SettingsStore& store = engine::SettingsStore::get();
-    const int last =
-        std::clamp(store.getIntegerForKey(profile::kLastPlayedChapter, kLastPlayedDefault), 1, kChapterCount);
+    const int last = lastPlayedLevel();
     if (store.getBoolForKey(profile::kPopLastPlayedChapter, false) || last == kChapterCount)
         return last;
     // Back from the first win of the newest level, the cat goes on to the level it opened.
@@ -198,17 +215,10 @@ engine::Vec2 MapScene::markerSpot(int level) const {
 void MapScene::addCatTag(int level) {
     if (!panel)
         return;
-    char picture[24];
-    std::snprintf(picture, sizeof picture, kCatTagPicture, cat_choice::currentCat());
-    catTag = engine::Sprite::createWithSpriteFrameName(picture);
-    if (!catTag)
-        catTag = engine::Sprite::create();
+    catTag = engine::Sprite::createWithSpriteFrameNameOrEmpty(catTagPicture(cat_choice::currentCat()));
     catTag->setAnchorPoint({0.5f, 0});
     // The marker starts on the level last played and goes on from there if it moved.
-    const int last = std::clamp(
-        engine::SettingsStore::get().getIntegerForKey(profile::kLastPlayedChapter, kLastPlayedDefault), 1,
-        kChapterCount);
-    catTag->setPosition(markerSpot(last));
+    catTag->setPosition(markerSpot(lastPlayedLevel()));
     catTag->setTag(level);
     panel->addChild(catTag, kCatTagZ);
     catTag->runAction(engine::RepeatForever::create(
@@ -249,9 +259,7 @@ void MapScene::moveCatTag(engine::Node* marker) {
 void MapScene::showChosenCat(int cat) {
     if (!catTag)
         return;
-    char picture[24];
-    std::snprintf(picture, sizeof picture, kCatTagPicture, cat);
-    catTag->setSpriteFrame(picture);
+    catTag->setSpriteFrame(catTagPicture(cat));
 }
 
 int MapScene::getMarkerLevel() const {
@@ -331,9 +339,7 @@ void MapScene::addMapBar() {
 
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     auto button = [this](const char* picture) {
-        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(picture);
-        if (!sprite)
-            sprite = engine::Sprite::create();
+        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameNameOrEmpty(picture);
         sprite->setScale(scaleY);
         addChild(sprite, kMapButtonZ);
         return sprite;

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/ScrollView.h"
+#include "scenes/ChapterTable.h"
 
 class StatusBarLayer;
 
@@ -28,7 +29,7 @@ class Touch;
 class MapScene : public engine::Layer, public QuorvelUtil {
 public:
     /// The number of levels on the map.
-    static constexpr int kChapterCount = 60;
+    static constexpr int kChapterCount = ChapterTable::kChapterCount;
 
     /// A new scene holding a new map.
     static engine::Scene* createScene();
@@ -87,13 +88,18 @@ public:
     int getLevelStars(int level) const;
     /// The level the cat marker stands on.
     int getMarkerLevel() const;
+    /// The cat marker (nullptr when the map shows no levels).
     engine::Sprite* getCatTag() const { return catTag; }
+    /// The scroll view of the path (nullptr when the layout lacks it).
     engine::ScrollView* getMapScroll() const { return mapScroll; }
+    /// The claws and peas bar.
     StatusBarLayer* getStatusBar() const { return statusBar; }
+    /// The map bar's buttons: to the title, the shop, the spin and the daily reward.
     engine::Sprite* getBackButton() const { return backButton; }
     engine::Sprite* getShopButton() const { return shopButton; }
     engine::Sprite* getSpinButton() const { return spinButton; }
     engine::Sprite* getDailyButton() const { return dailyButton; }
+    /// The meadow's copies and the clouds, each in its container that follows the path.
     engine::Node* getBackgrounds() const { return bgContainer; }
     engine::Node* getClouds() const { return cloudContainer; }
     /// True while the level-start popup is open.
@@ -115,9 +121,18 @@ private:
     void addMapBgs();
     void addMapBar();
     void listenForInput();
+    /// Restores the map bar's button the touch pressed and acts when let go on it; false
+    /// when the touch pressed none of them.
+    bool releaseMapButton(engine::Vec2 point);
+    /// Restores the level button the touch pressed and opens its level on a tap.
+    void releaseLevelButton(engine::Touch* touch);
     /// Where a marker on `level` stands in the panel (the top edge of its button).
     engine::Vec2 markerSpot(int level) const;
 
+    /// Adds a popup the map opens once at a time, handing it `openFlag` to clear as it
+    /// closes; logs "the WHAT could not be made" when there is none.
+    template <class Popup>
+    void addPopupOnce(Popup* popup, bool& openFlag, const char* what);
     /// The reward display over the map for booster picture `picture`.
     void showItemReward(int picture);
     /// The rating popup.

@@ -1,8 +1,6 @@
 // What the map opens: the level-start popup, the level rewards with the rating popup, and
 // the economy popups. The shop opens where every screen opens it (openShopOver).
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
@@ -81,45 +79,33 @@ void MapScene::openPeasShopLayer() {
     openShopOver(this, statusBar->getTotalPeas(), &shopOpen, kPopupZ);
 }
 
+template <class Popup>
+void MapScene::addPopupOnce(Popup* popup, bool& openFlag, const char* what) {
+    if (!popup) {
+        engine::log("MapScene: the %s could not be made", what);
+        return;
+    }
+    openFlag = true;
+    popup->setPtrSelf(&openFlag);
+    addChild(popup, kPopupZ);
+}
+
 void MapScene::openBuyLifeLayer() {
     const int claws =
         engine::SettingsStore::get().getIntegerForKey(profile::kCurrentClaws, profile::kCurrentClawsDefault);
     if (buyLifeOpen || claws >= StatusBarLayer::kClawLimit)
         return;
-    BuyLifeLayer* popup = BuyLifeLayer::create(statusBar);
-    if (!popup) {
-        engine::log("MapScene: the buy-lives popup could not be made");
-        return;
-    }
-    buyLifeOpen = true;
-    popup->setPtrSelf(&buyLifeOpen);
-    addChild(popup, kPopupZ);
+    addPopupOnce(BuyLifeLayer::create(statusBar), buyLifeOpen, "buy-lives popup");
 }
 
 void MapScene::openDailyLayer() {
-    if (dailyOpen)
-        return;
-    DailySignLayer* popup = DailySignLayer::create(statusBar->getTotalPeas());
-    if (!popup) {
-        engine::log("MapScene: the daily reward could not be made");
-        return;
-    }
-    dailyOpen = true;
-    popup->setPtrSelf(&dailyOpen);
-    addChild(popup, kPopupZ);
+    if (!dailyOpen)
+        addPopupOnce(DailySignLayer::create(statusBar->getTotalPeas()), dailyOpen, "daily reward");
 }
 
 void MapScene::openSpinLayer() {
-    if (spinOpen)
-        return;
-    SpinLayer* popup = SpinLayer::create(statusBar->getTotalPeas());
-    if (!popup) {
-        engine::log("MapScene: the lucky spin could not be made");
-        return;
-    }
-    spinOpen = true;
-    popup->setPtrSelf(&spinOpen);
-    addChild(popup, kPopupZ);
+    if (!spinOpen)
+        addPopupOnce(SpinLayer::create(statusBar->getTotalPeas()), spinOpen, "lucky spin");
 }
 
 void MapScene::showItemReward(int picture) {

@@ -86,9 +86,12 @@ bool MapScene::onTouchBegan(engine::Touch* touch) {
 
 void MapScene::onTouchEnded(engine::Touch* touch) {
     statusBar->onTouchEnded(touch);
-    if (touchOnBar)
+    if (touchOnBar || releaseMapButton(touch->getLocation()))
         return;
-    const engine::Vec2 point = touch->getLocation();
+    releaseLevelButton(touch);
+}
+
+bool MapScene::releaseMapButton(engine::Vec2 point) {
     auto released = [this](engine::Sprite* button) {
         // Only the button the touch pressed answers, and only when let go on it.
         if (button->getScaleX() >= scaleY * kReleaseThreshold)
@@ -101,27 +104,31 @@ void MapScene::onTouchEnded(engine::Touch* touch) {
             engine::Director::getInstance()->pushScene(StartScene::createScene());
             AudioMgr::playBubbleBreakSound();
         }
-        return;
+        return true;
     }
     if (released(dailyButton)) {
         dailyButton->resume();
         if (PopupButtons::contains(dailyButton, point))
             openDailyLayer();
-        return;
+        return true;
     }
     if (released(shopButton)) {
         if (PopupButtons::contains(shopButton, point))
             openPeasShopLayer();
-        return;
+        return true;
     }
     if (released(spinButton)) {
         if (PopupButtons::contains(spinButton, point))
             openSpinLayer();
-        return;
+        return true;
     }
+    return false;
+}
 
+void MapScene::releaseLevelButton(engine::Touch* touch) {
+    const engine::Vec2 point = touch->getLocation();
     // A drag of the path carries the button along under the finger; only a tap opens a level.
-    const bool tap = touch->getLocation().distance(touch->getStartLocation()) <= kTapSlop;
+    const bool tap = point.distance(touch->getStartLocation()) <= kTapSlop;
     for (int index = 0; index < kChapterCount; ++index) {
         engine::Sprite* button = levelButtons[static_cast<std::size_t>(index)];
         if (!button || button->getScaleX() >= kReleaseThreshold)

@@ -28,9 +28,8 @@ void TaskManager::initTask(int chapterNumber) {
 }
 
 void TaskManager::initTaskBg() {
-    taskBg = engine::Sprite::createWithSpriteFrameName(kPanelBackground);
-    if (!taskBg)
-        taskBg = engine::Sprite::create();  // the numbers still need a parent; the engine logged the picture
+    // Without its picture the panel stays, since the numbers still need a parent.
+    taskBg = engine::Sprite::createWithSpriteFrameNameOrEmpty(kPanelBackground);
     taskBg->setAnchorPoint(kPanelBackgroundAnchor);
     taskBg->setPosition(kPanelBackgroundPosition);
     addChild(taskBg);

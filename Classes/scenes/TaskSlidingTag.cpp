@@ -17,9 +17,7 @@ bool TaskSlidingTag::init(int chapter) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const float width = visible.width * engine::Director::kDesignHeight / visible.height;
 
-    frame = engine::Sprite::createWithSpriteFrameName(kBannerFrame);
-    if (!frame)
-        frame = engine::Sprite::create();  // the engine logged the picture; the target still shows
+    frame = engine::Sprite::createWithSpriteFrameNameOrEmpty(kBannerFrame);  // the target still shows
     addChild(frame);
 
     if (engine::Sprite* tag = engine::Sprite::createWithSpriteFrameName(kBannerTag)) {

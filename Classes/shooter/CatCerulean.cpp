@@ -1,7 +1,6 @@
 #include "shooter/CatCerulean.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
@@ -16,10 +15,6 @@ engine::Vec2 originIn(const engine::Node* space, const engine::Node* point) {
     return space->convertToNodeSpace(point->getParent()->convertToWorldSpace(point->getPosition()));
 }
 
-float degreesOf(engine::Vec2 v) {
-    return std::atan2(v.y, v.x) * shooter::kDegreesPerRadian;
-}
-
 }  // namespace
 
 CatCerulean* CatCerulean::create() {
@@ -31,10 +26,8 @@ void CatCerulean::initCatAnimation() {
 }
 
 engine::Sprite* CatCerulean::addPart(const char* frame, engine::Vec2 anchor, int z) {
-    engine::Sprite* part = engine::Sprite::createWithSpriteFrameName(frame);
-    // A missing picture is logged by the engine; the slingshot still works, unseen.
-    if (!part)
-        part = engine::Sprite::create();
+    // Without its picture the part is still there: the slingshot works, unseen.
+    engine::Sprite* part = engine::Sprite::createWithSpriteFrameNameOrEmpty(frame);
     part->setAnchorPoint(anchor);
     part->setPosition(preparedPos);
     addChild(part, z);

@@ -3,20 +3,13 @@
 #include "shooter/CatCerulean.h"
 #include "shooter/CatPink.h"
 #include "shooter/CatPurple.h"
-
-namespace {
-
-constexpr int kPinkCat = 1;
-constexpr int kCeruleanCat = 2;
-constexpr int kPurpleCat = 3;
-
-}  // namespace
+#include "utility/CatChoice.h"
 
 Cats* CatFactory::createCat(int currentCat) {
     switch (builtCatNumber(currentCat)) {
-        case kPinkCat:
+        case cat_choice::kPinkCat:
             return CatPink::create();
-        case kCeruleanCat:
+        case cat_choice::kCeruleanCat:
             return CatCerulean::create();
         default:
             return CatPurple::create();
@@ -24,7 +17,5 @@ Cats* CatFactory::createCat(int currentCat) {
 }
 
 int CatFactory::builtCatNumber(int currentCat) {
-    if (currentCat == kPinkCat || currentCat == kCeruleanCat)
-        return currentCat;
-    return kPurpleCat;
+    return cat_choice::catPlayedBy(currentCat);
 }

@@ -3,7 +3,6 @@
 #include "board/CellCode.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
-#include "engine/input/Touch.h"
 #include "shooter/ShooterConstants.h"
 #include "utility/AudioMgr.h"
 
@@ -67,11 +66,7 @@ bool CatPink::useCatSkill() {
 }
 
 bool CatPink::touchToShoot(engine::Touch* touch, bool busy) {
-    if (!Cats::touchToShoot(touch, busy) || busy)
-        return false;
-    // A point above the launch point always lies within the upper half turn, the only
-    // directions the cat throws in.
-    return touchInShooterSpace(touch).y > 0;
+    return firesAboveLaunchPoint(touch, busy);
 }
 
 void CatPink::playShootSound() {

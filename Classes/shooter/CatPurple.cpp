@@ -2,20 +2,12 @@
 
 #include "board/CellCode.h"
 #include "engine/actions/Actions.h"
-#include "engine/input/Touch.h"
 #include "shooter/ShooterConstants.h"
 #include "utility/AudioMgr.h"
 
 namespace {
 
 constexpr int kRecoilActionTag = 1;
-
-/// A sprite of `frame`, or an empty one when it is missing (logged by the engine), so the
-/// cannon still turns and fires unseen.
-engine::Sprite* spriteOrEmpty(const char* frame) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
-    return sprite ? sprite : engine::Sprite::create();
-}
 
 }  // namespace
 
@@ -29,12 +21,13 @@ void CatPurple::initCatAnimation() {
 
 void CatPurple::initOthers() {
     paceRatio = shooter::kPurplePaceRatio;
-    cannon = spriteOrEmpty(shooter::kCannonFrame);
+    // Without their pictures the cannon still turns and fires, unseen.
+    cannon = engine::Sprite::createWithSpriteFrameNameOrEmpty(shooter::kCannonFrame);
     cannon->setAnchorPoint(shooter::kCannonAnchor);
     cannon->setScale(shooter::kCannonScale);
     cannon->setPosition(preparedPos);
     addChild(cannon, shooter::kCannonZOrder);
-    cannonBase = spriteOrEmpty(shooter::kCannonBaseFrame);
+    cannonBase = engine::Sprite::createWithSpriteFrameNameOrEmpty(shooter::kCannonBaseFrame);
     cannonBase->setAnchorPoint(shooter::kCannonBaseAnchor);
     cannonBase->setPosition(preparedPos);
     addChild(cannonBase, shooter::kCannonBaseZOrder);
@@ -83,9 +76,7 @@ void CatPurple::onTouchEnded(engine::Touch*) {
 
 bool CatPurple::touchToShoot(engine::Touch* touch, bool busy) {
     cannonTouched = false;
-    if (!Cats::touchToShoot(touch, busy) || busy)
-        return false;
-    return touchInShooterSpace(touch).y > 0;
+    return firesAboveLaunchPoint(touch, busy);
 }
 
 void CatPurple::playShootSound() {

@@ -1,7 +1,5 @@
 #include "shooter/Cats.h"
 
-#include <vector>
-
 #include "board/BubbleClear.h"
 #include "board/CellCode.h"
 #include "engine/actions/Actions.h"
@@ -188,10 +186,8 @@ char Cats::getPreparedBubbleColor() const {
 }
 
 engine::Sprite* Cats::addWaitingBubble(char code) {
-    engine::Sprite* bubble = engine::Sprite::createWithSpriteFrameName(CellCode::frameName(code));
-    // A missing picture (logged) must not empty the queue: the bubble stays, unseen.
-    if (!bubble)
-        bubble = engine::Sprite::create();
+    // A missing picture must not empty the queue: the bubble stays, unseen.
+    engine::Sprite* bubble = engine::Sprite::createWithSpriteFrameNameOrEmpty(CellCode::frameName(code));
     bubble->setAnchorPoint(BubbleClear::kBubbleAnchor);
     if (engine::Sprite* shine = engine::Sprite::createWithSpriteFrameName(shooter::kShineFrame)) {
         shine->setAnchorPoint(BubbleClear::kBubbleAnchor);
@@ -202,12 +198,7 @@ engine::Sprite* Cats::addWaitingBubble(char code) {
     bubble->setPosition(reservedPos);
     bubble->setScale(shooter::kNewBubbleStartScale);
     addChild(bubble, shooter::kBubbleZOrder, tagOf(code));
-
-    std::vector<engine::FiniteTimeAction*> popIn;
-    popIn.reserve(shooter::kPopIn.size());
-    for (const shooter::ScaleStep& step : shooter::kPopIn)
-        popIn.push_back(engine::ScaleTo::create(step.seconds, step.scale));
-    bubble->runAction(engine::Sequence::createWithVector(popIn));
+    bubble->runAction(engine::scaleThrough(shooter::kPopIn));
     return bubble;
 }
 

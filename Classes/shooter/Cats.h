@@ -141,6 +141,11 @@ protected:
     void addCatArmature(const char* name, engine::Vec2 position);
     /// The unit vector of a direction in degrees.
     static engine::Vec2 directionOf(float degrees);
+    /// The direction of a vector in degrees, counter-clockwise from the positive x axis.
+    static float degreesOf(engine::Vec2 v);
+    /// The release rule of the cats that throw where the finger points: the base rule fires,
+    /// nothing is busy, and the release lies above the launch point.
+    bool firesAboveLaunchPoint(engine::Touch* touch, bool busy);
 
     engine::Armature* catArmature = nullptr;
     engine::Sprite* preparedBubble = nullptr;

@@ -26,8 +26,8 @@ float Cats::calculateAimingAngle(engine::Touch* touch) {
         return aimingDirection;
     }
     showAimingFlag = true;
-    const float degrees = std::atan2(point.y, point.x) * shooter::kDegreesPerRadian;
-    aimingDirection = std::clamp(degrees, shooter::kMinAimingDirection, shooter::kMaxAimingDirection);
+    aimingDirection =
+        std::clamp(degreesOf(point), shooter::kMinAimingDirection, shooter::kMaxAimingDirection);
     return aimingDirection;
 }
 
@@ -54,6 +54,18 @@ std::vector<engine::Vec2> Cats::touchPathToAim(float degrees) const {
 engine::Vec2 Cats::directionOf(float degrees) {
     const float radians = degrees / shooter::kDegreesPerRadian;
     return {std::cos(radians), std::sin(radians)};
+}
+
+float Cats::degreesOf(engine::Vec2 v) {
+    return std::atan2(v.y, v.x) * shooter::kDegreesPerRadian;
+}
+
+bool Cats::firesAboveLaunchPoint(engine::Touch* touch, bool busy) {
+    if (!Cats::touchToShoot(touch, busy) || busy)
+        return false;
+    // A point above the launch point always lies within the upper half turn, the only
+    // directions these cats throw in.
+    return touchInShooterSpace(touch).y > 0;
 }
 
 bool Cats::touchToShoot(engine::Touch* touch, bool) {

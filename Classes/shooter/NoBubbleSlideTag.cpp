@@ -4,14 +4,13 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
-#include "engine/store/SettingsStore.h"
 #include "layers/PopupButtons.h"
 #include "layers/ShopLayer.h"
 #include "shooter/Cats.h"
 #include "shooter/ShooterConstants.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
-#include "utility/ProfileKeys.h"
+#include "utility/Rewards.h"
 
 namespace {
 
@@ -35,10 +34,8 @@ bool NoBubbleSlideTag::init(BubbleClear* levelBoard, Cats* levelShooter, FunnyNu
 }
 
 engine::Sprite* NoBubbleSlideTag::addToPanel(const char* frameName, engine::Vec2 position) {
-    engine::Sprite* part = engine::Sprite::createWithSpriteFrameName(frameName);
-    // A missing picture is logged by the engine; its place still takes presses.
-    if (!part)
-        part = engine::Sprite::create();
+    // Without its picture a part's place still takes presses.
+    engine::Sprite* part = engine::Sprite::createWithSpriteFrameNameOrEmpty(frameName);
     part->setPosition(position);
     frame->addChild(part);
     return part;
@@ -52,9 +49,7 @@ bool NoBubbleSlideTag::initSlider(BubbleClear* levelBoard, Cats* levelShooter, F
     peasNumber = peas;
     setName(kName);
 
-    frame = engine::Sprite::createWithSpriteFrameName(shooter::kOfferFrame);
-    if (!frame)
-        frame = engine::Sprite::create();
+    frame = engine::Sprite::createWithSpriteFrameNameOrEmpty(shooter::kOfferFrame);
     addChild(frame);
 
     // The panel is laid out for the width the screen shows at the design height.
@@ -126,8 +121,8 @@ void NoBubbleSlideTag::buyBubbles() {
     // One choice per offer: a second tap while it shrinks away buys nothing more.
     if (closing)
         return;
-    const int peas = peasNumber->getNumber();
-    if (peas < shooter::kOfferPrice) {
+    // Paid from the stored balance, which a purchase answered meanwhile may have raised.
+    if (!Rewards::spendPeas(shooter::kOfferPrice)) {
         if (!shopOpen && getParent()) {
             shopOpen = true;
             shop = openShopOver(getParent(), peasNumber, &shopOpen, shooter::kOfferShopZOrder);
@@ -140,9 +135,7 @@ void NoBubbleSlideTag::buyBubbles() {
     const char second = board->getColorVal();
     shooter->catReady(first, second, shooter::kOfferBubbles);
     shooter->glowBehindShooter();
-    const int left = peas - shooter::kOfferPrice;
-    peasNumber->setNumberDuration(left, shooter::kOfferPeasCountFrames);
-    engine::SettingsStore::get().setIntegerForKey(profile::kCurrentPeas, left);
+    peasNumber->setNumberDuration(Rewards::getPeas(), shooter::kOfferPeasCountFrames);
     AudioMgr::coinSound();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/actions/ScaleSteps.h"
 #include "engine/core/Geometry.h"
 
 /// The numbers the shooter's design fixes: places, times, sizes, tags and picture names.
@@ -30,14 +31,10 @@ inline constexpr int kStartRemainderCount = 100;
 inline constexpr float kStartAimingDirection = 90;
 inline constexpr float kStartPaceRatio = 1.0f;
 
-/// The pop-in of a new waiting bubble: scale targets and their times, 0.2 s in all.
-struct ScaleStep {
-    float scale;
-    float seconds;
-};
+/// The pop-in of a new waiting bubble: times and scale targets, 0.2 s in all.
 inline constexpr float kNewBubbleStartScale = 0.01f;
-inline constexpr std::array<ScaleStep, 5> kPopIn = {
-    {{1.1f, 0.08f}, {0.95f, 0.04f}, {1.05f, 0.04f}, {0.98f, 0.02f}, {1.0f, 0.02f}}};
+inline constexpr std::array<engine::ScaleStep, 5> kPopIn = {
+    {{0.08f, 1.1f}, {0.04f, 0.95f}, {0.04f, 1.05f}, {0.02f, 0.98f}, {0.02f, 1.0f}}};
 
 /// After a new reserved bubble appears, the shooter is ready this much later.
 inline constexpr float kReadyAfterNewBubble = 0.1f;

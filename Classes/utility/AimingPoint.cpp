@@ -1,7 +1,6 @@
 #include "utility/AimingPoint.h"
 
 #include "engine/assets/SpriteFrameCache.h"
-#include "engine/core/Log.h"
 
 AimingPoint* AimingPoint::create() {
     return engine::createAndInit<AimingPoint>();
@@ -18,10 +17,5 @@ AimingPoint* AimingPoint::createWithSpriteFrame(engine::SpriteFrame* frame) {
 }
 
 AimingPoint* AimingPoint::createWithSpriteFrameName(const std::string& name) {
-    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-    if (!frame) {
-        engine::log("Invalid spriteFrameName: %s", name.c_str());
-        return nullptr;
-    }
-    return createWithSpriteFrame(frame);
+    return createWithSpriteFrame(engine::SpriteFrameCache::getInstance()->findSpriteFrame(name));
 }

@@ -202,7 +202,7 @@ void AudioMgr::playThrowBubbleSound() {
     gameRun = true;
     if (!readSoundSwitch())
         return;
-    const std::size_t k = static_cast<std::size_t>(engine::Random::next() % 3);
+    const auto k = static_cast<std::size_t>(engine::Random::nextInt(static_cast<int>(kThrowSounds.size())));
     engine::AudioPlayer& player = engine::AudioPlayer::get();
     player.playEffect(kThrowSounds[k], false, 1.0f, 0.0f, 1.0f);
     player.playEffect(kThroughSound, false, 1.0f, 0.0f, 1.0f);

@@ -56,10 +56,13 @@ bool openCatsForWin(int chapter) {
     return false;
 }
 
+int catPlayedBy(int currentCatValue) {
+    return currentCatValue == kPinkCat || currentCatValue == kCeruleanCat ? currentCatValue : kPurpleCat;
+}
+
 int currentCat() {
-    const int stored =
-        engine::SettingsStore::get().getIntegerForKey(profile::kCurrentCat, profile::kCurrentCatDefault);
-    return stored == 1 || stored == 2 ? stored : kCatCount;
+    return catPlayedBy(
+        engine::SettingsStore::get().getIntegerForKey(profile::kCurrentCat, profile::kCurrentCatDefault));
 }
 
 bool chooseCat(int cat) {

@@ -6,9 +6,12 @@
 /// ("current_cat").
 namespace cat_choice {
 
-/// The cats, numbered as "current_cat" names them: 1 pink, 2 blue, 3 purple.
+/// The cats, numbered as "current_cat" names them: 1 pink, 2 cerulean (the blue cat with the
+/// slingshot), 3 purple.
 inline constexpr int kCatCount = 3;
 inline constexpr int kPinkCat = 1;
+inline constexpr int kCeruleanCat = 2;
+inline constexpr int kPurpleCat = 3;
 
 /// The chapter whose first win opens `cat`; 0 for the pink cat and for numbers of no cat.
 int openingChapter(int cat);
@@ -16,6 +19,8 @@ int openingChapter(int cat);
 bool isOpen(int cat);
 /// Opens the cat that a win of `chapter` opens, if any and not yet open; true when one opened.
 bool openCatsForWin(int chapter);
+/// The cat a "current_cat" value plays, 1 … 3: any value but 1 and 2 plays the purple cat.
+int catPlayedBy(int currentCatValue);
 /// The cat "current_cat" names, as a slot number 1 … 3 (any other value plays the purple cat).
 int currentCat();
 /// Makes an open cat the one that plays; a closed cat or another number changes nothing.

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/assets/SpriteFrameCache.h"
-#include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
 #include "utility/ProfileKeys.h"
+#include "utility/Rewards.h"
 
 namespace {
 
@@ -30,12 +30,8 @@ constexpr const char* kPlusFrame = "whiteplus.png";
 }  // namespace
 
 GameItems* GameItems::createWithSpriteFrameName(const std::string& name, int index, int price) {
-    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-    if (!frame) {
-        engine::log("Invalid spriteFrameName: %s", name.c_str());
-        return nullptr;
-    }
-    return createWithSpriteFrame(frame, index, price);
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findSpriteFrame(name);
+    return frame ? createWithSpriteFrame(frame, index, price) : nullptr;
 }
 
 GameItems* GameItems::createWithSpriteFrame(engine::SpriteFrame* frame, int index, int price) {
@@ -84,21 +80,18 @@ bool GameItems::initGameItem(int index, int itemPrice) {
         placePlusSign();
     }
 
-    if (!available) {
+    if (!available)
         AudioMgr::spriteToGrey2(this);
-        showPrice(false);
-        countNumber->setVisible(false);
-        showPlus(false);
-    } else if (itemCount < 1) {
-        showPrice(true);
-        countNumber->setVisible(false);
-        showPlus(false);
-    } else {
-        showPrice(false);
-        countNumber->setVisible(true);
-        showPlus(itemCount >= kPlusFromCount);
-    }
+    showStock();
     return true;
+}
+
+void GameItems::showStock() {
+    // A locked item shows nothing under its picture; an empty stock shows the price instead.
+    const bool inStock = available && itemCount >= 1;
+    showPrice(available && !inStock);
+    countNumber->setVisible(inStock);
+    showPlus(inStock && itemCount >= kPlusFromCount);
 }
 
 bool GameItems::useItem() {
@@ -117,13 +110,10 @@ bool GameItems::useItem() {
 }
 
 bool GameItems::buyItem() {
-    engine::SettingsStore& store = engine::SettingsStore::get();
-    const int peas = store.getIntegerForKey(profile::kCurrentPeas, profile::kCurrentPeasDefault);
     // The balance must exceed the price: paying it all is not allowed.
-    if (price >= peas)
+    if (price >= Rewards::getPeas())
         return false;
-    store.setIntegerForKey(profile::kCurrentPeas, peas - price);
-    return true;
+    return Rewards::spendPeas(price);
 }
 
 void GameItems::showPrice(bool shown) {

@@ -51,6 +51,9 @@ public:
     engine::Sprite* getPlusSign() const { return plusSign; }
 
 private:
+    /// Shows what the stock calls for: nothing when locked, the price when empty, else the
+    /// stock (with the plus sign past 99).
+    void showStock();
     /// Shows the price and the icon, or hides them.
     void showPrice(bool shown);
     /// Shows the plus sign, or hides it.

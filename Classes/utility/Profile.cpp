@@ -1,24 +1,24 @@
 #include "utility/Profile.h"
 
 #include "engine/store/SettingsStore.h"
+#include "scenes/ChapterTable.h"
 #include "utility/ProfileKeys.h"
 
 namespace {
 
-constexpr int kChapterCount = 60;
+// A new player starts at the first chapter, with the balance and the cat the profile's
+// readers assume while nothing is stored.
 constexpr int kFirstChapter = 1;
-constexpr int kStartPeas = 50;
-constexpr int kPinkCat = 1;
 
 }  // namespace
 
 const std::vector<Profile::StartValue>& Profile::firstRunValues() {
     static const std::vector<StartValue> values = [] {
         std::vector<StartValue> list = {
-            {profile::kTotalChapter, kChapterCount},
+            {profile::kTotalChapter, ChapterTable::kChapterCount},
             {profile::kLastPlayedChapter, kFirstChapter},
-            {profile::kCurrentPeas, kStartPeas},
-            {profile::kCurrentCat, kPinkCat},
+            {profile::kCurrentPeas, profile::kCurrentPeasDefault},
+            {profile::kCurrentCat, profile::kCurrentCatDefault},
             {profile::kHighPlayedChapter, kFirstChapter},
             {profile::kCat2Open, false},
             {profile::kCat3Open, false},

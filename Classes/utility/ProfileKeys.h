@@ -63,6 +63,13 @@ inline const std::string kLastQuitTime = "last_quit_time";
 /// profiles saved before it existed; the lives bar then counts with the date and time.
 inline const std::string kLastQuitInstant = "last_quit_instant";
 
+/// string, read with "": the purchases of peas asked of the platform and not yet answered,
+/// oldest first, one "id:product;" each. Written by the purchase owner when it asks and when
+/// an answer comes.
+inline const std::string kPendingPurchases = "pending_purchases";
+/// int, read with 0: the id of the last purchase asked of the platform. Written with it.
+inline const std::string kLastPurchaseId = "last_purchase_id";
+
 /// Date codes are read with this default: year 1000, day 0, before any real date.
 inline constexpr int kNoDate = 1000000;
 

@@ -17,13 +17,6 @@ std::string frameName(const char* format, int catNumber) {
     return name;
 }
 
-/// A sprite of the frame, or an empty one (the engine logs the missing frame), so the
-/// button keeps its parts and the scene's lookups still find them.
-engine::Sprite* spriteOrEmpty(const std::string& name) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name);
-    return sprite ? sprite : engine::Sprite::create();
-}
-
 }  // namespace
 
 SkillButton* SkillButton::create(int catNumber) {
@@ -35,8 +28,11 @@ bool SkillButton::init(int catNumber) {
 }
 
 bool SkillButton::initSkillButton(int catNumber) {
-    engine::Sprite* grey = spriteOrEmpty(frameName("btn_cat_skill%dg.png", catNumber));
-    progressTimer = engine::ProgressTimer::create(spriteOrEmpty(frameName("btn_cat_skill%d.png", catNumber)));
+    // Without its pictures the button keeps its parts, so the scene's lookups still find them.
+    engine::Sprite* grey =
+        engine::Sprite::createWithSpriteFrameNameOrEmpty(frameName("btn_cat_skill%dg.png", catNumber));
+    progressTimer = engine::ProgressTimer::create(
+        engine::Sprite::createWithSpriteFrameNameOrEmpty(frameName("btn_cat_skill%d.png", catNumber)));
     if (!progressTimer)
         return false;
     // The button is as big as its picture, with both parts at its centre.

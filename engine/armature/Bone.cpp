@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/assets/SpriteFrameCache.h"
-#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -42,11 +41,9 @@ void Bone::setDisplayFrame(const std::string& frameName) {
         display_->setVisible(false);
         return;
     }
-    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
-    if (!frame) {
-        log("Invalid spriteFrameName: %s", frameName.c_str());
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(frameName);
+    if (!frame)
         return;
-    }
     frameName_ = frameName;
     display_->setSpriteFrame(frame);
     display_->setVisible(true);

@@ -12,7 +12,7 @@ namespace engine {
 class FileUtils {
 public:
     /// Files larger than this are refused: every asset is outside input.
-    static constexpr std::size_t kMaxFileSize = 64u * 1024u * 1024u;
+    static constexpr std::size_t kMaxFileSize = std::size_t{64} * 1024 * 1024;
 
     /// The one instance.
     static FileUtils* getInstance();

@@ -77,4 +77,11 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     return it == frames_.end() ? nullptr : it->second.get();
 }
 
+SpriteFrame* SpriteFrameCache::findSpriteFrame(const std::string& name) const {
+    SpriteFrame* frame = getSpriteFrameByName(name);
+    if (!frame)
+        log("Invalid spriteFrameName: %s", name.c_str());
+    return frame;
+}
+
 }  // namespace engine

@@ -28,6 +28,9 @@ public:
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     /// The frame of this name, or nullptr.
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    /// The frame of this name; logs "Invalid spriteFrameName: NAME" and yields nullptr when
+    /// no sheet has it.
+    SpriteFrame* findSpriteFrame(const std::string& name) const;
     /// True when a frame of this name is registered.
     bool hasSpriteFrame(const std::string& name) const { return frames_.count(name) > 0; }
     /// Forgets one frame.

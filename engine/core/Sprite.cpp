@@ -4,21 +4,9 @@
 
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
-#include "engine/core/Log.h"
 #include "engine/render/RenderQueue.h"
 
 namespace engine {
-namespace {
-
-SpriteFrame* namedFrame(const std::string& name) {
-    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-    if (!frame)
-        log("Invalid spriteFrameName: %s", name.c_str());
-    return frame;
-}
-
-}  // namespace
-
 Sprite::Sprite() {
     setAnchorPoint({0.5f, 0.5f});
 }
@@ -40,8 +28,13 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
-    SpriteFrame* frame = namedFrame(name);
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(name);
     return frame ? createWithSpriteFrame(frame) : nullptr;
+}
+
+Sprite* Sprite::createWithSpriteFrameNameOrEmpty(const std::string& name) {
+    Sprite* sprite = createWithSpriteFrameName(name);
+    return sprite ? sprite : create();
 }
 
 bool Sprite::init() {
@@ -74,7 +67,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::setSpriteFrame(const std::string& name) {
-    if (SpriteFrame* frame = namedFrame(name))
+    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(name))
         setSpriteFrame(frame);
 }
 

@@ -23,6 +23,9 @@ public:
     /// A sprite of a registered frame; logs "Invalid spriteFrameName: NAME" and yields
     /// nothing when no sheet has it.
     static Sprite* createWithSpriteFrameName(const std::string& name);
+    /// A sprite of a registered frame, or an empty sprite (the missing frame logged as
+    /// above), for a part that must stay in the tree, placed and found, without its picture.
+    static Sprite* createWithSpriteFrameNameOrEmpty(const std::string& name);
 
     bool init() override;
     bool init(const std::string& filename);

@@ -50,19 +50,53 @@ int hexDigit(char c) {
     return -1;
 }
 
+bool isSpace(char c) {
+    return c == ' ' || c == '\t';
+}
+
+/// Reads the quoted text that starts at `line[at]` (its opening quote) into `word`, leaving
+/// `at` just past the closing quote. An empty reason means success.
+std::string readQuotedWord(std::string_view line, std::size_t& at, std::string& word) {
+    ++at;
+    while (at < line.size()) {
+        const char c = line[at++];
+        if (c == '"')
+            return {};
+        if (c != '\\') {
+            if (!isPlain(static_cast<unsigned char>(c)))
+                return "a byte that is not printable ASCII inside quotes (write it as \\xHH)";
+            word.push_back(c);
+            continue;
+        }
+        if (at >= line.size())
+            return "a backslash at the end of the line";
+        const char escaped = line[at++];
+        if (escaped == '"' || escaped == '\\') {
+            word.push_back(escaped);
+        } else if (escaped == 'x' && at + 2 <= line.size() && hexDigit(line[at]) >= 0 &&
+                   hexDigit(line[at + 1]) >= 0) {
+            word.push_back(static_cast<char>(hexDigit(line[at]) * 16 + hexDigit(line[at + 1])));
+            at += 2;
+        } else {
+            return "an unknown escape in a quoted text (use \\\\, \\\" or \\xHH)";
+        }
+    }
+    return "a quoted text that does not end";
+}
+
 /// Splits one line into words: bare words end at a space, quoted ones at their closing
 /// quote. An empty reason means success.
 std::string splitWords(std::string_view line, std::vector<std::string>& words) {
     words.clear();
     std::size_t at = 0;
     while (at < line.size()) {
-        if (line[at] == ' ' || line[at] == '\t') {
+        if (isSpace(line[at])) {
             ++at;
             continue;
         }
         std::string word;
         if (line[at] != '"') {
-            while (at < line.size() && line[at] != ' ' && line[at] != '\t') {
+            while (at < line.size() && !isSpace(line[at])) {
                 if (line[at] == '"')
                     return "a quote inside a bare word";
                 word.push_back(line[at++]);
@@ -70,36 +104,9 @@ std::string splitWords(std::string_view line, std::vector<std::string>& words) {
             words.push_back(std::move(word));
             continue;
         }
-        ++at;
-        bool closed = false;
-        while (at < line.size()) {
-            const char c = line[at++];
-            if (c == '"') {
-                closed = true;
-                break;
-            }
-            if (c != '\\') {
-                if (!isPlain(static_cast<unsigned char>(c)))
-                    return "a byte that is not printable ASCII inside quotes (write it as \\xHH)";
-                word.push_back(c);
-                continue;
-            }
-            if (at >= line.size())
-                return "a backslash at the end of the line";
-            const char escaped = line[at++];
-            if (escaped == '"' || escaped == '\\') {
-                word.push_back(escaped);
-            } else if (escaped == 'x' && at + 2 <= line.size() && hexDigit(line[at]) >= 0 &&
-                       hexDigit(line[at + 1]) >= 0) {
-                word.push_back(static_cast<char>(hexDigit(line[at]) * 16 + hexDigit(line[at + 1])));
-                at += 2;
-            } else {
-                return "an unknown escape in a quoted text (use \\\\, \\\" or \\xHH)";
-            }
-        }
-        if (!closed)
-            return "a quoted text that does not end";
-        if (at < line.size() && line[at] != ' ' && line[at] != '\t')
+        if (std::string reason = readQuotedWord(line, at, word); !reason.empty())
+            return reason;
+        if (at < line.size() && !isSpace(line[at]))
             return "no space after a quoted text";
         words.push_back("\"" + word);  // the leading quote marks the word as quoted
     }

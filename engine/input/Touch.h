@@ -7,8 +7,10 @@ namespace engine {
 /// One finger (or the mouse) on the screen, in world coordinates (design units, y up).
 class Touch {
 public:
+    /// A touch of finger `id` that begins at `location`.
     Touch(int id, Vec2 location) : id_(id), start_(location), previous_(location), location_(location) {}
 
+    /// Which finger: the host's pointer id.
     int getId() const { return id_; }
     /// Where the touch is now.
     Vec2 getLocation() const { return location_; }

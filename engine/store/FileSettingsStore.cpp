@@ -48,15 +48,6 @@ std::string valueCount(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " value" : " values");
 }
 
-template <class T>
-T readAs(const SettingsMap& values, const std::string& key, T fallback) {
-    auto it = values.find(key);
-    if (it == values.end())
-        return fallback;
-    const T* value = std::get_if<T>(&it->second);
-    return value ? *value : fallback;
-}
-
 }  // namespace
 
 std::unique_ptr<FileSettingsStore> FileSettingsStore::open(const std::string& path) {
@@ -118,7 +109,7 @@ void FileSettingsStore::load() {
 }
 
 int FileSettingsStore::getIntegerForKey(const std::string& key, int defaultValue) const {
-    return readAs<int>(values_, key, defaultValue);
+    return settingOr<int>(values_, key, defaultValue);
 }
 
 void FileSettingsStore::setIntegerForKey(const std::string& key, int value) {
@@ -126,7 +117,7 @@ void FileSettingsStore::setIntegerForKey(const std::string& key, int value) {
 }
 
 bool FileSettingsStore::getBoolForKey(const std::string& key, bool defaultValue) const {
-    return readAs<bool>(values_, key, defaultValue);
+    return settingOr<bool>(values_, key, defaultValue);
 }
 
 void FileSettingsStore::setBoolForKey(const std::string& key, bool value) {
@@ -135,7 +126,7 @@ void FileSettingsStore::setBoolForKey(const std::string& key, bool value) {
 
 std::string FileSettingsStore::getStringForKey(const std::string& key,
                                                const std::string& defaultValue) const {
-    return readAs<std::string>(values_, key, defaultValue);
+    return settingOr<std::string>(values_, key, defaultValue);
 }
 
 void FileSettingsStore::setStringForKey(const std::string& key, const std::string& value) {

@@ -5,16 +5,6 @@ namespace {
 
 SettingsStore* installed = nullptr;
 
-template <class T>
-T readAs(const std::map<std::string, MemorySettingsStore::Value>& values, const std::string& key,
-         T fallback) {
-    auto it = values.find(key);
-    if (it == values.end())
-        return fallback;
-    const T* value = std::get_if<T>(&it->second);
-    return value ? *value : fallback;
-}
-
 }  // namespace
 
 SettingsStore& SettingsStore::get() {
@@ -27,7 +17,7 @@ void SettingsStore::install(SettingsStore* store) {
 }
 
 int MemorySettingsStore::getIntegerForKey(const std::string& key, int defaultValue) const {
-    return readAs<int>(values_, key, defaultValue);
+    return settingOr<int>(values_, key, defaultValue);
 }
 
 void MemorySettingsStore::setIntegerForKey(const std::string& key, int value) {
@@ -36,7 +26,7 @@ void MemorySettingsStore::setIntegerForKey(const std::string& key, int value) {
 }
 
 bool MemorySettingsStore::getBoolForKey(const std::string& key, bool defaultValue) const {
-    return readAs<bool>(values_, key, defaultValue);
+    return settingOr<bool>(values_, key, defaultValue);
 }
 
 void MemorySettingsStore::setBoolForKey(const std::string& key, bool value) {
@@ -46,7 +36,7 @@ void MemorySettingsStore::setBoolForKey(const std::string& key, bool value) {
 
 std::string MemorySettingsStore::getStringForKey(const std::string& key,
                                                  const std::string& defaultValue) const {
-    return readAs<std::string>(values_, key, defaultValue);
+    return settingOr<std::string>(values_, key, defaultValue);
 }
 
 void MemorySettingsStore::setStringForKey(const std::string& key, const std::string& value) {

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/store/SettingsCodec.h"
 #include "engine/store/SettingsStore.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace engine {
 /// store, and the test double that records every write in order.
 class MemorySettingsStore : public SettingsStore {
 public:
-    using Value = std::variant<int, bool, std::string>;
+    using Value = SettingsValue;
 
     int getIntegerForKey(const std::string& key, int defaultValue = 0) const override;
     void setIntegerForKey(const std::string& key, int value) override;

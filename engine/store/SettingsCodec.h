@@ -15,6 +15,17 @@ using SettingsValue = std::variant<int, bool, std::string>;
 /// Every stored value by key, in key order (the order they are written in).
 using SettingsMap = std::map<std::string, SettingsValue, std::less<>>;
 
+/// The value of type T under `key` in `values`, or `fallback` when the key is absent or holds
+/// another type (what every store's reads promise).
+template <class T, class Map>
+T settingOr(const Map& values, const std::string& key, T fallback) {
+    auto it = values.find(key);
+    if (it == values.end())
+        return fallback;
+    const T* value = std::get_if<T>(&it->second);
+    return value ? *value : fallback;
+}
+
 /// What decoding a settings file gave: the values, or why the bytes were refused.
 struct SettingsDecodeResult {
     std::optional<SettingsMap> values;

@@ -17,6 +17,7 @@ struct FileResult {
     Status status = Status::Done;
     std::string message;  ///< what went wrong, naming the file; empty when done
 
+    /// True when the operation was done.
     bool ok() const { return status == Status::Done; }
 };
 

@@ -277,7 +277,8 @@ void AndroidHost::message(std::string jsonText) {
 
 bool AndroidHost::saveScreenshot(const std::string& path) const {
     if (!started_ || std::this_thread::get_id() != gameThread_.load()) {
-        engine::log("AndroidHost: a screenshot is taken on the game's thread while it runs");
+        engine::log(
+            "AndroidHost: a screenshot asked for off the game's thread or with no game running; none taken");
         return false;
     }
     const engine::Size frame = engine::Director::getInstance()->getFrameSize();

@@ -11,6 +11,7 @@
 /// throws is logged and the error cleared, so the game goes on.
 class JavaPeer : public engine::BridgePeer {
 public:
+    /// A peer that reaches Java through `vm`; it sends nothing until a listener is attached.
     explicit JavaPeer(JavaVM* vm) : vm_(vm) {}
 
     /// Takes the listener (a global reference); false (logged, the JVM's error cleared) when

@@ -108,6 +108,18 @@ TEST_F(ActionTimingTest, RepeatForeverOfAFourStepSwingReturnsToItsStartAfterSixS
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
 }
 
+TEST_F(ActionTimingTest, ScaleThroughReachesEachStepOnTimeTimesItsFactor) {
+    Node* node = addNode();
+    const ScaleStep steps[] = {{0.5f, 1.1f}, {0.25f, 0.9f}, {0.25f, 1.0f}};
+    node->runAction(scaleThrough(steps, 2.0f));
+    stepFrames(30);
+    EXPECT_FLOAT_EQ(node->getScaleX(), 2.2f);
+    stepFrames(15);
+    EXPECT_FLOAT_EQ(node->getScaleY(), 1.8f);
+    EXPECT_EQ(framesUntilIdle(node), 15);
+    EXPECT_FLOAT_EQ(node->getScaleX(), 2.0f);
+}
+
 TEST_F(ActionTimingTest, BezierMoveEndsExactlyOnItsEndPoint) {
     Node* node = addNode();
     node->setPosition(13.7f, -4.1f);

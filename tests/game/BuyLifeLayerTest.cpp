@@ -91,8 +91,7 @@ TEST_F(BuyLifeLayerTest, CloseAndTheBackKeyCloseItAndTheMapCanOpenItAgain) {
         engine::RefPtr<BuyLifeLayer> popup = openWith(1, 0);
         ASSERT_NE(popup.get(), nullptr);
         if (backKey) {
-            director->getEventDispatcher()->dispatchKey(engine::KeyCode::Back, true);
-            director->getEventDispatcher()->dispatchKey(engine::KeyCode::Back, false);
+            pressBack();
         } else {
             tap(centreOf(popup->findDescendantByName("btn_close")));
         }

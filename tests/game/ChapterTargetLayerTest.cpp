@@ -117,8 +117,7 @@ TEST_F(ChapterTargetLayerTest, ATouchOutsideTheFrameOrTheBackKeyClosesItAndOneOn
     tap(centreOf(map->getLevelButton(2)));
     ASSERT_NE(startPopup(map), nullptr);
     stepSeconds(0.7f);
-    director->getEventDispatcher()->dispatchKey(engine::KeyCode::Back, true);
-    director->getEventDispatcher()->dispatchKey(engine::KeyCode::Back, false);
+    pressBack();
     stepSeconds(0.7f);
     EXPECT_EQ(startPopup(map), nullptr);
     EXPECT_EQ(runningMap(), map) << "the map stays";

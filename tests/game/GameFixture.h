@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/PurchaseUtil.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -21,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "tools/formats/ArmatureWriter.h"
 #include "utility/AudioMgr.h"
@@ -59,6 +61,7 @@ protected:
         engine::Random::seed(kSeed);
         AudioMgr::gameRun = false;
         AudioMgr::resetMusicState();
+        PurchaseUtil::getInstance()->restart();  // no purchase of an earlier test waits
 
         registerPictures();
         previousAssetRoot = engine::FileUtils::getInstance()->getAssetRoot();
@@ -96,6 +99,12 @@ protected:
 
     /// Runs frames for about `seconds`.
     void stepSeconds(float seconds) { stepFrames(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+    /// The back key, pressed and let go.
+    void pressBack() {
+        director->getEventDispatcher()->dispatchKey(engine::KeyCode::Back, true);
+        director->getEventDispatcher()->dispatchKey(engine::KeyCode::Back, false);
+    }
 
     /// Forgets the lines logged so far.
     void clearLog() { logLines.clear(); }

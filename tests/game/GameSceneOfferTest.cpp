@@ -133,6 +133,27 @@ TEST_F(GameSceneOfferTest, TooFewPeasOpenTheShopOnceAndKeepTheOfferUp) {
     EXPECT_EQ(game->getCat()->getRemainderCount(), 5);
 }
 
+TEST_F(GameSceneOfferTest, TheOfferPaysFromTheStoredBalanceNotFromWhatTheDisplayLastShowed) {
+    // A purchase answered (or peas spent) since the display last looked at the profile: the
+    // stored balance decides, in the same frame.
+    struct Case {
+        int shown;
+        int stored;
+        int peasAfter;
+        int bubblesAfter;
+    };
+    for (const Case& c : {Case{99, 150, 50, 5}, Case{150, 99, 99, 0}}) {
+        SCOPED_TRACE(::testing::Message() << "shown " << c.shown << ", stored " << c.stored);
+        const auto [game, offer] = offerWith(c.shown);
+        ASSERT_NE(offer, nullptr);
+        store.setIntegerForKey(profile::kCurrentPeas, c.stored);
+        tap(centreOf(offer->getBuyButton()));
+        EXPECT_EQ(peas(), c.peasAfter);
+        EXPECT_EQ(game->getCat()->getRemainderCount(), c.bubblesAfter);
+        EXPECT_EQ(shown<ShopLayer>(game), c.bubblesAfter == 0 ? 1 : 0);
+    }
+}
+
 TEST_F(GameSceneOfferTest, ClosingShrinksTheOfferAwayAndLosesTheLevelWithOneChoiceOnly) {
     const auto [game, offer] = offerWith(500);
     ASSERT_NE(offer, nullptr);

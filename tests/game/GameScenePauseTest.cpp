@@ -1,10 +1,15 @@
-// Pausing a level: the pause button works before the level has started, and while its popup
-// is up the shot, the physics and every animation of the level stand still until resumed.
+// Pausing a level: the pause button works before the level has started, the back key does
+// what the button does, and while the popup is up the shot, the physics and every animation
+// of the level stand still until resumed.
 #include <box2d/box2d.h>
+
+#include <functional>
 
 #include "GameSceneFixture.h"
 #include "board/CellCode.h"
 #include "layers/PauseLayer.h"
+#include "layers/ShopLayer.h"
+#include "shooter/NoBubbleSlideTag.h"
 
 namespace game::testing {
 namespace {
@@ -94,6 +99,62 @@ TEST_F(GameScenePauseTest, WhilePausedTheShotThePhysicsAndTheAnimationsStandStil
     if (game->getFlyingBubble())
         EXPECT_GT(shot->getPositionY(), shotAt.y) << "the shot flies on";
     ASSERT_TRUE(player.waitForRoundOver());
+}
+
+// The back key pauses the level just when the pause button would take a press: from the
+// first frame, never once the level has ended, nor while a popup is over it (a popup that
+// takes the key, like the shop, closes instead).
+TEST_F(GameScenePauseTest, TheBackKeyPausesWhenThePauseButtonWould) {
+    struct Case {
+        const char* what;
+        bool ready;  // the shooter stands ready first
+        std::function<void(GameScene*)> then;
+        bool pauses;
+    };
+    const Case cases[] = {
+        {"in play", true, [](GameScene*) {}, true},
+        {"before the shooter is ready", false, [](GameScene*) {}, true},
+        {"lost", true, [](GameScene* game) { game->gameLose(); }, false},
+        {"won", true, [](GameScene* game) { game->gameWin(); }, false},
+        {"the offer of more bubbles up", true, [](GameScene* game) { game->popNoBubbleSlide(); }, false},
+        {"the shop up", true, [](GameScene* game) { game->openShop(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameScene* game = c.ready ? openReadyLevel() : openLevel();
+        ASSERT_NE(game, nullptr);
+        c.then(game);
+        stepFrames(1);
+        audio.clear();
+        pressBack();
+        stepFrames(1);
+        EXPECT_EQ(pausePopup(game) != nullptr, c.pauses);
+        EXPECT_EQ(game->isPaused(), c.pauses);
+        if (c.pauses)
+            EXPECT_EQ(audio.getPlayedEffects(), std::vector<std::string>{"audio/dockover.ogg"});
+        if (std::string(c.what) == "the shop up")
+            EXPECT_EQ(childOfType<ShopLayer>(game), nullptr) << "the shop took the key and closed";
+        if (std::string(c.what) == "the offer of more bubbles up")
+            EXPECT_NE(game->getOffer(), nullptr);
+        game->removeFromParent();
+        stepFrames(1);
+    }
+}
+
+// In the pause popup the back key resumes, and once the level runs again it pauses again.
+TEST_F(GameScenePauseTest, TheBackKeyInThePausePopupResumesTheLevel) {
+    GameScene* game = openReadyLevel();
+    ASSERT_NE(game, nullptr);
+    pressBack();
+    ASSERT_NE(pausePopup(game), nullptr);
+    stepSeconds(0.5f);
+    pressBack();
+    pressBack();  // the popup is closing: the level does not hear this one
+    stepSeconds(0.6f);
+    EXPECT_EQ(pausePopup(game), nullptr);
+    EXPECT_FALSE(game->isPaused());
+    pressBack();
+    EXPECT_NE(pausePopup(game), nullptr);
 }
 
 }  // namespace

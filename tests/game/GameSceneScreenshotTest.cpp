@@ -2,10 +2,9 @@
 // its two bubbles, the aiming line and bubbles falling, rendered headless to a PNG beside the
 // test and checked at the pixels of the line and of a falling bubble; and the three popups
 // over the level, and the creatures in their frames, rendered for a person to look at.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
+#include "ScreenshotPicture.h"
 #include "engine/armature/Armature.h"
 #include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/particles/ParticleSystem.h"
@@ -32,47 +32,7 @@ namespace {
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 
-/// A rendered PNG read back; pixels are looked up by world point (design units, y up).
-class Picture {
-public:
-    explicit Picture(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() { SDL_FreeSurface(surface); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    bool loaded() const { return surface != nullptr; }
-    /// The largest summed difference of red, green and blue between the two pictures among
-    /// the pixels within four units of a point (a dot is only twenty units wide).
-    int difference(const Picture& other, engine::Vec2 world) const {
-        int largest = 0;
-        for (float dx = -4; dx <= 4; dx += 2) {
-            for (float dy = -4; dy <= 4; dy += 2) {
-                const std::uint8_t* a = at(world + engine::Vec2{dx, dy});
-                const std::uint8_t* b = other.at(world + engine::Vec2{dx, dy});
-                largest =
-                    std::max(largest, std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]));
-            }
-        }
-        return largest;
-    }
-
-private:
-    const std::uint8_t* at(engine::Vec2 world) const {
-        const float scale = static_cast<float>(surface->h) / engine::Director::kDesignHeight;
-        const int x = std::clamp(static_cast<int>(world.x * scale), 0, surface->w - 1);
-        const int y =
-            std::clamp(static_cast<int>(static_cast<float>(surface->h) - world.y * scale), 0, surface->h - 1);
-        return static_cast<const std::uint8_t*>(surface->pixels) +
-               static_cast<std::ptrdiff_t>(y) * surface->pitch + static_cast<std::ptrdiff_t>(x) * 4;
-    }
-
-    SDL_Surface* surface = nullptr;
-};
+using test_support::Screenshot;
 
 class GameSceneScreenshotTest : public GameSceneFixture {
 protected:
@@ -83,10 +43,10 @@ protected:
     }
 
     /// Renders the running scene to NAME.png beside the test and reads it back.
-    std::unique_ptr<Picture> render(const std::string& name) {
+    std::unique_ptr<Screenshot> render(const std::string& name) {
         const std::string path = std::string(PAWPOP_SCREENSHOT_DIR) + "/" + name + ".png";
         EXPECT_TRUE(engine::saveScreenshot(path, kWidth, kHeight)) << path;
-        auto picture = std::make_unique<Picture>(path);
+        auto picture = std::make_unique<Screenshot>(path);
         EXPECT_TRUE(picture->loaded()) << path;
         return picture;
     }
@@ -157,6 +117,65 @@ TEST_F(GameSceneScreenshotTest, MidLevelShowsTheBoardTheShooterTheAimingLineAndF
         << "the falling bubble shows in front of the buckets' backs";
     const auto failed = failedLookups();
     EXPECT_TRUE(failed.empty()) << failed.front();
+}
+
+TEST_F(GameSceneScreenshotTest, TurningBoardsShowWholeTurnedAfterAHitAndMidSwing) {
+    struct Case {
+        const char* name;
+        int mode;
+        int level;
+        int chapter;
+    };
+    const Case cases[] = {{"gamescene_spin_turned", 3, 1, 3}, {"gamescene_swing_midswing", 4, 1, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScene* game = openReadyLevel(c.mode, c.level, c.chapter);
+        ASSERT_NE(game, nullptr);
+        BubbleClear* board = game->getBoard();
+        if (c.mode == 3) {
+            // A hit turns the board; the picture is taken while it still turns.
+            const float before = board->getRotation();
+            ScriptedPlayer player = playerFor(game);
+            ASSERT_TRUE(player.playShot());
+            for (int frame = 0; frame < 120 && std::abs(board->getRotation() - before) < 8; ++frame)
+                stepFrames(1);
+            stepFrames(20);
+            EXPECT_GT(std::abs(board->getRotation() - before), 8) << "the hit turned the board";
+        } else {
+            for (int frame = 0; frame < 400 && std::abs(board->getRotation()) < 6.5f; ++frame)
+                stepFrames(1);
+            EXPECT_GT(std::abs(board->getRotation()), 6.5f) << "the web swings out";
+        }
+        render(c.name);
+
+        // Nothing of the board is cut off: every bubble lies inside the screen's width and
+        // under the frame along the top.
+        float frameBottom = kHeight;
+        for (const engine::Node* child : game->getChildren()) {
+            const engine::Rect box = child->getBoundingBox();
+            const bool bar = box.size.height < kHeight / 4;  // not the background behind everything
+            if (dynamic_cast<const engine::Sprite*>(child) && bar && box.getMaxY() >= kHeight - 1 &&
+                box.size.width >= kWidth - 1)
+                frameBottom = std::min(frameBottom, box.getMinY());
+        }
+        const float radius = board->getBubbleRadius() * board->getScale();
+        int bubbles = 0;
+        for (int row = 0; row < board->getRowCount(); ++row) {
+            for (int col = 0; col < board->getColumnCount(); ++col) {
+                const char code = board->getCellCode(row, col);
+                if (!CellCode::isColour(code))
+                    continue;
+                ++bubbles;
+                const engine::Vec2 at = board->convertToWorldSpace(board->getCellPosition(row, col));
+                EXPECT_GE(at.x - radius, 0) << row << "," << col;
+                EXPECT_LE(at.x + radius, kWidth) << row << "," << col;
+                EXPECT_LE(at.y + radius, frameBottom) << row << "," << col;
+            }
+        }
+        EXPECT_GT(bubbles, 30);
+        game->removeFromParent();
+        stepFrames(1);
+    }
 }
 
 TEST_F(GameSceneScreenshotTest, MidExplosionShowsTheBlastsTheSparksAndTheDroppedBubbles) {

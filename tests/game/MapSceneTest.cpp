@@ -63,10 +63,6 @@ protected:
         return button->getParent()->convertToWorldSpace(button->getPosition() +
                                                         engine::Vec2{0, button->getContentSize().height / 2});
     }
-    void backKey() {
-        director->getEventDispatcher()->dispatchKey(engine::KeyCode::Back, true);
-        director->getEventDispatcher()->dispatchKey(engine::KeyCode::Back, false);
-    }
 };
 
 TEST_F(MapSceneTest, LevelsOpenOneByOneAsTheyAreWon) {
@@ -291,7 +287,7 @@ TEST_F(MapSceneTest, TheBarAndTheMapButtonsOpenTheirPopupsAndTheBackKeyGoesToThe
     EXPECT_NE(childOfType<StartScene>(director->getRunningScene()), nullptr) << "the home button";
     director->popScene();
     stepFrames(1);
-    backKey();
+    pressBack();
     stepFrames(1);
     EXPECT_NE(childOfType<StartScene>(director->getRunningScene()), nullptr) << "the back key";
     EXPECT_EQ(peer.count("showAdmobI"), 1);

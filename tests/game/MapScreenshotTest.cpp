@@ -1,51 +1,18 @@
 // The level map drawn in the game's art, as players see it most: at level 1 and at level 30,
 // on a small and a large phone screen, on a tall and a wide window, and at its end with every
-// level won, rendered headless to
-// PNGs beside the test. Every edge of the screen must show the map, never a band of
-// nothing, and the bar and the marker must be drawn.
-#include <SDL.h>
-#include <SDL_image.h>
-
+// level won, rendered headless to PNGs beside the test. Every edge of the screen must show
+// the map, never a band of nothing, and the bar and the marker must be drawn.
 #include <filesystem>
 #include <string>
 
 #include "MapFixture.h"
+#include "ScreenshotPicture.h"
 #include "engine/backends/sdl/SdlScreenshot.h"
 
 namespace game::testing {
 namespace {
 
-/// A rendered PNG read back by pixel.
-class Picture {
-public:
-    explicit Picture(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() { SDL_FreeSurface(surface); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    bool loaded() const { return surface != nullptr; }
-    int width() const { return surface->w; }
-    int height() const { return surface->h; }
-    /// Red, green and blue added up at a pixel (x right, y down).
-    int brightness(int x, int y) const {
-        const auto* p = static_cast<const std::uint8_t*>(surface->pixels) +
-                        static_cast<std::ptrdiff_t>(y) * surface->pitch + static_cast<std::ptrdiff_t>(x) * 4;
-        return p[0] + p[1] + p[2];
-    }
-    /// The world point (design units, y up) of a pixel.
-    engine::Vec2 worldOf(int x, int y) const {
-        const float scale = static_cast<float>(surface->h) / engine::Director::kDesignHeight;
-        return {static_cast<float>(x) / scale, static_cast<float>(surface->h - y) / scale};
-    }
-
-private:
-    SDL_Surface* surface = nullptr;
-};
+using test_support::Screenshot;
 
 struct Shot {
     int level;
@@ -67,7 +34,7 @@ TEST_P(MapScreenshotTest, TheMapFillsTheScreenWithItsMeadowBarAndMarker) {
     const std::string path = std::string(PAWPOP_SCREENSHOT_DIR) + "/map_level" + std::to_string(shot.level) +
                              "_" + std::to_string(shot.width) + "x" + std::to_string(shot.height) + ".png";
     ASSERT_TRUE(engine::saveScreenshot(path, shot.width, shot.height)) << path;
-    Picture picture(path);
+    Screenshot picture(path);
     ASSERT_TRUE(picture.loaded()) << path;
 
     // No band of nothing along any edge: every pixel of the outer rows and columns is lit.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PopupFixture.h"
+#include "bridge/PurchaseUtil.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/input/EventDispatcher.h"
 #include "tools/formats/LayoutWriter.h"
@@ -35,22 +36,16 @@ protected:
         writeAsset("csb/spinlayer.csb", formats::writeLayout(spinLayout()));
     }
 
-    /// A reply of the platform to `group`'s purchase: `params` is the JSON of its parameters.
-    static void replyToPurchase(const std::string& group, const std::string& params) {
+    /// The platform's answer to a purchase: `params` is the JSON of its parameters.
+    static void answerPurchase(const std::string& params) {
         engine::MessageBridge::get().deliver(
-            R"({"to_group":")" + group + R"(","calling_method_name":"BuyCallBack","calling_method_params":)" +
-            params + "}");
+            R"({"to_group":")" + std::string(PurchaseUtil::kGroupName) +
+            R"(","calling_method_name":"BuyCallBack","calling_method_params":)" + params + "}");
     }
     /// The parameters of a purchase reply with a result code and a product.
     static std::string purchaseResult(int resultCode, int sku) {
         return R"({"buyCallBack":{"resultCode":)" + std::to_string(resultCode) + R"(,"sku":)" +
                std::to_string(sku) + "}}";
-    }
-
-    /// The back key, pressed and let go.
-    void pressBack() {
-        director->getEventDispatcher()->dispatchKey(engine::KeyCode::Back, true);
-        director->getEventDispatcher()->dispatchKey(engine::KeyCode::Back, false);
     }
 
     /// Two taps on a node within one frame, the second before the first has had any effect.

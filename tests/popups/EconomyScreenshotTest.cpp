@@ -111,7 +111,7 @@ TEST_F(EconomyScreenshotTest, ShopShowsItsFivePacksWithTheirPeas) {
     ASSERT_TRUE(picture);
     expectDimmedCorner(*picture);
     for (int id = 0; id < ShopLayer::kPackCount; ++id) {
-        const std::string button = ShopLayer::packOf(id)->button;
+        const std::string button = ShopLayer::packButtonName(id);
         const Rgb colour = picture->at(worldOf(shop, button) + engine::Vec2{-60, -20});
         EXPECT_TRUE(colour.g > colour.r + 30) << button << " is a green button: " << colour;
         const FunnyNumber* number = shop->getPackNumbers()[static_cast<std::size_t>(id)];

@@ -166,5 +166,42 @@ TEST_F(PauseLayerTest, AWayOutOnceChosenIgnoresOtherButtons) {
     EXPECT_TRUE(store.getBoolForKey("MusicOn", false));
 }
 
+// The back key is the resume button's: it closes the popup and resumes the level once, and
+// is ignored once a way out was chosen.
+TEST_F(PauseLayerTest, TheBackKeyResumesOnceUnlessAnotherWayOutWasChosen) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> steps;  // "back", or a button tapped
+        int resumes;
+        bool map;
+    };
+    const Case cases[] = {
+        {"back", {"back"}, 1, false},
+        {"back twice", {"back", "back"}, 1, false},
+        {"back, then quit", {"back", "btn_quit"}, 1, false},
+        {"quit, then back", {"btn_quit", "back"}, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        level.resumes = 0;
+        engine::RefPtr<PauseLayer> popup = open();
+        audio.clear();
+        for (const char* step : c.steps) {
+            if (std::string(step) == "back")
+                pressBack();
+            else
+                tap(nodeOf(popup.get(), step));
+        }
+        EXPECT_EQ(audio.getPlayedEffects().size(), 1u) << "one click";
+        stepSeconds(0.6f);
+        EXPECT_EQ(level.resumes, c.resumes);
+        EXPECT_EQ(mapIsRunning(), c.map);
+        if (c.map)
+            runNewLevelScene();
+        else
+            EXPECT_EQ(popup->getParent(), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace popups::testing

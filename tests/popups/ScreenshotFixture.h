@@ -1,16 +1,12 @@
 #pragma once
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <ostream>
 #include <string>
 
 #include "GameFixture.h"
+#include "ScreenshotPicture.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/assets/TextureContainer.h"
@@ -24,10 +20,8 @@
 // back to check a few pixels.
 namespace popups::testing {
 
-/// A colour read back from a screenshot.
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
+using test_support::Rgb;
+using test_support::Screenshot;
 
 /// The colour after the popups' black veil (opacity 100 of 255).
 inline Rgb dimmed(engine::Color3B c) {
@@ -40,41 +34,6 @@ inline bool near(Rgb a, Rgb b, int tolerance = 4) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance;
 }
-
-inline std::ostream& operator<<(std::ostream& out, Rgb c) {
-    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
-
-/// A rendered PNG read back, with its pixels looked up by world point (design units, y up).
-class Screenshot {
-public:
-    explicit Screenshot(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Screenshot() { SDL_FreeSurface(surface); }
-    Screenshot(const Screenshot&) = delete;
-    Screenshot& operator=(const Screenshot&) = delete;
-
-    /// True when the file was read.
-    bool loaded() const { return surface != nullptr; }
-    /// The colour at a world point (clamped to the picture).
-    Rgb at(engine::Vec2 world) const {
-        const float scale = static_cast<float>(surface->h) / engine::Director::kDesignHeight;
-        const int x = std::clamp(static_cast<int>(world.x * scale), 0, surface->w - 1);
-        const int y =
-            std::clamp(static_cast<int>(static_cast<float>(surface->h) - world.y * scale), 0, surface->h - 1);
-        const auto* pixel = static_cast<const Uint8*>(surface->pixels) +
-                            static_cast<std::ptrdiff_t>(y) * surface->pitch +
-                            static_cast<std::ptrdiff_t>(x) * 4;
-        return {pixel[0], pixel[1], pixel[2]};
-    }
-
-private:
-    SDL_Surface* surface = nullptr;
-};
 
 /// The game fixture on a 720 × 1280 screen with the built tree's six sheets and the level-end
 /// armature loaded, over a plain meadow-green background.

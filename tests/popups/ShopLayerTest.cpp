@@ -1,5 +1,5 @@
-// The peas shop: its packs and what it sends on opening, the purchase request and every kind
-// of reply the platform may give, and the ways out, also with a purchase still waiting.
+// The peas shop: its packs and what it sends on opening, asking for a purchase and showing
+// its answer, and the ways out, also with a purchase still waiting.
 #include "EconomyFixture.h"
 #include "engine/ui/ActionTimeline.h"
 #include "layers/ShopLayer.h"
@@ -34,7 +34,7 @@ protected:
     }
 
     static engine::Node* packButton(const ShopLayer* shop, int id) {
-        return nodeOf(shop, ShopLayer::packOf(id)->button);
+        return nodeOf(shop, ShopLayer::packButtonName(id));
     }
 
     FunnyNumber* widget = nullptr;
@@ -58,52 +58,25 @@ TEST_F(ShopLayerTest, ShowsEachPacksPeasAndSendsItsUserActions) {
     EXPECT_TRUE(shop->getLayout().getTimeline()->isPlaying());
 }
 
-// A pack asks the platform to sell it, once however quick the taps; the peas come only with
-// the platform's success for that very purchase, once.
-TEST_F(ShopLayerTest, EveryPurchaseReplyCreditsOnlyAnApprovedPurchaseOnce) {
-    struct Case {
-        const char* what;
-        std::vector<std::string> replies;  // parameters of the replies, in order
-        int peas;                          // stored afterwards
-        bool stillWaiting;
-    };
-    const Case cases[] = {
-        {"approved", {purchaseResult(1, 3)}, 120 + 25000, false},
-        {"declined", {purchaseResult(0, 3)}, 120, false},
-        {"cancelled", {purchaseResult(-1005, 3)}, 120, false},
-        {"approved twice", {purchaseResult(1, 3), purchaseResult(1, 3)}, 120 + 25000, false},
-        {"declined, then approved", {purchaseResult(0, 3), purchaseResult(1, 3)}, 120, false},
-        {"another pack", {purchaseResult(1, 4)}, 120, true},
-        {"unknown product", {purchaseResult(1, 9)}, 120, true},
-        {"no product", {R"({"buyCallBack":{"resultCode":1}})"}, 120, true},
-        {"not an object", {R"("sold")"}, 120, true},
-        {"malformed, then approved",
-         {R"({"buyCallBack":{"resultCode":"1","sku":"3"}})", purchaseResult(1, 3)},
-         120 + 25000,
-         false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        store.setIntegerForKey("current_peas", 120);
-        ShopLayer* shop = openShop();
-        doubleTap(packButton(shop, 3));
-        EXPECT_EQ(peer.sent, (std::vector<SentAction>{{"buyGoods", "3"}}));
-        for (const std::string& reply : c.replies)
-            replyToPurchase(shop->getGroupName(), reply);
-        EXPECT_EQ(store.getIntegerForKey("current_peas", 0), c.peas);
-        EXPECT_EQ(shop->getPendingProduct().has_value(), c.stillWaiting);
-        const auto played = audio.getPlayedEffects();
-        EXPECT_EQ(std::count(played.begin(), played.end(), "audio/rewardcoin.mp3"), c.peas > 120 ? 1 : 0);
-        shop->removeFromParent();
-    }
-}
-
-TEST_F(ShopLayerTest, AReplyForAPurchaseNeverAskedForChangesNothing) {
+// A pack asks the platform to sell it, once however quick the taps, and the packs show the
+// purchase waiting until its answer; the rules of the answers are the purchase owner's.
+TEST_F(ShopLayerTest, APackIsAskedForOnceAndThePacksWaitForTheAnswer) {
     ShopLayer* shop = openShop();
-    replyToPurchase(shop->getGroupName(), purchaseResult(1, 0));
+    EXPECT_FALSE(shop->showsPurchaseWaiting());
+    doubleTap(packButton(shop, 3));
+    EXPECT_EQ(peer.sent, (std::vector<SentAction>{{"buyGoods", "3"}}));
+    EXPECT_TRUE(shop->showsPurchaseWaiting());
+    EXPECT_EQ(packButton(shop, 0)->getOpacity(), 150);
+    tap(packButton(shop, 1));
+    EXPECT_EQ(peer.sent.size(), 1u) << "one purchase at a time";
+
+    answerPurchase(purchaseResult(1, 4));  // another pack: still waiting
+    EXPECT_TRUE(shop->showsPurchaseWaiting());
+    answerPurchase(purchaseResult(0, 3));
+    EXPECT_FALSE(shop->showsPurchaseWaiting());
+    EXPECT_EQ(packButton(shop, 0)->getOpacity(), 255);
     EXPECT_EQ(store.getIntegerForKey("current_peas", 0), 120);
     EXPECT_EQ(widget->getNumber(), 120);
-    EXPECT_EQ(linesMentioning("sku : 0 , result : 1"), 1u);
 }
 
 // The credit starts from the stored balance, whatever the display showed, and the display
@@ -112,7 +85,7 @@ TEST_F(ShopLayerTest, TheCreditAddsToTheStoredBalanceAndTheDisplayCountsThere) {
     widget->setNumber(999);
     ShopLayer* shop = openShop();
     tap(packButton(shop, 0));
-    replyToPurchase(shop->getGroupName(), purchaseResult(1, 0));
+    answerPurchase(purchaseResult(1, 0));
     EXPECT_EQ(store.getIntegerForKey("current_peas", 0), 1120);
     EXPECT_EQ(widget->getNumber(), 1120);
     EXPECT_TRUE(widget->isCounting());
@@ -126,24 +99,27 @@ TEST_F(ShopLayerTest, TheCreditAddsToTheStoredBalanceAndTheDisplayCountsThere) {
     EXPECT_EQ(peer.sent, (std::vector<SentAction>{{"buyGoods", "1"}}));
 }
 
-// A shop closed while its purchase waits stays unseen until the reply, so a sale approved
-// after the player closed it is still credited; the opener may open a new shop meanwhile.
-TEST_F(ShopLayerTest, AShopClosedWhileItsPurchaseWaitsStillCreditsTheApprovedSale) {
-    engine::RefPtr<ShopLayer> shop = openShop();
-    tap(packButton(shop.get(), 2));
-    tap(nodeOf(shop.get(), "btn_close"));
+// The purchase outlives its shop: closed before the answer, the shop goes at once; the sale
+// is still credited, once, and a shop opened meanwhile shows the purchase waiting.
+TEST_F(ShopLayerTest, APurchaseOutlivesTheShopThatAskedIt) {
+    engine::RefPtr<ShopLayer> first = openShop();
+    tap(packButton(first.get(), 2));
+    tap(nodeOf(first.get(), "btn_close"));
     EXPECT_FALSE(shopOpen);
-    EXPECT_FALSE(shop->isVisible());
-    EXPECT_EQ(shop->getParent(), scene);
-    // Unseen, it hears no touch and no back key.
-    pressBack();
-    tap(packButton(shop.get(), 2));
-    EXPECT_EQ(peer.sent.size(), 1u);
+    EXPECT_EQ(first->getParent(), nullptr);
 
-    replyToPurchase(shop->getGroupName(), purchaseResult(1, 2));
+    ShopLayer* second = openShop();
+    EXPECT_TRUE(second->showsPurchaseWaiting());
+    tap(packButton(second, 4));
+    EXPECT_TRUE(peer.sent.empty()) << "the purchase of the first shop still waits";
+    second->close();
+
+    answerPurchase(purchaseResult(1, 2));
+    answerPurchase(purchaseResult(1, 2));
     EXPECT_EQ(store.getIntegerForKey("current_peas", 0), 120 + 10000);
-    stepFrames(2);
-    EXPECT_EQ(shop->getParent(), nullptr);
+    const auto played = audio.getPlayedEffects();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "audio/rewardcoin.mp3"), 1);
+    EXPECT_EQ(widget->getNumber(), 120) << "no shop is up to count the credit on its display";
 }
 
 TEST_F(ShopLayerTest, CloseTheBackKeyAndATouchBesideTheFrameCloseItButNotATouchOnTheFrame) {

@@ -22,8 +22,9 @@ const Popup* popupOf(const GameScene* game) {
 
 }  // namespace
 
-LevelPlay::LevelPlay(GameScene* game, ScriptedPlayer::StepFrame step, int frameCap)
-    : game(game), step(std::move(step)), frameCap(frameCap) {}
+LevelPlay::LevelPlay(GameScene* game, ScriptedPlayer::StepFrame step, int frameCap,
+                     std::optional<ScriptedPlayer::Noise> noise)
+    : game(game), step(std::move(step)), frameCap(frameCap), noise(noise) {}
 
 bool LevelPlay::successShown(const GameScene* game) {
     return popupOf<SuccessLayer>(game) != nullptr;
@@ -41,12 +42,15 @@ int LevelPlay::starsShown(const GameScene* game) {
 PlayResult LevelPlay::playToEnd() {
     // The player's frames are counted here, so the cap holds inside its waits too: once it is
     // reached every further frame is refused and the waits run out at once.
-    ScriptedPlayer player(game, [this](float dt) {
-        if (capReached())
-            return;
-        ++frames;
-        step(dt);
-    });
+    ScriptedPlayer player(
+        game,
+        [this](float dt) {
+            if (capReached())
+                return;
+            ++frames;
+            step(dt);
+        },
+        noise);
     while (!capReached() && game->isShootingEnabled()) {
         // The bubbles the level gives are used up: more are not bought, the level is lost.
         if (player.declineOffer())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "tools/levelbot/ScriptedPlayer.h"
@@ -22,6 +23,8 @@ struct PlayResult {
     int needed = 0;      ///< what the target asks for
 
     bool won() const { return outcome == Outcome::Won; }
+    /// Bubbles the shooter still held when play ended.
+    int shotsLeft() const { return shotsGiven - shotsFired; }
 };
 
 /// Plays one opened level to its end with the scripted player, one frame of exactly 1/60 s
@@ -33,8 +36,10 @@ public:
     /// Frames before a game counts as running too long: ten minutes of play.
     static constexpr int kFrameCap = 10 * 60 * 60;
 
-    /// A play of `game`, whose frames pass through `step`, stopped after `frameCap` frames.
-    LevelPlay(GameScene* game, ScriptedPlayer::StepFrame step, int frameCap = kFrameCap);
+    /// A play of `game`, whose frames pass through `step`, stopped after `frameCap` frames;
+    /// `noise` makes the player aim as a person does.
+    LevelPlay(GameScene* game, ScriptedPlayer::StepFrame step, int frameCap = kFrameCap,
+              std::optional<ScriptedPlayer::Noise> noise = std::nullopt);
 
     /// Plays until the success or failure popup opens, or the frame cap is reached.
     PlayResult playToEnd();
@@ -54,6 +59,7 @@ private:
     GameScene* game;
     ScriptedPlayer::StepFrame step;
     int frameCap;
+    std::optional<ScriptedPlayer::Noise> noise;
     int frames = 0;
     int fired = 0;
 };

@@ -161,3 +161,25 @@ std::string LevelSummary::advice() const {
            authoredLevelFile(kind) + ", or ask for less in chapter " + std::to_string(chapter) +
            "'s entry of assets/targetinfo.xml.";
 }
+
+double LevelSummary::medianShotsLeft() const {
+    std::vector<int> left;
+    for (const PlayResult& result : results) {
+        if (result.won())
+            left.push_back(result.shotsLeft());
+    }
+    if (left.empty())
+        return 0;
+    std::sort(left.begin(), left.end());
+    const std::size_t middle = left.size() / 2;
+    return left.size() % 2 == 1 ? left[middle] : (left[middle - 1] + left[middle]) / 2.0;
+}
+
+std::string LevelSummary::curveHeader() {
+    return "kind,level,chapter,games,wins,median_shots_left\n";
+}
+
+std::string LevelSummary::curveLine() const {
+    return std::string(kind.name) + "," + std::to_string(level) + "," + std::to_string(chapter) + "," +
+           std::to_string(played()) + "," + std::to_string(won()) + "," + fixed(medianShotsLeft(), 1) + "\n";
+}

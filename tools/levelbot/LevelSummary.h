@@ -37,6 +37,12 @@ public:
     static std::string headerRows();
     /// What went wrong and what to change, for a level never won.
     std::string advice() const;
+    /// The median of the shots left in the won games (0 when none was won).
+    double medianShotsLeft() const;
+    /// One line of the difficulty curve's file: "kind,level,chapter,games,wins,median".
+    std::string curveLine() const;
+    /// The first line of that file, which names its columns.
+    static std::string curveHeader();
 
 private:
     /// Average over the won games (over all games when none was won) of `field`.

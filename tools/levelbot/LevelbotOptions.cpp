@@ -7,6 +7,21 @@
 namespace {
 
 constexpr int kMostSeeds = 10000;
+constexpr int kMostSpreadTenths = 200;
+
+/// A number of degrees with at most one decimal ("3", "2.5"), in tenths; nothing otherwise.
+std::optional<long long> decimalTenths(const std::string& text) {
+    const std::size_t dot = text.find('.');
+    if (dot == std::string::npos) {
+        const auto whole = wholeNumber(text, 0, kMostSpreadTenths);
+        return whole ? std::optional<long long>(*whole * 10) : std::nullopt;
+    }
+    const auto whole = wholeNumber(text.substr(0, dot), 0, kMostSpreadTenths);
+    const auto tenth = wholeNumber(text.substr(dot + 1), 0, 9);
+    if (!whole || !tenth || text.size() != dot + 2)
+        return std::nullopt;
+    return *whole * 10 + *tenth;
+}
 
 }  // namespace
 
@@ -64,6 +79,23 @@ std::optional<LevelbotOptions> LevelbotOptions::parse(const std::vector<std::str
             if (!cat)
                 return fail("--cat needs 1 (pink), 2 (cerulean) or 3 (purple) (got '" + text + "')");
             options.cat = static_cast<int>(*cat);
+        } else if (name == "--noisy") {
+            if (line.hasInlineValue())
+                return fail("--noisy takes no value; give the spread with --spread D");
+            options.spread = options.spread.value_or(kDefaultSpread);
+        } else if (name == "--spread") {
+            const std::string text = value();
+            const auto tenths = decimalTenths(text);
+            if (!tenths || *tenths > kMostSpreadTenths)
+                return fail(
+                    "--spread needs the degrees a person's aim strays either side, 0 to 20, "
+                    "such as 3 or 2.5 (got '" +
+                    text + "')");
+            options.spread = static_cast<float>(*tenths) / 10;
+        } else if (name == "--curve") {
+            options.curve = value();
+            if (options.curve.empty())
+                return fail("--curve needs a file name");
         } else if (name == "--assets") {
             options.assets = value();
             if (options.assets.empty())
@@ -83,9 +115,9 @@ std::optional<LevelbotOptions> LevelbotOptions::parse(const std::vector<std::str
 
 std::string LevelbotOptions::usage() {
     return "usage: levelbot [--mode M] [--level N | --all] [--seeds K] [--cat C] [--assets DIR]\n"
-           "                [--report FILE] [--frame-cap F]\n"
+           "                [--report FILE] [--frame-cap F] [--noisy | --spread D] [--curve FILE]\n"
            "Plays the levels of one board kind headless, K seeded games each, and prints one line per\n"
-           "level. Exits non-zero when a classic level is never won.\n"
+           "level. Exits non-zero when a level of the map is never won.\n"
            "  --mode M       classic (1, the default), spin (3) or swing (4)\n"
            "  --level N      only level N of that kind's level file\n"
            "  --all          every level of the kind that a chapter of the map plays (the default)\n"
@@ -95,5 +127,10 @@ std::string LevelbotOptions::usage() {
            "  --assets DIR   the built asset tree (default: build/<preset>/assets beside the program)\n"
            "  --report FILE  also write the results as a Markdown table\n"
            "  --frame-cap F  frames of 1/60 s before a game counts as lost for running too long\n"
-           "                 (default 36000, ten minutes)\n";
+           "                 (default 36000, ten minutes)\n"
+           "  --noisy        aim as a person does: each shot strays up to 3 degrees either side of\n"
+           "                 the aim chosen (seeded with the game), and no swapping of bubbles\n"
+           "  --spread D     as --noisy, straying up to D degrees (0 to 20, tenths allowed)\n"
+           "  --curve FILE   also write one line per level for the difficulty curve: kind, level,\n"
+           "                 chapter, games, wins, median shots left in the won games\n";
 }

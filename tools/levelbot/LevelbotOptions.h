@@ -11,6 +11,8 @@
 struct LevelbotOptions {
     /// Games per level unless --seeds says otherwise.
     static constexpr int kDefaultSeeds = 5;
+    /// A person's spread of aim, in degrees either side, unless --spread says otherwise.
+    static constexpr float kDefaultSpread = 3;
 
     bool help = false;
     BoardKind kind =
@@ -21,6 +23,10 @@ struct LevelbotOptions {
     std::string report;                         ///< --report: a Markdown table of the results is written here
     int frameCap = LevelPlay::kFrameCap;        ///< --frame-cap: frames before a game counts as too long
     int cat = 1;                                ///< --cat: the cat that plays (1 pink, 2 cerulean, 3 purple)
+    /// --noisy or --spread: the player aims as a person does, each shot up to this many degrees
+    /// off the aim it chose, and never swaps bubbles.
+    std::optional<float> spread;
+    std::string curve;  ///< --curve: one line per level for the difficulty curve is written here
 
     /// Reads the arguments after the program name; nothing and a message in `error` when one
     /// is wrong.

@@ -1,5 +1,6 @@
 #include "tools/levelbot/ScriptedPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -14,7 +15,8 @@
 #include "shooter/Cats.h"
 #include "shooter/NoBubbleSlideTag.h"
 
-ScriptedPlayer::ScriptedPlayer(GameScene* game, StepFrame step) : game(game), step(std::move(step)) {}
+ScriptedPlayer::ScriptedPlayer(GameScene* game, StepFrame step, std::optional<Noise> noise)
+    : game(game), step(std::move(step)), noise(noise), wobble(noise ? noise->seed : 1) {}
 
 bool ScriptedPlayer::waitUntilReady() {
     for (int frame = 0; frame < kPatience; ++frame) {
@@ -101,12 +103,21 @@ bool ScriptedPlayer::playShot() {
     const Cats* cat = game->getCat();
     std::vector<ShotPlanner::Forecast> shots = paths();
     const Aim prepared = bestAim(shots, cat->getPreparedBubbleColor());
+    if (noise)
+        return shootAt(strayed(prepared.degrees));
     if (const engine::Sprite* reserved = cat->getReservedBubble()) {
         const Aim other = bestAim(shots, static_cast<char>(reserved->getTag()));
         if (other.value > prepared.value + kSwapMargin && swapBubbles())
             return shootAt(chooseAim());
     }
     return shootAt(prepared.degrees);
+}
+
+float ScriptedPlayer::strayed(float degrees) {
+    // The sum of two even draws: as often a little off as a person is, rarely the whole spread.
+    std::uniform_real_distribution<float> half(-0.5f, 0.5f);
+    const float off = (half(wobble) + half(wobble)) * noise->spreadDegrees;
+    return std::clamp(degrees + off, shooter::kMinAimingDirection + 1, shooter::kMaxAimingDirection - 1);
 }
 
 bool ScriptedPlayer::playPoorShot() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <random>
 #include <vector>
 
 #include "shooter/ShooterConstants.h"
@@ -26,8 +29,16 @@ public:
     /// Frames to wait for the shooter or the board before giving up (a minute of play).
     static constexpr int kPatience = 3600;
 
-    /// A player of `game` whose frames pass through `step`.
-    ScriptedPlayer(GameScene* game, StepFrame step);
+    /// How a person's aim strays: each shot lands up to `spreadDegrees` either side of the aim
+    /// chosen, nearer it more often than not, drawn from a generator of its own seeded with
+    /// `seed` (the game's own randomness is left alone). A noisy player never swaps bubbles.
+    struct Noise {
+        float spreadDegrees = 0;
+        std::uint32_t seed = 1;
+    };
+
+    /// A player of `game` whose frames pass through `step`; `noise` makes it aim as a person.
+    ScriptedPlayer(GameScene* game, StepFrame step, std::optional<Noise> noise = std::nullopt);
 
     /// Plays frames until a shot may go: the level has started, the shooter holds a bubble and
     /// is ready, nothing is in flight and the board has finished the last shot. False when that
@@ -56,8 +67,8 @@ public:
     /// Swaps the prepared and reserved bubbles with a tap on the swap button, and waits until
     /// the shooter is ready again; false when there is no button or the swap did not happen.
     bool swapBubbles();
-    /// Fires one shot: swaps first when the reserved bubble would help the level clearly more,
-    /// then shoots the best aim; true when a shot left.
+    /// Fires one shot: swaps first when the reserved bubble would help the level clearly more
+    /// (unless noisy), then shoots the best aim, strayed by the noise; true when a shot left.
     bool playShot();
     /// Fires one shot that helps the level as little as the board allows; true when it left.
     bool playPoorShot();
@@ -90,7 +101,12 @@ private:
     /// Taps the middle of a node.
     void tapNode(const engine::Node* node);
 
+    /// The aim a noisy player's hand gives for an intended `degrees`, within the cat's range.
+    float strayed(float degrees);
+
     GameScene* game;
     StepFrame step;
+    std::optional<Noise> noise;
+    std::mt19937 wobble;
     int nextTouchId = 1000;
 };

@@ -101,8 +101,11 @@ int main(int argc, char** argv) {
             }
             if (!summary)
                 summary.emplace(options->kind, level, *chapter, targetOf(scene));
+            std::optional<ScriptedPlayer::Noise> noise;
+            if (options->spread)
+                noise = ScriptedPlayer::Noise{*options->spread, static_cast<std::uint32_t>(seed)};
             LevelPlay play(
-                scene, [&game](float dt) { game.step(dt); }, options->frameCap);
+                scene, [&game](float dt) { game.step(dt); }, options->frameCap, noise);
             summary->add(play.playToEnd());
             game.closeLevel();
             game.clearLog();
@@ -121,6 +124,19 @@ int main(int argc, char** argv) {
             std::fprintf(stderr,
                          "levelbot: cannot write the report %s; check the folder exists and is writable\n",
                          options->report.c_str());
+            return 2;
+        }
+    }
+
+    if (!options->curve.empty()) {
+        std::ofstream curve(options->curve);
+        curve << LevelSummary::curveHeader();
+        for (const LevelSummary& summary : summaries)
+            curve << summary.curveLine();
+        if (!curve) {
+            std::fprintf(stderr,
+                         "levelbot: cannot write the curve %s; check the folder exists and is writable\n",
+                         options->curve.c_str());
             return 2;
         }
     }

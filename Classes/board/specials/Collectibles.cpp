@@ -4,6 +4,7 @@
 
 #include "board/BoardRules.h"
 #include "board/BubbleClear.h"
+#include "board/specials/GrowIn.h"
 #include "engine/actions/Actions.h"
 
 void BubbleClear::releaseContent(int row, int col) {
@@ -44,7 +45,5 @@ void BubbleClear::replaceByFish(engine::Node* node) {
         return;
     // The board may have been emptied: the new fish's row is in use again, so shots meet it.
     rowCount = std::max(rowCount, row + 1);
-    fish->setScale(BoardRules::kFishStartScale);
-    fish->runAction(engine::ScaleTo::create(BoardRules::kFishGrowSeconds, 1))
-        ->setTag(BoardRules::kGrowInActionTag);
+    growIn(fish, BoardRules::kFishStartScale, engine::ScaleTo::create(BoardRules::kFishGrowSeconds, 1));
 }

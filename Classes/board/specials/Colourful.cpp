@@ -2,6 +2,7 @@
 // its neighbours to the shot's colour and bursts in that colour.
 #include "board/BoardRules.h"
 #include "board/BubbleClear.h"
+#include "board/specials/GrowIn.h"
 #include "board/specials/SpecialRules.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
@@ -25,14 +26,10 @@ void BubbleClear::changeBubbleColorByClearColorful(int row, int col, float delay
     }
     vacateCell(row, col);
     initBubbles(row, col, lastShotCode);
-    if (engine::Sprite* bubble = cellSprite[row][col]) {
-        bubble->setScale(SpecialRules::kRecolourStartScale);
-        bubble
-            ->runAction(
-                engine::Sequence::create(engine::DelayTime::create(delay),
-                                         engine::ScaleTo::create(SpecialRules::kRecolourGrowSeconds, 1)))
-            ->setTag(BoardRules::kGrowInActionTag);
-    }
+    if (engine::Sprite* bubble = cellSprite[row][col])
+        growIn(bubble, SpecialRules::kRecolourStartScale,
+               engine::Sequence::create(engine::DelayTime::create(delay),
+                                        engine::ScaleTo::create(SpecialRules::kRecolourGrowSeconds, 1)));
 }
 
 // The carrier's tag is the colour slot of the shot.

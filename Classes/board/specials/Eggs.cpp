@@ -2,6 +2,7 @@
 // with bubbles of the shot's colour.
 #include "board/BoardRules.h"
 #include "board/BubbleClear.h"
+#include "board/specials/GrowIn.h"
 #include "board/specials/SpecialRules.h"
 #include "engine/actions/Actions.h"
 #include "utility/AudioMgr.h"
@@ -28,14 +29,16 @@ float BubbleClear::eggBubbleTransform(int row, int col) {
     vacateCell(row, col);
 
     createNewBubbleByEgg(row, col);
+    // The neighbours come above and beside first, then the two below.
     const auto around = BoardGeometry::neighbours(row, col);
-    for (int i = 0; i < 4; ++i)  // the cells above and beside it
+    constexpr std::size_t kFirstBelow = 4;
+    for (std::size_t i = 0; i < kFirstBelow; ++i)
         createNewBubbleByEgg(around[i].row, around[i].col);
     // The cells below an egg in the lowest row become part of the board.
     if (row + 1 >= rowCount && rowCount < kMaxRows)
         rowCount = row + 2;
-    createNewBubbleByEgg(around[4].row, around[4].col);
-    createNewBubbleByEgg(around[5].row, around[5].col);
+    for (std::size_t i = kFirstBelow; i < around.size(); ++i)
+        createNewBubbleByEgg(around[i].row, around[i].col);
     AudioMgr::playEggSound();
     return SpecialRules::kEggSeconds;
 }
@@ -47,9 +50,7 @@ void BubbleClear::createNewBubbleByEgg(int row, int col) {
     engine::Sprite* hatched = cellSprite[row][col];
     if (!hatched)
         return;
-    hatched->setScale(SpecialRules::kHatchStartScale);
-    hatched
-        ->runAction(engine::Sequence::create(engine::DelayTime::create(SpecialRules::kHatchWaitSeconds),
-                                             engine::ScaleTo::create(SpecialRules::kHatchGrowSeconds, 1)))
-        ->setTag(BoardRules::kGrowInActionTag);
+    growIn(hatched, SpecialRules::kHatchStartScale,
+           engine::Sequence::create(engine::DelayTime::create(SpecialRules::kHatchWaitSeconds),
+                                    engine::ScaleTo::create(SpecialRules::kHatchGrowSeconds, 1)));
 }

@@ -3,6 +3,7 @@
 // of the shot's colour.
 #include "board/BoardRules.h"
 #include "board/BubbleClear.h"
+#include "board/specials/GrowIn.h"
 #include "board/specials/SpecialRules.h"
 #include "engine/actions/Actions.h"
 #include "utility/AudioMgr.h"
@@ -56,12 +57,10 @@ void BubbleClear::changeBubbleToIcecake(int row, int col, float delay) {
     }
     vacateCell(row, col);
     initBubbles(row, col, CellCode::kIceCake);
-    if (engine::Sprite* ice = cellSprite[row][col]) {
-        ice->setScale(SpecialRules::kIceBurstStartScale);
-        ice->runAction(engine::Sequence::create(engine::DelayTime::create(shows),
-                                                engine::ScaleTo::create(SpecialRules::kFreezeGrowSeconds, 1)))
-            ->setTag(BoardRules::kGrowInActionTag);
-    }
+    if (engine::Sprite* ice = cellSprite[row][col])
+        growIn(ice, SpecialRules::kIceBurstStartScale,
+               engine::Sequence::create(engine::DelayTime::create(shows),
+                                        engine::ScaleTo::create(SpecialRules::kFreezeGrowSeconds, 1)));
 }
 
 void BubbleClear::iceCakeToBubble(int row, int col, float delay) {
@@ -76,14 +75,12 @@ void BubbleClear::iceCakeToBubble(int row, int col, float delay) {
     vacateCell(row, col);
     initBubbles(row, col, lastShotCode);
     if (engine::Sprite* bubble = cellSprite[row][col]) {
-        bubble->setScale(SpecialRules::kIceBurstStartScale);
         bubble->setOpacity(0);
-        bubble
-            ->runAction(engine::Sequence::create(
-                engine::DelayTime::create(delay + SpecialRules::kThawBubbleExtraSeconds),
-                engine::Spawn::create(engine::FadeIn::create(SpecialRules::kThawBubbleGrowSeconds),
-                                      engine::ScaleTo::create(SpecialRules::kThawBubbleGrowSeconds, 1))))
-            ->setTag(BoardRules::kGrowInActionTag);
+        growIn(bubble, SpecialRules::kIceBurstStartScale,
+               engine::Sequence::create(
+                   engine::DelayTime::create(delay + SpecialRules::kThawBubbleExtraSeconds),
+                   engine::Spawn::create(engine::FadeIn::create(SpecialRules::kThawBubbleGrowSeconds),
+                                         engine::ScaleTo::create(SpecialRules::kThawBubbleGrowSeconds, 1))));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "board/BoardRules.h"
 #include "board/BubbleClear.h"
+#include "board/specials/GrowIn.h"
 #include "board/specials/SpecialRules.h"
 #include "engine/actions/Actions.h"
 #include "utility/AudioMgr.h"
@@ -82,15 +83,12 @@ void BubbleClear::paintBubble() {
         }
         vacateCell(row, c);
         initBubbles(row, c, paint);
-        if (engine::Sprite* painted = cellSprite[row][c]) {
-            painted->setScale(SpecialRules::kPaintStartScale);
-            painted
-                ->runAction(engine::Sequence::create(
-                    engine::DelayTime::create(wait),
-                    engine::ScaleTo::create(SpecialRules::kPaintGrowSeconds, SpecialRules::kPaintGrowScale),
-                    engine::ScaleTo::create(SpecialRules::kPaintSettleSeconds, 1)))
-                ->setTag(BoardRules::kGrowInActionTag);
-        }
+        if (engine::Sprite* painted = cellSprite[row][c])
+            growIn(painted, SpecialRules::kPaintStartScale,
+                   engine::Sequence::create(engine::DelayTime::create(wait),
+                                            engine::ScaleTo::create(SpecialRules::kPaintGrowSeconds,
+                                                                    SpecialRules::kPaintGrowScale),
+                                            engine::ScaleTo::create(SpecialRules::kPaintSettleSeconds, 1)));
         AudioMgr::playEggSound();
     }
 }

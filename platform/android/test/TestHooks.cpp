@@ -1,7 +1,7 @@
 // The test program's view into the game, loaded beside libpawpop.so in the same JVM: which
-// screen shows, where a named node is, a probe screen that buys and hears the Facebook
-// replies like a real screen does and tells the Java side what it heard, the profile, many
-// frames inside one native call, and the string conversions on their own.
+// screen shows, where a named node is, a probe screen that hears the Facebook replies like a
+// real screen does and tells the Java side what it heard, the profile, many frames inside one
+// native call, and the string conversions on their own.
 #include <jni.h>
 
 #include <cxxabi.h>
@@ -22,9 +22,9 @@
 
 namespace {
 
-/// A screen with no picture of its own that answers every reply with a message the Java
-/// side can check: "probeBuyResult" ("sku,result"), "probeFbState", "probeUser" (the current
-/// user's name) and "probeMessages" (the stored form of the message list).
+/// A screen with no picture of its own that answers every social reply with a message the
+/// Java side can check: "probeFbState", "probeUser" (the current user's name) and
+/// "probeMessages" (the stored form of the message list). Purchases go through the real shop.
 class Probe : public engine::Node, public QuorvelUtil {
 public:
     static Probe* open;  // the probe on screen, if any
@@ -41,9 +41,6 @@ public:
             open = nullptr;
     }
 
-    void getBuyResult(int sku, int resultCode) override {
-        sendUserActionsOpt("probeBuyResult", "", std::to_string(sku) + "," + std::to_string(resultCode));
-    }
     void getFbState(int state) override { sendUserActionsOpt("probeFbState", "", std::to_string(state)); }
     void setUserPic() override {
         UserInfo* user = FaceBookUtil::getInstance()->getMyUserInfo();
@@ -135,11 +132,6 @@ JNIEXPORT void JNICALL Java_org_pawpop_test_TestHooks_closeProbe(JNIEnv*, jclass
         Probe::open->removeFromParent();
 }
 
-JNIEXPORT void JNICALL Java_org_pawpop_test_TestHooks_probeBuy(JNIEnv*, jclass, jint sku) {
-    if (Probe::open)
-        Probe::open->addBuyEvent(sku);
-}
-
 JNIEXPORT void JNICALL Java_org_pawpop_test_TestHooks_probeFaceBook(JNIEnv* env, jclass, jint code,
                                                                     jstring callback, jstring info) {
     if (Probe::open)
@@ -154,6 +146,11 @@ JNIEXPORT void JNICALL Java_org_pawpop_test_TestHooks_probeAutoLogin(JNIEnv*, jc
 
 JNIEXPORT jstring JNICALL Java_org_pawpop_test_TestHooks_profileString(JNIEnv* env, jclass, jstring key) {
     return javaText(env, engine::SettingsStore::get().getStringForKey(jni_strings::fromJava(env, key), ""));
+}
+
+JNIEXPORT jint JNICALL Java_org_pawpop_test_TestHooks_profileInt(JNIEnv* env, jclass, jstring key,
+                                                                 jint absent) {
+    return engine::SettingsStore::get().getIntegerForKey(jni_strings::fromJava(env, key), absent);
 }
 
 JNIEXPORT jboolean JNICALL Java_org_pawpop_test_TestHooks_profileBool(JNIEnv* env, jclass, jstring key) {

@@ -11,9 +11,10 @@ import org.pawpop.app.PawpopNative;
 /**
  * The Java side of the phone, played in a real JVM: loads libpawpop.so, drives the game from
  * loading through the title and the map into a level and back, answers its requests as the
- * app's Java code would (purchases approved and declined, Facebook replies with names outside
- * the Basic Multilingual Plane), calls in from a second thread, and checks every message it
- * receives and the profile, again after a restart. Exits with 1 when a check fails.
+ * app's Java code would (purchases in the shop approved, declined and answered only after a
+ * restart, Facebook replies with names outside the Basic Multilingual Plane), calls in from a
+ * second thread, and checks every message it receives and the profile, again after a restart.
+ * Exits with 1 when a check fails.
  *
  * <p>Arguments: libpawpop.so, libpawpop_test_hooks.so, the asset tree, a data folder (emptied
  * first), and optionally a folder for screenshots.
@@ -36,6 +37,7 @@ public final class JniDriver {
     private final Thread gameThread = Thread.currentThread();
     private int failures;
     private int checks;
+    private GameMessages.Request unanswered;  // a purchase the first session leaves unanswered
 
     private JniDriver(String assets, String data, File screenshots) {
         this.assets = assets;
@@ -157,7 +159,6 @@ public final class JniDriver {
         playAShotWithTwoFingers();
         pauseFromASecondThreadAndResume();
         socialRepliesReachAScreen();
-        purchasesAreApprovedAndDeclined();
         repliesThatMatchNothingAreDropped();
         aListenerThatThrowsDoesNotStopTheGame();
         aReplyForAScreenThatHasGoneIsDropped();
@@ -165,6 +166,8 @@ public final class JniDriver {
         theAppGoesToTheBackgroundAndComesBack();
         theSurfaceChangesSize();
         leaveTheLevelForTheMap();
+        purchasesInTheShopAreApprovedAndDeclined();
+        leaveTheMapWithTheBackKey();
 
         PawpopNative.stop();
         check(!PawpopNative.step(FRAME), "no frame after stop");
@@ -179,6 +182,7 @@ public final class JniDriver {
               "the friends' requests are read back: " + escaped(TestHooks.storedMessages()));
         check(TestHooks.needsAutoLogin(), "a player who logged in before is logged in again automatically");
         check(runUntilScreen("StartScene"), "the title shows again");
+        aPurchaseAnsweredAfterTheRestartIsCreditedOnce();
         logInAgainAutomatically();
         quitThroughTheExitFlow();
     }
@@ -275,27 +279,96 @@ public final class JniDriver {
         checkAllOnGameThread(entry);
         steps(60);
         screenshot("pause.png");
-        PawpopNative.backKey();  // nothing on the level listens to it yet
-        steps(2);
         tap("btn_resume");
         runUntil(() -> !TestHooks.runningScreen().contains("PauseLayer"), 180);
         check(!TestHooks.runningScreen().contains("PauseLayer"), "resume closes the popup");
     }
 
+    /** The back key pauses the level and resumes it; then it pauses again, and quit leaves. */
     private void leaveTheLevelForTheMap() {
-        float[] pause = TestHooks.nodeCenter("btn_pause");
-        if (pause == null) {
-            check(false, "the pause button is still there");
-            return;
-        }
-        tapAt(7, pause[0], pause[1]);
+        PawpopNative.backKey();
+        runUntil(() -> TestHooks.runningScreen().contains("PauseLayer"), 120);
+        check(TestHooks.runningScreen().contains("PauseLayer"), "the back key pauses the level: " + TestHooks.runningScreen());
+        steps(60);
+        PawpopNative.backKey();
+        runUntil(() -> !TestHooks.runningScreen().contains("PauseLayer"), 120);
+        check(!TestHooks.runningScreen().contains("PauseLayer"), "and in the popup resumes it");
+        PawpopNative.backKey();
         runUntil(() -> TestHooks.runningScreen().contains("PauseLayer"), 120);
         steps(60);
         tap("btn_quit");
         check(runUntilScreen("MapScene"), "the pause popup's quit leads back to the map");
+        steps(150);  // the map scrolls to the level
+    }
+
+    private void leaveTheMapWithTheBackKey() {
         PawpopNative.backKey();
         steps(30);
         check(PawpopNative.step(FRAME), "the game goes on after the back key on the map");
+    }
+
+    // ---- purchases ------------------------------------------------------------------------
+
+    /**
+     * The map's peas panel opens the shop; a pack approved is credited to the profile, one
+     * declined is not, and while a purchase waits the packs ask for nothing. A last purchase
+     * is left unanswered for the next session.
+     */
+    private void purchasesInTheShopAreApprovedAndDeclined() {
+        tap("bar_peas");
+        runUntil(() -> TestHooks.runningScreen().contains("ShopLayer"), 120);
+        check(TestHooks.runningScreen().contains("ShopLayer"), "the peas panel opens the shop: "
+                                                                 + TestHooks.runningScreen());
+        steps(30);
+        screenshot("shop.png");
+        Object[][] cases = {{"shop_3499", "3", true, 25000}, {"shop_4999", "4", false, 0}};
+        for (Object[] c : cases) {
+            int peas = TestHooks.profileInt("current_peas", -1);
+            int before = messages.count();
+            tap((String) c[0]);
+            tap("shop_899");  // the first purchase waits: this asks nothing
+            List<GameMessages.Request> asked = messages.since(before);
+            GameMessages.Request buy = asked.size() == 1 ? asked.get(0) : null;
+            check(buy != null && "buyGoods".equals(buy.event) && "BuyCallBack".equals(buy.callback)
+                  && c[1].equals(buy.info) && "PurchaseGroup".equals(buy.group),
+                  "a pack asks once for its product: " + asked);
+            if (buy == null) {
+                continue;
+            }
+            boolean approve = (Boolean) c[2];
+            answerPurchase(buy, approve);
+            steps(1);
+            int now = TestHooks.profileInt("current_peas", -1);
+            check(now == peas + (Integer) c[3], c[0] + (approve ? " approved is credited: " : " declined credits nothing: ")
+                                                    + now + " peas, " + peas + " before");
+        }
+        int before = messages.count();
+        tap("shop_199");
+        unanswered = messages.last("buyGoods");
+        check(messages.count() == before + 1 && unanswered != null && "0".equals(unanswered.info),
+              "a last pack is asked for: " + messages.since(before));
+        check(TestHooks.profileString("pending_purchases").endsWith(":0;"),
+              "and recorded in the profile: " + TestHooks.profileString("pending_purchases"));
+        PawpopNative.backKey();  // the shop closes; the purchase goes on waiting
+        steps(30);
+        check(!TestHooks.runningScreen().contains("ShopLayer"), "the back key closes the shop");
+    }
+
+    /** The store answers the last session's purchase now: it is credited once. */
+    private void aPurchaseAnsweredAfterTheRestartIsCreditedOnce() {
+        if (unanswered == null) {
+            check(false, "a purchase was left unanswered");
+            return;
+        }
+        int peas = TestHooks.profileInt("current_peas", -1);
+        answerPurchase(unanswered, true);
+        steps(1);
+        answerPurchase(unanswered, true);  // the store says it twice
+        steps(1);
+        int now = TestHooks.profileInt("current_peas", -1);
+        check(now == peas + 1000, "the purchase is credited once after the restart: " + now + " peas, " + peas + " before");
+        String recorded = TestHooks.profileString("pending_purchases");
+        check(recorded.isEmpty(), "and no longer recorded: " + recorded);
     }
 
     // ---- replies --------------------------------------------------------------------------
@@ -341,57 +414,35 @@ public final class JniDriver {
         steps(1);
     }
 
-    private void purchasesAreApprovedAndDeclined() {
-        String group = openProbe();
-        for (int[] c : new int[][] {{3, 1}, {4, 0}}) {
-            int sku = c[0];
-            boolean approve = c[1] == 1;
-            int before = messages.count();
-            TestHooks.probeBuy(sku);
-            List<GameMessages.Request> asked = messages.since(before);
-            GameMessages.Request buy = asked.isEmpty() ? null : asked.get(0);
-            check(buy != null && "buyGoods".equals(buy.event) && "BuyCallBack".equals(buy.callback)
-                  && String.valueOf(sku).equals(buy.info) && group.equals(buy.group), "the purchase request: " + asked);
-            if (buy != null) {
-                answerPurchase(buy, approve);
-            }
-            steps(1);
-            GameMessages.Request result = messages.last("probeBuyResult");
-            check(result != null && (sku + "," + (approve ? 1 : 0)).equals(result.info),
-                  (approve ? "an approved" : "a declined") + " purchase reaches the screen: " + result);
-        }
-        PawpopNative.message(reply(group, "BuyCallBack", "{}"));
-        steps(1);
-        check("-1,-1".equals(messages.last("probeBuyResult").info), "a reply without a result reads as -1, -1");
-        TestHooks.closeProbe();
-        steps(1);
-    }
-
     private void repliesThatMatchNothingAreDropped() {
         String group = openProbe();
         int before = messages.count();
-        String buy = "{\"buyCallBack\":{\"resultCode\":1,\"sku\":1}}";
-        String[] replies = {"", "not json", "[]", "{\"to_group\":7}", reply("group_99999", "BuyCallBack", buy),
-                            reply(group, "NoSuchCallBack", buy), reply("AdsNormalGroup", "BuyCallBack", buy),
-                            reply(group + "\\u0000", "BuyCallBack", buy),
-                            "{\"to_group\":\"" + group + "\u0000\",\"calling_method_name\":\"BuyCallBack\"}"};
+        int peas = TestHooks.profileInt("current_peas", -1);
+        String state = "{\"callBack\":{\"mState\":2}}";
+        String[] replies = {"", "not json", "[]", "{\"to_group\":7}", reply("group_99999", "FbStatusCallBack", state),
+                            reply(group, "NoSuchCallBack", state), reply("AdsNormalGroup", "FbStatusCallBack", state),
+                            reply(group + "\\u0000", "FbStatusCallBack", state),
+                            "{\"to_group\":\"" + group + "\u0000\",\"calling_method_name\":\"FbStatusCallBack\"}",
+                            // a sale told to a screen, not to the purchases' group
+                            reply(group, "BuyCallBack", "{\"buyCallBack\":{\"resultCode\":1,\"sku\":1}}")};
         for (String text : replies) {
             PawpopNative.message(text);
         }
         PawpopNative.message(null);
         steps(2);
         check(messages.count() == before, "replies that match no screen reach none: " + messages.since(before));
+        check(TestHooks.profileInt("current_peas", -1) == peas, "and credit nothing");
         TestHooks.closeProbe();
         steps(1);
     }
 
     private void aListenerThatThrowsDoesNotStopTheGame() {
         String group = openProbe();
-        messages.throwOnNext("probeBuyResult");
-        PawpopNative.message(reply(group, "BuyCallBack", "{\"buyCallBack\":{\"resultCode\":1,\"sku\":2}}"));
+        messages.throwOnNext("probeFbState");
+        PawpopNative.message(reply(group, "FbStatusCallBack", "{\"callBack\":{\"mState\":2}}"));
         steps(1);
         int before = messages.count();
-        TestHooks.probeBuy(2);
+        TestHooks.probeFaceBook(27, "", "");
         check(messages.count() == before + 1, "requests still arrive after the listener threw");
         check(PawpopNative.step(FRAME), "and the game goes on");
         TestHooks.closeProbe();
@@ -400,11 +451,10 @@ public final class JniDriver {
 
     private void aReplyForAScreenThatHasGoneIsDropped() {
         String group = openProbe();
-        TestHooks.probeBuy(1);
         TestHooks.closeProbe();
         steps(1);
         int before = messages.count();
-        PawpopNative.message(reply(group, "BuyCallBack", "{\"buyCallBack\":{\"resultCode\":1,\"sku\":1}}"));
+        PawpopNative.message(reply(group, "FbStatusCallBack", "{\"callBack\":{\"mState\":2}}"));
         PawpopNative.message(reply(group, "FbMsgCallBack", "{\"list\":[]}"));
         steps(2);
         check(messages.count() == before, "a reply to a screen that has gone reaches nothing");
@@ -417,15 +467,15 @@ public final class JniDriver {
      */
     private void aLongSessionKeepsItsFootprint() {
         String group = openProbe();
-        String buy = reply(group, "BuyCallBack", "{\"buyCallBack\":{\"resultCode\":1,\"sku\":5}}");
+        String state = reply(group, "FbStatusCallBack", "{\"callBack\":{\"mState\":5}}");
         int before = messages.count();
-        int frames = TestHooks.stepFramesInOneCall(3000, FRAME, buy);
+        int frames = TestHooks.stepFramesInOneCall(3000, FRAME, state);
         check(frames == 3000, "3000 frames in one call: " + frames);
         steps(1);
         check(messages.count() - before == 3000, "every reply answered in one call: " + (messages.count() - before));
         before = messages.count();
         for (int i = 0; i < 3000; i++) {
-            PawpopNative.message(buy);
+            PawpopNative.message(state);
             PawpopNative.step(FRAME);
         }
         check(messages.count() - before == 3000, "every reply answered call by call: " + (messages.count() - before));

@@ -16,9 +16,6 @@ final class TestHooks {
     /** Removes the probe. */
     static native void closeProbe();
 
-    /** The probe asks to buy a product. */
-    static native void probeBuy(int sku);
-
     /** The probe sends a Facebook request. */
     static native void probeFaceBook(int code, String callback, String info);
 
@@ -27,6 +24,9 @@ final class TestHooks {
 
     /** A text of the profile, empty when absent. */
     static native String profileString(String key);
+
+    /** A number of the profile, or `absent`. */
+    static native int profileInt(String key, int absent);
 
     /** A flag of the profile, false when absent. */
     static native boolean profileBool(String key);

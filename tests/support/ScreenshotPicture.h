@@ -1,0 +1,85 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include "engine/core/Director.h"
+#include "engine/core/Geometry.h"
+
+// Screens rendered headless to PNG files, read back to check their pixels.
+namespace test_support {
+
+/// A colour read back from a screenshot.
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+inline std::ostream& operator<<(std::ostream& out, Rgb c) {
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+/// A rendered PNG read back; pixels are looked up by pixel (x right, y down) or by world point
+/// (design units, y up, with the picture's height the design height).
+class Screenshot {
+public:
+    explicit Screenshot(const std::string& path) {
+        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Screenshot() { SDL_FreeSurface(surface); }
+    Screenshot(const Screenshot&) = delete;
+    Screenshot& operator=(const Screenshot&) = delete;
+
+    /// True when the file was read.
+    bool loaded() const { return surface != nullptr; }
+    /// The picture's size in pixels.
+    int width() const { return surface->w; }
+    int height() const { return surface->h; }
+
+    /// The colour of a pixel.
+    Rgb pixel(int x, int y) const {
+        const auto* p = static_cast<const std::uint8_t*>(surface->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * surface->pitch + static_cast<std::ptrdiff_t>(x) * 4;
+        return {p[0], p[1], p[2]};
+    }
+    /// Red, green and blue added up at a pixel.
+    int brightness(int x, int y) const {
+        const Rgb c = pixel(x, y);
+        return c.r + c.g + c.b;
+    }
+    /// The colour at a world point (clamped to the picture).
+    Rgb at(engine::Vec2 world) const {
+        const float scale = static_cast<float>(surface->h) / engine::Director::kDesignHeight;
+        const int x = std::clamp(static_cast<int>(world.x * scale), 0, surface->w - 1);
+        const int y =
+            std::clamp(static_cast<int>(static_cast<float>(surface->h) - world.y * scale), 0, surface->h - 1);
+        return pixel(x, y);
+    }
+    /// The largest summed difference of red, green and blue between the two pictures among
+    /// the pixels within four units of a world point (an aiming dot is only twenty units wide).
+    int difference(const Screenshot& other, engine::Vec2 world) const {
+        int largest = 0;
+        for (float dx = -4; dx <= 4; dx += 2) {
+            for (float dy = -4; dy <= 4; dy += 2) {
+                const Rgb a = at(world + engine::Vec2{dx, dy});
+                const Rgb b = other.at(world + engine::Vec2{dx, dy});
+                largest = std::max(largest, std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b));
+            }
+        }
+        return largest;
+    }
+
+private:
+    SDL_Surface* surface = nullptr;
+};
+
+}  // namespace test_support
