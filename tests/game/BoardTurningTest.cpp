@@ -233,6 +233,21 @@ TEST_F(BoardTurningTest, UpsideDownShotSticksToTheTopRowInsteadOfSinkingIntoIt) 
         EXPECT_TRUE(CellCode::isVacant(board->getCellCode(1, col))) << col;
 }
 
+TEST_F(BoardTurningTest, ShinesStayUprightWhileTheBoardTurns) {
+    Spin* board = spinBoard(kRing);
+    const engine::Vec2 contact = world(board, 5, 5) + engine::Vec2{150, 0};
+    float vx = 0, vy = 1;
+    board->touchedBubble(contact, vx, vy, false);
+    board->bubbleTouchEffect(contact, 1);
+    for (int frames : {10, 40}) {
+        stepFrames(frames);
+        const engine::Node* shine = board->getCellSprite(4, 5)->getChildByTag(BubbleClear::kOverlayTag);
+        ASSERT_NE(shine, nullptr);
+        // Its turn undoes the board's, so it lights the bubble from the same side on screen.
+        EXPECT_NEAR(shine->getRotation(), -board->getRotation(), 1e-3f) << frames;
+    }
+}
+
 TEST_F(BoardTurningTest, SwingForeseesItsOwnFrameAndItsAngleFollowsTheSwing) {
     Swing* board = swingBoard({"00000u00000", "00003400000"});
     const engine::Vec2 spider = world(board, 0, 5);
