@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // Two rectangles are redrawn as one when their union wastes at most this share of their areas.
-constexpr float kMergeSlack = 1.3f;
+constexpr float kMergeSlack = 1.05f;
 
 float area(const Rect& r) {
     return isEmptyRect(r) ? 0.0f : r.size.width * r.size.height;

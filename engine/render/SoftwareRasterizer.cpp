@@ -2,25 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/render/GreyScale.h"
+#include "engine/render/SpanPainter.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
 namespace {
 
+using span::kOpaque;
+using span::Tint;
+
 // Corners are snapped to a sixteenth of a pixel, so the edge tests are exact integers.
 constexpr int kSubpixelBits = 4;
 constexpr std::int64_t kSubpixels = 1 << kSubpixelBits;
-constexpr std::uint32_t kOpaque = 0xFF000000u;
 const std::uint8_t kWhiteTexel[4] = {255, 255, 255, 255};
-
-/// a × b / 255, rounded, for 8-bit values.
-inline std::uint32_t mul255(std::uint32_t a, std::uint32_t b) {
-    const std::uint32_t t = a * b + 128;
-    return (t + (t >> 8)) >> 8;
-}
+// Texels a few rows ahead are asked for early, a cache line apart (the pixels of a turned
+// picture that read about one line).
+constexpr int kPrefetchRows = 2;
+constexpr int kCacheLine = 64;
+constexpr int kPrefetchPixels = 8;
 
 /// The picture a drawing call samples: RGBA bytes, or one white texel for plain colour.
 struct Source {
@@ -51,89 +54,6 @@ struct Source {
     }
 };
 
-/// Lays colour (r, g, b) at coverage `a` over a canvas pixel: "over" for normal blending
-/// (red and blue share one multiply), added light for additive.
-template <BlendMode kBlend>
-inline void blendOnto(std::uint32_t& pixel, std::uint32_t r, std::uint32_t g, std::uint32_t b,
-                      std::uint32_t a) {
-    if constexpr (kBlend == BlendMode::Additive) {
-        const std::uint32_t dr = std::min(255u, ((pixel >> 16) & 0xFF) + mul255(r, a));
-        const std::uint32_t dg = std::min(255u, ((pixel >> 8) & 0xFF) + mul255(g, a));
-        const std::uint32_t db = std::min(255u, (pixel & 0xFF) + mul255(b, a));
-        pixel = kOpaque | (dr << 16) | (dg << 8) | db;
-    } else {
-        if (a == 255) {
-            pixel = kOpaque | (r << 16) | (g << 8) | b;
-            return;
-        }
-        const std::uint32_t inverse = 255 - a;
-        std::uint32_t rb = ((r << 16) | b) * a + (pixel & 0x00FF00FFu) * inverse + 0x00800080u;
-        rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-        std::uint32_t gg = g * a + ((pixel >> 8) & 0xFFu) * inverse + 0x80u;
-        gg = ((gg + (gg >> 8)) >> 8) & 0xFFu;
-        pixel = kOpaque | rb | (gg << 8);
-    }
-}
-
-/// Puts one texel, tinted by `tint` (and greyed when asked), onto a canvas pixel.
-template <BlendMode kBlend, bool kTinted, bool kGreyed>
-inline void putTexel(std::uint32_t& pixel, const std::uint8_t* texel, Color4B tint) {
-    if (texel[3] == 0)
-        return;
-    std::uint32_t a = texel[3];
-    std::uint32_t r = texel[0], g = texel[1], b = texel[2];
-    if constexpr (kGreyed)
-        r = g = b = greyLevel(texel[0], texel[1], texel[2]);
-    if constexpr (kTinted) {
-        a = mul255(a, tint.a);
-        if (a == 0)
-            return;
-        r = mul255(r, tint.r);
-        g = mul255(g, tint.g);
-        b = mul255(b, tint.b);
-    }
-    blendOnto<kBlend>(pixel, r, g, b, a);
-}
-
-/// One pixel drawing function for each combination of blending, tint and greying.
-using PutTexel = void (*)(std::uint32_t&, const std::uint8_t*, Color4B);
-
-template <BlendMode kBlend>
-PutTexel chooseFor(bool tinted, bool greyed) {
-    if (tinted)
-        return greyed ? putTexel<kBlend, true, true> : putTexel<kBlend, true, false>;
-    return greyed ? putTexel<kBlend, false, true> : putTexel<kBlend, false, false>;
-}
-
-PutTexel choosePutTexel(BlendMode blend, Color4B tint, bool greyed) {
-    const bool tinted = !(tint == Color4B{255, 255, 255, 255});
-    return blend == BlendMode::Additive ? chooseFor<BlendMode::Additive>(tinted, greyed)
-                                        : chooseFor<BlendMode::Normal>(tinted, greyed);
-}
-
-/// Draws one row of an upright rectangle: the texels at `columns` of `sourceRow`.
-template <BlendMode kBlend, bool kTinted, bool kGreyed>
-void rectRow(std::uint32_t* out, const std::uint8_t* sourceRow, const std::vector<int>& columns,
-             Color4B tint) {
-    for (int tx : columns)
-        putTexel<kBlend, kTinted, kGreyed>(*out++, sourceRow + static_cast<std::size_t>(tx) * 4, tint);
-}
-
-using RectRows = void (*)(std::uint32_t*, const std::uint8_t*, const std::vector<int>&, Color4B);
-
-template <BlendMode kBlend>
-RectRows rectRowsFor(bool tinted, bool greyed) {
-    if (tinted)
-        return greyed ? rectRow<kBlend, true, true> : rectRow<kBlend, true, false>;
-    return greyed ? rectRow<kBlend, false, true> : rectRow<kBlend, false, false>;
-}
-
-RectRows chooseRectRows(BlendMode blend, Color4B tint, bool greyed) {
-    const bool tinted = !(tint == Color4B{255, 255, 255, 255});
-    return blend == BlendMode::Additive ? rectRowsFor<BlendMode::Additive>(tinted, greyed)
-                                        : rectRowsFor<BlendMode::Normal>(tinted, greyed);
-}
-
 /// The clip cut to the canvas.
 PixelRect clipToCanvas(const PixelCanvas& canvas, const PixelRect& clip) {
     const int left = std::max(0, clip.x), top = std::max(0, clip.y);
@@ -145,6 +65,13 @@ PixelRect clipToCanvas(const PixelCanvas& canvas, const PixelRect& clip) {
 /// The first pixel whose centre lies at or after `edge`.
 inline int firstPixelFrom(float edge) {
     return static_cast<int>(std::ceil(edge - 0.5f));
+}
+
+/// A texel as one word: its RGBA bytes read in memory order (red lowest, alpha highest).
+inline std::uint32_t loadTexel(const std::uint8_t* texel) {
+    std::uint32_t word;
+    std::memcpy(&word, texel, sizeof word);
+    return word;
 }
 
 /// Draws an upright rectangle spanning [x0, x1) × [y0, y1) whose texture coordinate runs
@@ -159,18 +86,31 @@ void drawUprightRect(const PixelCanvas& canvas, const PixelRect& clip, float x0,
     const int bottom = std::min(firstPixelFrom(y1), clip.y + clip.h);
     if (left >= right || top >= bottom)
         return;
+    // Where each column's texel starts within a texture row, in bytes.
     static std::vector<int> columns;
     columns.resize(static_cast<std::size_t>(right - left));
     const double du = (static_cast<double>(u1) - u0) / (static_cast<double>(x1) - x0);
     for (int px = left; px < right; ++px)
-        columns[static_cast<std::size_t>(px - left)] = source.column(u0 + (px + 0.5 - x0) * du);
+        columns[static_cast<std::size_t>(px - left)] = source.column(u0 + (px + 0.5 - x0) * du) * 4;
     const double dv = (static_cast<double>(v1) - v0) / (static_cast<double>(y1) - y0);
-    const RectRows rows = chooseRectRows(blend, tint, source.greyed);
-    for (int py = top; py < bottom; ++py) {
-        const int ty = source.row(v0 + (py + 0.5 - y0) * dv);
-        rows(canvas.pixels + static_cast<std::ptrdiff_t>(py) * canvas.pitch + left, source.texel(0, ty),
-             columns, tint);
-    }
+    const int width = right - left;
+    const int firstByte = std::min(columns.front(), columns.back());
+    const int lastByte = std::max(columns.front(), columns.back());
+    span::withPainter(
+        blend, span::tintOf(tint), source.greyed, [&]<BlendMode kBlend, Tint kTint, bool kGreyed>() {
+            for (int py = top; py < bottom; ++py) {
+                const std::uint8_t* sourceRow = source.texel(0, source.row(v0 + (py + 0.5 - y0) * dv));
+                // Ask for the texels of a later row while this one is drawn.
+                const std::uint8_t* laterRow =
+                    source.texel(0, source.row(v0 + (py + kPrefetchRows + 0.5 - y0) * dv));
+                for (int at = firstByte; at <= lastByte; at += kCacheLine)
+                    __builtin_prefetch(laterRow + at);
+                const int* column = columns.data();
+                span::paintSpan<kBlend, kTint, kGreyed>(
+                    canvas.pixels + static_cast<std::ptrdiff_t>(py) * canvas.pitch + left, width, tint,
+                    [&] { return loadTexel(sourceRow + *column++); });
+            }
+        });
 }
 
 /// A corner snapped to sixteenths of a pixel.
@@ -195,6 +135,33 @@ inline bool ownsEdge(FixedPoint a, FixedPoint b) {
     return b.y > a.y || (b.y == a.y && b.x < a.x);
 }
 
+/// A texture coordinate of a triangle, in texels with 32 bits of fraction, as a linear
+/// function of the pixel: its value at one fixed pixel (x0, y0) and its steps along x and y.
+/// Each pixel's value follows from its own position alone.
+struct TexelAxis {
+    static constexpr int kFractionBits = 32;
+    std::int64_t at = 0;
+    std::int64_t stepX = 0;
+    std::int64_t stepY = 0;
+    std::int64_t x0 = 0;
+    std::int64_t y0 = 0;
+    std::int64_t end = 0;  // the side's length, in the same units
+
+    /// The coordinate at pixel (x, y).
+    std::int64_t valueAt(std::int64_t x, std::int64_t y) const {
+        return at + (x - x0) * stepX + (y - y0) * stepY;
+    }
+    /// True when `value` lies on the texture.
+    bool holds(std::int64_t value) const { return value >= 0 && value < end; }
+    /// The texel holding coordinate `value`, kept inside the side.
+    int texel(std::int64_t value) const {
+        return static_cast<int>(
+            std::clamp<std::int64_t>(value >> kFractionBits, 0, (end >> kFractionBits) - 1));
+    }
+};
+
+/// Draws a triangle: each pixel whose centre lies inside (edges shared by two triangles
+/// going to exactly one) takes the texel under its centre.
 void drawTriangle(const PixelCanvas& canvas, const PixelRect& clip, const CanvasVertex& va,
                   const CanvasVertex& vb, const CanvasVertex& vc, const Source& source, BlendMode blend) {
     const CanvasVertex* corner[3] = {&va, &vb, &vc};
@@ -209,9 +176,11 @@ void drawTriangle(const PixelCanvas& canvas, const PixelRect& clip, const Canvas
     }
     const std::int64_t minX = std::min({p[0].x, p[1].x, p[2].x}), maxX = std::max({p[0].x, p[1].x, p[2].x});
     const std::int64_t minY = std::min({p[0].y, p[1].y, p[2].y}), maxY = std::max({p[0].y, p[1].y, p[2].y});
-    const int left = std::max(clip.x, static_cast<int>(minX >> kSubpixelBits));
+    const int boxLeft = static_cast<int>(minX >> kSubpixelBits),
+              boxTop = static_cast<int>(minY >> kSubpixelBits);
+    const int left = std::max(clip.x, boxLeft);
     const int right = std::min(clip.x + clip.w, static_cast<int>((maxX >> kSubpixelBits) + 1));
-    const int top = std::max(clip.y, static_cast<int>(minY >> kSubpixelBits));
+    const int top = std::max(clip.y, boxTop);
     const int bottom = std::min(clip.y + clip.h, static_cast<int>((maxY >> kSubpixelBits) + 1));
     if (left >= right || top >= bottom)
         return;
@@ -225,53 +194,95 @@ void drawTriangle(const PixelCanvas& canvas, const PixelRect& clip, const Canvas
         stepX[i] = -(b.y - a.y) * kSubpixels;
         bias[i] = ownsEdge(a, b) ? 0 : -1;
     }
-    // Texture coordinates in texels, with 8 bits of fraction, weighted by the integer edge
-    // weights: exact integers that step exactly from pixel to pixel.
-    std::int64_t texelU[3], texelV[3];
-    for (int i = 0; i < 3; ++i) {
-        texelU[i] = std::llround(static_cast<double>(corner[i]->u) * source.width * 256);
-        texelV[i] = std::llround(static_cast<double>(corner[i]->v) * source.height * 256);
-    }
-    const std::int64_t stepU = stepX[0] * texelU[0] + stepX[1] * texelU[1] + stepX[2] * texelU[2];
-    const std::int64_t stepV = stepX[0] * texelV[0] + stepX[1] * texelV[1] + stepX[2] * texelV[2];
-    const double toTexels = 1.0 / (static_cast<double>(area) * 256);
+    // A texture coordinate is the corners' coordinates weighted by the edge weights, divided
+    // by the area: linear in the pixel, so it is worked out once, at the first pixel of the
+    // triangle's box (whatever the clip), with its steps along x and y.
+    const auto axis = [&](float CanvasVertex::*coordinate, int size) {
+        double at = 0, alongX = 0, alongY = 0;
+        const std::int64_t cornerX = static_cast<std::int64_t>(boxLeft) * kSubpixels + kSubpixels / 2;
+        const std::int64_t cornerY = static_cast<std::int64_t>(boxTop) * kSubpixels + kSubpixels / 2;
+        for (int i = 0; i < 3; ++i) {
+            const FixedPoint a = p[opposite[i][0]], b = p[opposite[i][1]];
+            const double texels = static_cast<double>(corner[i]->*coordinate) * size;
+            at += static_cast<double>(edgeAt(a, b, cornerX, cornerY)) * texels;
+            alongX += static_cast<double>(stepX[i]) * texels;
+            alongY += static_cast<double>((b.x - a.x) * kSubpixels) * texels;
+        }
+        const double toFixed = std::ldexp(1.0, TexelAxis::kFractionBits) / static_cast<double>(area);
+        return TexelAxis{std::llround(at * toFixed),
+                         std::llround(alongX * toFixed),
+                         std::llround(alongY * toFixed),
+                         boxLeft,
+                         boxTop,
+                         static_cast<std::int64_t>(size) << TexelAxis::kFractionBits};
+    };
+    const TexelAxis axisU = axis(&CanvasVertex::u, source.width);
+    const TexelAxis axisV = axis(&CanvasVertex::v, source.height);
     const double inverseArea = 1.0 / static_cast<double>(area);
     const Color4B c0 = corner[0]->color, c1 = corner[1]->color, c2 = corner[2]->color;
     const bool uniform = c0 == c1 && c1 == c2;
-    const PutTexel uniformPut = choosePutTexel(blend, c0, source.greyed);
+    const std::size_t texelsPerRow = static_cast<std::size_t>(source.width);
 
-    for (int py = top; py < bottom; ++py) {
-        const std::int64_t centreY = static_cast<std::int64_t>(py) * kSubpixels + kSubpixels / 2;
-        const std::int64_t centreX = static_cast<std::int64_t>(left) * kSubpixels + kSubpixels / 2;
-        std::int64_t w[3];
-        // The row's inside pixels run from `first` to `last`: each edge's weight is linear in x,
-        // so where it turns non-negative follows exactly from its value at the row's start.
-        std::int64_t first = left, last = right - 1;
-        for (int i = 0; i < 3; ++i) {
-            w[i] = edgeAt(p[opposite[i][0]], p[opposite[i][1]], centreX, centreY) + bias[i];
-            if (stepX[i] > 0) {
-                if (w[i] < 0)
-                    first = std::max(first, left + (-w[i] + stepX[i] - 1) / stepX[i]);
-            } else if (stepX[i] < 0) {
-                last = std::min(last, w[i] < 0 ? left - 1 : left + w[i] / -stepX[i]);
-            } else if (w[i] < 0) {
-                last = left - 1;
+    const Tint tint = uniform ? span::tintOf(c0) : Tint::Tinted;
+    span::withPainter(blend, tint, source.greyed, [&]<BlendMode kBlend, Tint kTint, bool kGreyed>() {
+        for (int py = top; py < bottom; ++py) {
+            const std::int64_t centreY = static_cast<std::int64_t>(py) * kSubpixels + kSubpixels / 2;
+            const std::int64_t centreX = static_cast<std::int64_t>(left) * kSubpixels + kSubpixels / 2;
+            std::int64_t w[3];
+            // The row's inside pixels run from `first` to `last`: each edge's weight is linear
+            // in x, so where it turns non-negative follows exactly from its value at the row's start.
+            std::int64_t first = left, last = right - 1;
+            for (int i = 0; i < 3; ++i) {
+                w[i] = edgeAt(p[opposite[i][0]], p[opposite[i][1]], centreX, centreY) + bias[i];
+                if (stepX[i] > 0) {
+                    if (w[i] < 0)
+                        first = std::max(first, left + (-w[i] + stepX[i] - 1) / stepX[i]);
+                } else if (stepX[i] < 0) {
+                    last = std::min(last, w[i] < 0 ? left - 1 : left + w[i] / -stepX[i]);
+                } else if (w[i] < 0) {
+                    last = left - 1;
+                }
             }
-        }
-        if (first > last)
-            continue;
-        const std::int64_t skip = first - left;
-        for (int i = 0; i < 3; ++i)
-            w[i] += stepX[i] * skip - bias[i];
-        std::int64_t u = w[0] * texelU[0] + w[1] * texelU[1] + w[2] * texelU[2];
-        std::int64_t v = w[0] * texelV[0] + w[1] * texelV[1] + w[2] * texelV[2];
-        std::uint32_t* out = canvas.pixels + static_cast<std::ptrdiff_t>(py) * canvas.pitch + first;
-        for (std::int64_t px = first; px <= last; ++px, ++out) {
-            const int tx = Source::texelIndex(static_cast<double>(u) * toTexels, source.width);
-            const int ty = Source::texelIndex(static_cast<double>(v) * toTexels, source.height);
+            if (first > last)
+                continue;
+            std::uint32_t* out = canvas.pixels + static_cast<std::ptrdiff_t>(py) * canvas.pitch + first;
+            const int count = static_cast<int>(last - first + 1);
+            // A turned picture's row crosses many texture rows, which the processor cannot
+            // foresee: ask for the memory a later row will read while this one is drawn.
+            for (std::int64_t x = first; x <= last; x += kPrefetchPixels) {
+                const std::int64_t ahead = py + kPrefetchRows;
+                __builtin_prefetch(
+                    source.texel(axisU.texel(axisU.valueAt(x, ahead)), axisV.texel(axisV.valueAt(x, ahead))));
+            }
+            std::int64_t u = axisU.valueAt(first, py), v = axisV.valueAt(first, py);
+            if (uniform && axisU.holds(u) && axisV.holds(v) && axisU.holds(u + (count - 1) * axisU.stepX) &&
+                axisV.holds(v + (count - 1) * axisV.stepX)) {
+                // The row stays on the texture (the coordinates are linear along it): no clamping.
+                span::paintSpan<kBlend, kTint, kGreyed>(out, count, c0, [&] {
+                    const std::size_t texel =
+                        static_cast<std::size_t>(v >> TexelAxis::kFractionBits) * texelsPerRow +
+                        static_cast<std::size_t>(u >> TexelAxis::kFractionBits);
+                    u += axisU.stepX;
+                    v += axisV.stepX;
+                    return loadTexel(source.pixels + texel * 4);
+                });
+                continue;
+            }
+            auto next = [&] {
+                const std::uint32_t texel = loadTexel(source.texel(axisU.texel(u), axisV.texel(v)));
+                u += axisU.stepX;
+                v += axisV.stepX;
+                return texel;
+            };
             if (uniform) {
-                uniformPut(*out, source.texel(tx, ty), c0);
-            } else {
+                span::paintSpan<kBlend, kTint, kGreyed>(out, count, c0, next);
+                continue;
+            }
+            // Corners of different colours: each pixel's tint mixed from its weights.
+            const std::int64_t skip = first - left;
+            for (int i = 0; i < 3; ++i)
+                w[i] += stepX[i] * skip - bias[i];
+            for (int i = 0; i < count; ++i) {
                 const double b0 = static_cast<double>(w[0]) * inverseArea;
                 const double b1 = static_cast<double>(w[1]) * inverseArea;
                 const double b2 = static_cast<double>(w[2]) * inverseArea;
@@ -279,16 +290,14 @@ void drawTriangle(const PixelCanvas& canvas, const PixelRect& clip, const Canvas
                     return static_cast<std::uint8_t>(
                         std::clamp(std::lround(b0 * x0 + b1 * x1 + b2 * x2), 0L, 255L));
                 };
-                const Color4B tint{mix(c0.r, c1.r, c2.r), mix(c0.g, c1.g, c2.g), mix(c0.b, c1.b, c2.b),
-                                   mix(c0.a, c1.a, c2.a)};
-                choosePutTexel(blend, tint, source.greyed)(*out, source.texel(tx, ty), tint);
+                const Color4B colour{mix(c0.r, c1.r, c2.r), mix(c0.g, c1.g, c2.g), mix(c0.b, c1.b, c2.b),
+                                     mix(c0.a, c1.a, c2.a)};
+                span::paintSpan<kBlend, Tint::Tinted, kGreyed>(out + i, 1, colour, next);
+                for (int k = 0; k < 3; ++k)
+                    w[k] += stepX[k];
             }
-            for (int i = 0; i < 3; ++i)
-                w[i] += stepX[i];
-            u += stepU;
-            v += stepV;
         }
-    }
+    });
 }
 
 /// True when the triangles (i, j, k) and (l, m, n) share one diagonal and together make an

@@ -40,7 +40,9 @@ struct CanvasVertex {
 /// the nearest texel. Every pixel's colour follows from its own position alone, never from
 /// where drawing started, so a picture drawn in pieces through several clip rectangles is
 /// the same, pixel for pixel, as the picture drawn whole. Upright rectangles (most sprites)
-/// take a faster path; which path a drawing call takes depends only on its corners.
+/// take a faster path; which path a drawing call takes depends only on its corners. Pixels
+/// go in short runs: a run of transparent texels is skipped, one of opaque texels copied,
+/// any other blended four pixels at a time.
 class SoftwareRasterizer {
 public:
     /// Paints `rect` (cut to the canvas) with an opaque colour.
