@@ -253,8 +253,11 @@ void ChapterTargetLayer::selectCat(int cat) {
 // ---- touches -------------------------------------------------------------------------------
 
 void ChapterTargetLayer::onBackKey() {
-    if (buttons.isEnabled())
-        closeFrame();
+    if (!buttons.isEnabled())
+        return;
+    // The back key closes the popup with the click its buttons make, as every popup does.
+    AudioMgr::playBubbleDockSound();
+    closeFrame();
 }
 
 void ChapterTargetLayer::onTouchBegan(engine::Touch* touch) {

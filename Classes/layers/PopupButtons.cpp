@@ -75,12 +75,7 @@ void PopupButtons::listen(engine::Node* popup, std::function<void(engine::Touch*
 }
 
 void PopupButtons::listenForBack(engine::Node* popup, std::function<void()> back) {
-    auto* listener = engine::EventListenerKeyboard::create();
-    listener->setSwallowKeys(true);
-    listener->onKeyReleased = [back = std::move(back)](engine::KeyCode key) {
-        if (key == engine::KeyCode::Back)
-            back();
-    };
+    auto* listener = engine::EventListenerKeyboard::forBackKey(std::move(back), true);
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                                   popup);
 }

@@ -102,11 +102,7 @@ void GameScene::listenForTouches() {
 
     // The back key does what the pause button does. A popup over the level that takes the key
     // (the pause popup, the shop) hears it first; while the level is paused this hears nothing.
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](engine::KeyCode key) {
-        if (key == engine::KeyCode::Back)
-            onBackKey();
-    };
+    auto* keys = engine::EventListenerKeyboard::forBackKey([this] { onBackKey(); }, false);
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
 }
 

@@ -155,11 +155,7 @@ void StartScene::listen() {
     };
     dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
 
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](engine::KeyCode key) {
-        if (key == engine::KeyCode::Back)
-            onBackKey();
-    };
+    auto* keys = engine::EventListenerKeyboard::forBackKey([this] { onBackKey(); }, false);
     dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
 }
 

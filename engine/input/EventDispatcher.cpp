@@ -38,6 +38,16 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
     return listener;
 }
 
+EventListenerKeyboard* EventListenerKeyboard::forBackKey(std::function<void()> back, bool swallow) {
+    auto* listener = create();
+    listener->setSwallowKeys(swallow);
+    listener->onKeyReleased = [back = std::move(back)](KeyCode key) {
+        if (key == KeyCode::Back)
+            back();
+    };
+    return listener;
+}
+
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node || listener->registered_)
         return;

@@ -56,6 +56,9 @@ class EventListenerKeyboard : public EventListener {
 public:
     /// A listener with no callbacks, not yet added to the dispatcher.
     static EventListenerKeyboard* create();
+    /// A listener that runs `back` when the phone's back key is released; a swallowing one
+    /// keeps the key from the screens behind it (a popup over the screen that opened it).
+    static EventListenerKeyboard* forBackKey(std::function<void()> back, bool swallow);
 
     /// A key went down, or came up.
     std::function<void(KeyCode)> onKeyPressed;

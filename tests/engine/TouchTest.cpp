@@ -90,14 +90,15 @@ TEST_F(TouchTest, PausedOrHiddenNodesHearNothing) {
     EXPECT_EQ(heard, "visible.began visible.moved visible.ended ");
 }
 
-TEST_F(TouchTest, BackKeyReachesKeyListeners) {
+TEST_F(TouchTest, BackKeyListenerRunsOnceOnTheBackKeysRelease) {
     Node* node = Node::create();
     scene->addChild(node);
-    auto* keys = EventListenerKeyboard::create();
     int backs = 0;
-    keys->onKeyReleased = [&](KeyCode key) { backs += key == KeyCode::Back; };
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, node);
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        EventListenerKeyboard::forBackKey([&] { ++backs; }, false), node);
     director->getEventDispatcher()->dispatchKey(KeyCode::Back, true);
+    EXPECT_EQ(backs, 0) << "not on the press";
+    director->getEventDispatcher()->dispatchKey(KeyCode::Other, false);
     director->getEventDispatcher()->dispatchKey(KeyCode::Back, false);
     EXPECT_EQ(backs, 1);
 }
@@ -109,10 +110,9 @@ TEST_F(TouchTest, SwallowingKeyListenerKeepsTheBackKeyFromTheScreenBelow) {
     auto listen = [&](int z, const std::string& name, bool swallows) {
         Node* node = Node::create();
         scene->addChild(node, z);
-        auto* keys = EventListenerKeyboard::create();
-        keys->setSwallowKeys(swallows);
-        keys->onKeyReleased = [&keysHeard, name](KeyCode) { keysHeard += name + " "; };
-        director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, node);
+        director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+            EventListenerKeyboard::forBackKey([&keysHeard, name] { keysHeard += name + " "; }, swallows),
+            node);
         return node;
     };
     listen(0, "screen", false);

@@ -1,6 +1,7 @@
 // The level-start popup over the map, on the built layouts and art: the stars and target it
 // shows, play spending one claw and starting the level a second later, no claw leading to
 // buy-lives, closing, and the cat slots choosing the cat that plays.
+#include <algorithm>
 #include <string>
 
 #include "MapFixture.h"
@@ -117,7 +118,12 @@ TEST_F(ChapterTargetLayerTest, ATouchOutsideTheFrameOrTheBackKeyClosesItAndOneOn
     tap(centreOf(map->getLevelButton(2)));
     ASSERT_NE(startPopup(map), nullptr);
     stepSeconds(0.7f);
+    store.setBoolForKey("SoundOn", true);
+    audio.clear();
     pressBack();
+    const auto& played = audio.getPlayedEffects();
+    EXPECT_NE(std::find(played.begin(), played.end(), "audio/dockover.ogg"), played.end())
+        << "with the click of its buttons";
     stepSeconds(0.7f);
     EXPECT_EQ(startPopup(map), nullptr);
     EXPECT_EQ(runningMap(), map) << "the map stays";

@@ -124,6 +124,8 @@ TEST_F(EconomyScreenshotTest, BuyLivesShowsThePriceOfTheClawsMissing) {
     store.setIntegerForKey(profile::kCurrentClaws, 2);
     store.setIntegerForKey(profile::kClawRemainderTime, 200);
     TimeRecorder::recordCurrentInstant(profile::kLastQuitInstant);
+    // The bar brings its own peas display in place of the fixture's stand-in.
+    scene->removeChild(peas);
     StatusBarLayer* bar = StatusBarLayer::create();
     ASSERT_NE(bar, nullptr);
     scene->addChild(bar, 500);
