@@ -4,6 +4,7 @@
 // all the time). One iteration is one frame: the game's step, the scene's walk and the redraw.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "AppDelegate.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr int kWidth = 450;
 constexpr int kHeight = 720;
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr std::uint32_t kLevelSeed = 7;
+constexpr int kOpeningFrames = 300;  // the level's opening animations are over by then
 
 bool titleShown() {
     const engine::Scene* running = engine::Director::getInstance()->getRunningScene();
@@ -29,6 +32,23 @@ bool titleShown() {
             return true;
     }
     return false;
+}
+
+/// Times frames of the running screen: the game's step, the scene's walk and the redraw.
+void drawFrames(benchmark::State& state, HeadlessGame& game) {
+    engine::Director* director = engine::Director::getInstance();
+    auto backend = engine::SdlRenderBackend::createOffscreen(kWidth, kHeight);
+    engine::RenderQueue queue;
+    std::size_t redrawn = 0;
+    for (auto _ : state) {
+        game.step(kFrame);
+        director->renderScene(queue);
+        backend->render(queue);
+        redrawn += backend->getLastRedrawnPixels();
+        benchmark::DoNotOptimize(backend->getSurface());
+    }
+    state.counters["redrawn_share"] =
+        static_cast<double>(redrawn) / (static_cast<double>(state.iterations()) * kWidth * kHeight);
 }
 
 void BM_TitleFrame(benchmark::State& state) {
@@ -46,19 +66,23 @@ void BM_TitleFrame(benchmark::State& state) {
         state.SkipWithError("the title never showed");
         return;
     }
-    auto backend = engine::SdlRenderBackend::createOffscreen(kWidth, kHeight);
-    engine::RenderQueue queue;
-    std::size_t redrawn = 0;
-    for (auto _ : state) {
-        game.step(kFrame);
-        director->renderScene(queue);
-        backend->render(queue);
-        redrawn += backend->getLastRedrawnPixels();
-        benchmark::DoNotOptimize(backend->getSurface());
-    }
-    state.counters["redrawn_share"] =
-        static_cast<double>(redrawn) / (static_cast<double>(state.iterations()) * kWidth * kHeight);
+    drawFrames(state, game);
 }
 BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMicrosecond);
+
+// Level 1 waiting for the first shot, after its opening is over: the cats and the shooter idle.
+void BM_LevelIdleFrame(benchmark::State& state) {
+    HeadlessGame game(PAWPOP_ASSET_TREE);
+    engine::Director* director = engine::Director::getInstance();
+    director->setFrameSize({kWidth, kHeight});
+    if (!game.loadArt() || !game.openLevel(1, 1, 1, kLevelSeed)) {
+        state.SkipWithError("level 1 could not be opened");
+        return;
+    }
+    for (int frame = 0; frame < kOpeningFrames; ++frame)
+        game.step(kFrame);
+    drawFrames(state, game);
+}
+BENCHMARK(BM_LevelIdleFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

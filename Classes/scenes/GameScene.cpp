@@ -29,6 +29,12 @@ GameScene* GameScene::create(int mode, int levelInMode, int chapter) {
     return engine::createAndInit<GameScene>(mode, levelInMode, chapter);
 }
 
+std::vector<std::string> GameScene::pictures() {
+    std::vector<std::string> names(kBackgrounds.begin(), kBackgrounds.end());
+    names.insert(names.end(), {kSideFrame, kBottomFrame, kTopFrame, kGrassFrame});
+    return names;
+}
+
 GameScene::~GameScene() {
     // The board keeps the world's address for its falling sprites; the world goes first.
     if (board)

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "board/BoardGeometry.h"
 #include "board/BoardKinds.h"
@@ -47,6 +49,8 @@ public:
     static engine::Scene* createScene(int mode, int levelInMode, int chapter);
     /// The level's layer; yields nothing when its set-up fails.
     static GameScene* create(int mode, int levelInMode, int chapter);
+    /// The whole pictures a level draws (the loading screen decodes them ahead).
+    static std::vector<std::string> pictures();
 
     using Layer::init;
     /// Builds the level in the order of its design; false only when the layer fails.

@@ -38,9 +38,9 @@ inline constexpr int kBannerZ = 150;
 inline constexpr int kPopupZ = 200;
 
 // ---- pictures ----------------------------------------------------------------------------
-/// "map/bj1.jpg" … "map/bj3.jpg": one is picked at random and its tune 1 … 3 plays.
-inline constexpr const char* kBackgroundFormat = "map/bj%d.jpg";
-inline constexpr int kBackgroundCount = 3;
+/// One of the backgrounds is picked at random, and picture k plays tune k + 1.
+inline constexpr std::array<const char*, 3> kBackgrounds = {"map/bj1.jpg", "map/bj2.jpg", "map/bj3.jpg"};
+inline constexpr int kBackgroundCount = static_cast<int>(kBackgrounds.size());
 inline constexpr const char* kSideFrame = "map/whiteside.png";
 inline constexpr const char* kBottomFrame = "map/gamescenebottom.png";
 inline constexpr const char* kTopFrame = "map/gamescenetop.png";

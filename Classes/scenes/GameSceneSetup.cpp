@@ -52,11 +52,9 @@ void GameScene::initLayout() {
 
     // The background and its tune always agree: picture k + 1 plays tune k + 1.
     const int k = engine::Random::nextInt(kBackgroundCount);
-    char background[32];
-    std::snprintf(background, sizeof background, kBackgroundFormat, k + 1);
     AudioMgr::playGameSceneMusic(k + 1);
-    addPicture(background, kBackgroundZ, centre, visibleOrigin + engine::Vec2{w / 2, h / 2},
-               {uiScale, uiScale});
+    addPicture(kBackgrounds[static_cast<std::size_t>(k)], kBackgroundZ, centre,
+               visibleOrigin + engine::Vec2{w / 2, h / 2}, {uiScale, uiScale});
     addPicture(kSideFrame, kSideFrameZ, centre, {w / 2, h / 2}, {uiScale, uiScale});
 
     // The bucket layers start low; the cat's walk-in raises them.

@@ -10,7 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
 #include "pawpop/TextureKey.h"
+#include "scenes/GameScene.h"
 #include "scenes/LoadingContent.h"
+#include "scenes/MapScene.h"
 #include "scenes/StartScene.h"
 #include "utility/AudioMgr.h"
 #include "utility/Profile.h"
@@ -41,7 +43,8 @@ bool LoadingScene::init() {
     addLoadingAnimation();
 
     loadStep = 0;
-    runAction(engine::Sequence::create(engine::DelayTime::create(kStartDelay),
+    runAction(engine::Sequence::create(engine::CallFunc::create([this] { decodeAhead(); }),
+                                       engine::DelayTime::create(kStartDelay),
                                        engine::CallFunc::create([this] { loadAll(); })));
 
     addScreenEvents(UserMoment::LoadingEntry);
@@ -72,6 +75,16 @@ void LoadingScene::addLoadingAnimation() {
     armature->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
     addChild(armature);
     armature->getAnimation()->playWithIndex(kLoadingMovement);
+}
+
+void LoadingScene::decodeAhead() {
+    // The loader thread is idle during the pause: it decodes the sheets and the title's
+    // pictures meanwhile, so each load of the chain completes on the frame after it is asked for.
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    for (const Sheet& sheet : kSheets)
+        textures->prefetch(sheet.texture);
+    for (const std::string& picture : StartScene::pictures())
+        textures->prefetch(picture);
 }
 
 // ---- the texture chain -------------------------------------------------------------------
@@ -149,6 +162,12 @@ void LoadingScene::loadArmatureAni(float /*percent*/) {
 }
 
 void LoadingScene::pushTitle() {
+    // The map's and the levels' pictures are decoded while the title shows, so neither screen
+    // decodes them in the frame that makes it.
+    for (const auto& pictures : {MapScene::pictures(), GameScene::pictures()}) {
+        for (const std::string& picture : pictures)
+            engine::TextureCache::getInstance()->prefetch(picture);
+    }
     engine::Scene* title = StartScene::createScene();
     if (!title) {
         engine::log("LoadingScene: the title scene could not be made; the loading screen stays");

@@ -14,6 +14,9 @@ class Texture2D;
 ///
 /// Each load is asked for from the completion of the one before, so only one is ever
 /// outstanding. Whatever a loader reports (a missing file gives nullptr) the chain goes on.
+/// From its first frame the loader thread decodes the sheets and the title's pictures, during
+/// the pause before the chain, and the map's and levels' pictures once the title is pushed:
+/// the sheets still become available one a frame, in the chain's order.
 class LoadingScene : public engine::Layer, public QuorvelUtil {
 public:
     /// A new scene holding a loading screen.
@@ -54,6 +57,8 @@ private:
 
     void addCover();
     void addLoadingAnimation();
+    /// Has the loader decode the sheets and the title's pictures while the screen pauses.
+    void decodeAhead();
     /// Registers the frames of sheet `index`, cut from `texture` (the engine logs a failure).
     void registerSheet(std::size_t index, engine::Texture2D* texture);
     /// Asks for sheet `index`'s texture; `next` runs when it arrives.

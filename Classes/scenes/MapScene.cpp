@@ -58,6 +58,10 @@ MapScene* MapScene::create() {
     return engine::createAndInit<MapScene>();
 }
 
+std::vector<std::string> MapScene::pictures() {
+    return {kMeadowPicture};
+}
+
 bool MapScene::init() {
     if (!Layer::init())
         return false;

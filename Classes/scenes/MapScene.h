@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "bridge/QuorvelUtil.h"
 #include "engine/core/Scene.h"
@@ -35,6 +37,8 @@ public:
     static engine::Scene* createScene();
     /// A new map; yields nothing when the layer fails.
     static MapScene* create();
+    /// The whole pictures the map draws (the loading screen decodes them ahead).
+    static std::vector<std::string> pictures();
     /// Builds the map in the order of its design.
     bool init() override;
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/AsyncLoader.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -69,6 +70,10 @@ engine::Scene* StartScene::createScene() {
 
 StartScene* StartScene::create() {
     return engine::createAndInit<StartScene>();
+}
+
+std::vector<std::string> StartScene::pictures() {
+    return {kBackgroundPicture};
 }
 
 bool StartScene::init() {
@@ -229,16 +234,18 @@ void StartScene::openRequestedLevel() {
         return;
     const LevelRequest level = *requestedLevel;
     requestedLevel.reset();
-    // Pushed over the title as the map would be, so leaving the level leads back to the title.
-    scheduleOnce(
-        [level](float) {
-            engine::Scene* game = GameScene::createScene(level.mode, level.levelInMode, level.chapter);
-            if (!game) {
-                engine::log("StartScene: level %d of board kind %d could not be opened", level.levelInMode,
-                            level.mode);
-                return;
-            }
-            engine::Director::getInstance()->pushScene(game);
-        },
-        0, "openRequestedLevel");
+    // Pushed over the title as the map would be, so leaving the level leads back to the title;
+    // once the pictures asked for before are decoded, so the level's first frame decodes none.
+    engine::RefPtr<StartScene> self(this);
+    engine::AsyncLoader::getInstance()->whenDone([self, level] {
+        if (!self->isRunning())
+            return;
+        engine::Scene* game = GameScene::createScene(level.mode, level.levelInMode, level.chapter);
+        if (!game) {
+            engine::log("StartScene: level %d of board kind %d could not be opened", level.levelInMode,
+                        level.mode);
+            return;
+        }
+        engine::Director::getInstance()->pushScene(game);
+    });
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "bridge/QuorvelUtil.h"
 #include "engine/core/Scene.h"
 #include "layers/PopupButtons.h"
@@ -18,6 +21,8 @@ public:
     static engine::Scene* createScene();
     /// A title screen; nothing when the layer cannot be set up.
     static StartScene* create();
+    /// The whole pictures the title draws (the loading screen decodes them ahead).
+    static std::vector<std::string> pictures();
     /// Reads the switches, starts the title tune, lays out the screen and listens.
     bool init() override;
     /// Takes presses again when the title shows once more.

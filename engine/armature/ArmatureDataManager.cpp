@@ -49,7 +49,7 @@ void ArmatureDataManager::addArmatureFileInfoAsync(const std::string& png, const
     request->png = png;
     request->plist = plist;
     request->json = json;
-    request->textureCached = TextureCache::getInstance()->getTextureForKey(png) != nullptr;
+    request->textureCached = TextureCache::getInstance()->isCachedOrPending(png);
     AsyncLoader::getInstance()->run(
         [request] {
             if (!request->textureCached)

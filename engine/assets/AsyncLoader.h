@@ -19,6 +19,8 @@ public:
 
     /// Queues a job: `work` on the loader thread, then `done` on the main thread.
     void run(std::function<void()> work, std::function<void()> done);
+    /// Calls `done` on the main thread once every job queued before it has completed.
+    void whenDone(std::function<void()> done) { run(nullptr, std::move(done)); }
     /// Drops the jobs not yet started, waits for the running one and joins the thread; its
     /// completion still arrives. The next job starts a new thread.
     void shutdown();

@@ -70,24 +70,36 @@ void TextureCache::addImageAsync(const std::string& name, std::function<void(Tex
     };
     auto request = std::make_shared<Request>();
     request->name = name;
-    request->cached = getTextureForKey(name) != nullptr;
-    // A cached texture still completes through the loader, so completions keep request order.
+    // A texture cached, or loading for an earlier request, still completes through the loader,
+    // so completions keep request order; it arrives before this request completes.
+    request->cached = isCachedOrPending(name);
+    if (!request->cached)
+        ++pending_[name];
     AsyncLoader::getInstance()->run(
         [this, request] {
             if (!request->cached)
                 request->texture = load(request->name);
         },
         [this, request, callback = std::move(callback)] {
+            if (!request->cached) {
+                auto waiting = pending_.find(request->name);
+                if (waiting != pending_.end() && --waiting->second <= 0)
+                    pending_.erase(waiting);
+            }
             Texture2D* texture = getTextureForKey(request->name);
             if (!texture && request->texture) {
                 texture = request->texture.get();
                 textures_[request->name] = texture;
             }
             if (!texture && request->cached)
-                texture = addImage(request->name);  // dropped meanwhile
+                texture = addImage(request->name);  // dropped meanwhile, or its load failed
             if (callback)
                 callback(texture);
         });
+}
+
+bool TextureCache::isCachedOrPending(const std::string& name) const {
+    return textures_.count(name) != 0 || pending_.count(name) != 0;
 }
 
 void TextureCache::addTexture(const std::string& name, Texture2D* texture) {

@@ -27,7 +27,13 @@ public:
     Texture2D* addImage(const std::string& name);
     /// Loads a texture on the loader thread and calls `callback` with it (nullptr on failure)
     /// on the main thread during a later Director::step; requests complete in request order.
+    /// A texture already cached, or on its way for an earlier request, is not loaded again.
     void addImageAsync(const std::string& name, std::function<void(Texture2D*)> callback);
+    /// Loads a texture on the loader thread into the cache, ahead of its use: a picture a
+    /// screen draws is decoded before the screen is made, not in the frame that makes it.
+    void prefetch(const std::string& name) { addImageAsync(name, nullptr); }
+    /// True when the texture is cached, or asked for and on its way.
+    bool isCachedOrPending(const std::string& name) const;
     /// Keeps a texture under a name (tests, generated pictures).
     void addTexture(const std::string& name, Texture2D* texture);
     /// The texture of this name if it is loaded, or nullptr.
@@ -36,8 +42,11 @@ public:
     void forEachTexture(const std::function<void(const Texture2D&)>& visit) const;
     /// Forgets one texture.
     void removeTextureForKey(const std::string& name) { textures_.erase(name); }
-    /// Forgets every texture.
-    void removeAllTextures() { textures_.clear(); }
+    /// Forgets every texture, and the loads on their way (their completions still arrive).
+    void removeAllTextures() {
+        textures_.clear();
+        pending_.clear();
+    }
 
     /// Reads and decodes an asset without caching it (any thread); nullptr (logged) on failure.
     Texture2D* load(const std::string& name) const;
@@ -47,6 +56,7 @@ public:
 private:
     std::vector<std::pair<std::string, ImageDecoder>> decoders_;
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
+    std::unordered_map<std::string, int> pending_;  // loads asked for and not yet completed, by name
 };
 
 }  // namespace engine

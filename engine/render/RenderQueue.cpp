@@ -1,6 +1,7 @@
 #include "engine/render/RenderQueue.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/render/Texture2D.h"
@@ -8,14 +9,31 @@
 namespace engine {
 namespace {
 
-/// 64-bit FNV-1a over raw bytes, continued from `hash`.
+// Every byte of a vertex counts in a drawing call's fingerprint, so it may hold no padding.
+static_assert(sizeof(Vertex) == 2 * sizeof(Vec2) + sizeof(Color4B));
+
+/// Mixes one 64-bit word into a running hash: a multiply and rotate on the word, then on the
+/// hash, so every bit of the word reaches every bit of the hash.
+inline std::uint64_t mixWord(std::uint64_t hash, std::uint64_t word) {
+    word *= 0x87c37b91114253d5ull;
+    word = std::rotl(word, 31);
+    word *= 0x4cf5ad432745937full;
+    hash ^= word;
+    return std::rotl(hash, 27) * 5 + 0x52dce729;
+}
+
+/// Hashes raw bytes eight at a time, continued from `hash`; the length counts too.
 std::uint64_t hashBytes(std::uint64_t hash, const void* data, std::size_t size) {
     const auto* bytes = static_cast<const std::uint8_t*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-        hash ^= bytes[i];
-        hash *= 0x100000001b3ull;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + at, sizeof word);
+        hash = mixWord(hash, word);
     }
-    return hash;
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, bytes + at, size - at);
+    return mixWord(hash, tail ^ (static_cast<std::uint64_t>(size) << 56));
 }
 
 template <class T>
@@ -61,21 +79,21 @@ void RenderQueue::recordCall(Batch& batch, std::uint32_t firstVertex, std::uint3
     if (batch.clipped)
         record.bounds = intersectRects(record.bounds, batch.clip);
 
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    hash = hashValue(hash, batch.texture ? batch.texture->getId() : 0);
-    hash = hashValue(hash, batch.blend);
-    hash = hashValue(hash, batch.greyed);
-    hash = hashValue(hash, batch.clipped);
+    const std::uint64_t drawnWith = (static_cast<std::uint64_t>(batch.blend) << 16) |
+                                    (static_cast<std::uint64_t>(batch.greyed) << 8) |
+                                    static_cast<std::uint64_t>(batch.clipped);
+    std::uint64_t hash = mixWord(0xcbf29ce484222325ull, batch.texture ? batch.texture->getId() : 0);
+    hash = mixWord(hash, drawnWith);
     if (batch.clipped)
         hash = hashValue(hash, batch.clip);
-    for (std::uint32_t i = firstVertex; i < firstVertex + record.vertexCount; ++i) {
-        const Vertex& v = vertices_[i];
-        hash = hashValue(hash, v.position);
-        hash = hashValue(hash, v.texCoord);
-        hash = hashValue(hash, v.color);
+    hash = hashBytes(hash, &vertices_[firstVertex], record.vertexCount * sizeof(Vertex));
+    // The indices count as offsets into the call's own vertices, two to a word.
+    for (std::uint32_t i = firstIndex; i < firstIndex + record.indexCount; i += 2) {
+        const std::uint64_t low = indices_[i] - firstVertex;
+        const std::uint64_t high =
+            i + 1 < firstIndex + record.indexCount ? indices_[i + 1] - firstVertex + 1 : 0;
+        hash = mixWord(hash, low | (high << 32));
     }
-    for (std::uint32_t i = firstIndex; i < firstIndex + record.indexCount; ++i)
-        hash = hashValue(hash, indices_[i] - firstVertex);
     record.fingerprint = hash;
 
     batch.bounds = unionRects(batch.bounds, record.bounds);

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 
 #include "AssetFixture.h"
@@ -50,6 +51,37 @@ TEST_F(AsyncTextureTest, ACompletionMayRequestTheNextLoad) {
         stepFrames(1);
     }
     EXPECT_EQ(chain, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(AsyncTextureTest, APrefetchIsDecodedOnceAndArrivesBeforeTheRequestsAfterIt) {
+    writePicture("pictures/a.png", 8, 8);
+    std::atomic<int> decodes = 0;
+    TextureCache* cache = TextureCache::getInstance();
+    cache->registerDecoder(".png", [&](const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        ++decodes;
+        return TextureContainer::decode(name, bytes);
+    });
+    cache->prefetch("pictures/a.png");
+    cache->prefetch("pictures/a.png");
+    cache->prefetch("pictures/missing.png");
+    EXPECT_TRUE(cache->isCachedOrPending("pictures/a.png"));
+    EXPECT_EQ(cache->getTextureForKey("pictures/a.png"), nullptr);  // not before a step
+    std::vector<Texture2D*> arrived;
+    bool bothInWhenDone = false;
+    for (const char* name : {"pictures/a.png", "pictures/missing.png"})
+        cache->addImageAsync(name, [&](Texture2D* texture) { arrived.push_back(texture); });
+    AsyncLoader::getInstance()->whenDone([&] { bothInWhenDone = arrived.size() == 2; });
+    AsyncLoader::getInstance()->waitUntilIdle();
+    stepFrames(1);
+
+    ASSERT_EQ(arrived.size(), 2u);
+    ASSERT_NE(arrived[0], nullptr);
+    EXPECT_EQ(arrived[0], cache->getTextureForKey("pictures/a.png"));
+    EXPECT_EQ(arrived[1], nullptr);
+    EXPECT_TRUE(bothInWhenDone);
+    EXPECT_EQ(cache->addImage("pictures/a.png"), arrived[0]);
+    EXPECT_EQ(decodes, 1);
+    EXPECT_FALSE(cache->isCachedOrPending("pictures/missing.png"));  // a failed load is not kept
 }
 
 TEST_F(AsyncTextureTest, ShutdownWithWorkQueuedStopsCleanly) {

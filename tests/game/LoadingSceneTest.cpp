@@ -12,16 +12,16 @@ namespace {
 using LoadingSceneTest = LoadingFixture;
 
 /// Everything the screen loads, in the one order it may happen: the cover and its animation
-/// at once, each sheet asked for only once the one before has arrived, the profile after the
-/// last sheet, each animation asked for only once the one before is in, the sounds after the
-/// last animation, then the title.
+/// at once, the sheets decoded ahead from the first frame, each sheet made available only
+/// once the one before is, the profile after the last sheet, each animation asked for only
+/// once the one before is in, the sounds after the last animation, then the title.
 std::vector<std::string> expectedOrder() {
     std::vector<std::string> order = {"decode " + kCover, "decode animations/app_loading/app_loading0.png",
                                       "armature app_loading"};
-    for (const std::string& sheet : kOrderedSheetNames) {
+    for (const std::string& sheet : kOrderedSheetNames)
         order.push_back("decode pictures/" + sheet + ".pvr.ccz");
+    for (const std::string& sheet : kOrderedSheetNames)
         order.push_back("sheet " + sheet);
-    }
     order.push_back("profile");
     for (const std::string& name : kArmatureNames) {
         order.push_back("decode animations/" + name + "/" + name + "0.png");
@@ -36,8 +36,19 @@ TEST_F(LoadingSceneTest, LoadsSheetsThenProfileThenAnimationsThenSoundsOneAtATim
     writeAllContent();
     launch();
 
-    stepSeconds(0.45f);  // the screen shows for half a second before the first sheet is asked for
-    EXPECT_TRUE(notesStartingWith("decode pictures/").empty());
+    for (int frame = 0; frame < 27; ++frame)  // 0.45 s
+        watchedFrame();
+    // The screen shows for half a second before the first sheet is available.
+    EXPECT_TRUE(notesStartingWith("sheet ").empty());
+    // Then one sheet a frame, each on the frame after the one before.
+    for (std::size_t frame = 0; frame < 60 && notesStartingWith("sheet ").size() < kOrderedSheetNames.size();
+         ++frame) {
+        const std::size_t before = notesStartingWith("sheet ").size();
+        watchedFrame();
+        EXPECT_LE(notesStartingWith("sheet ").size(), before + 1);
+        if (before > 0)
+            EXPECT_EQ(notesStartingWith("sheet ").size(), before + 1) << "after sheet " << before;
+    }
 
     ASSERT_TRUE(runUntilTitle());
     EXPECT_EQ(notes, expectedOrder());
@@ -214,7 +225,8 @@ TEST_F(LoadingSceneTest, WaitsForEachLoadAndDropsOneThatFinishesAfterTheScreenIs
     stepSeconds(0.6f);
     gate.waitUntilReached();  // the first sheet is being read
 
-    // A load that never finishes keeps the loading screen up: nothing else is asked for.
+    // A load that never finishes keeps the loading screen up: nothing else is decoded or made
+    // available.
     stepSeconds(2.0f);
     takeLoaderNotes();
     EXPECT_EQ(notesStartingWith("decode pictures/"),
@@ -222,18 +234,27 @@ TEST_F(LoadingSceneTest, WaitsForEachLoadAndDropsOneThatFinishesAfterTheScreenIs
     EXPECT_FALSE(engine::SpriteFrameCache::getInstance()->hasSpriteFrame("layouts_probe.png"));
     EXPECT_EQ(director->getSceneCount(), 1u);
 
-    // The host quits meanwhile; the load finishes after the scene is gone.
+    // The host quits meanwhile; the loads finish after the scene is gone: the ones decoding
+    // ahead (the sheets and the title's pictures) and the chain's request for the first sheet.
     director->reset();
     gate.open();
     engine::AsyncLoader::getInstance()->waitUntilIdle();
-    ASSERT_EQ(engine::MainThreadQueue::getInstance()->pendingCount(), 1u);
+    ASSERT_EQ(engine::MainThreadQueue::getInstance()->pendingCount(),
+              kOrderedSheetNames.size() + StartScene::pictures().size() + 1);
     director->runWithScene(engine::Scene::create());
     for (int i = 0; i < 10; ++i)
         watchedFrame();
 
-    EXPECT_EQ(notesStartingWith("decode pictures/"),
-              std::vector<std::string>{"decode pictures/layouts.pvr.ccz"});
-    EXPECT_FALSE(engine::SpriteFrameCache::getInstance()->hasSpriteFrame("layouts_probe.png"));
+    // Nothing was asked for once the screen was gone: each sheet was decoded once, ahead, and
+    // none was made available.
+    std::vector<std::string> decodedAhead;
+    for (const std::string& sheet : kOrderedSheetNames)
+        decodedAhead.push_back("decode pictures/" + sheet + ".pvr.ccz");
+    EXPECT_EQ(notesStartingWith("decode pictures/"), decodedAhead);
+    EXPECT_EQ(notesStartingWith("decode animations/"),
+              std::vector<std::string>{"decode animations/app_loading/app_loading0.png"});
+    for (const std::string& sheet : kOrderedSheetNames)
+        EXPECT_FALSE(engine::SpriteFrameCache::getInstance()->hasSpriteFrame(sheet + "_probe.png")) << sheet;
     EXPECT_EQ(director->getSceneCount(), 1u);
 }
 
