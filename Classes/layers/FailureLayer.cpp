@@ -55,6 +55,13 @@ bool FailureLayer::init(int chapterLost) {
     buttons.listenForTouches(
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
         [this](engine::Touch* touch) { onTouchEnded(touch); });
+    // The back key closes the popup as its close button does, with its click, once.
+    PopupButtons::listenForBack(this, [this] {
+        if (!buttons.isEnabled())
+            return;
+        AudioMgr::playBubbleDockSound();
+        clickBtnClose();
+    });
 
     addScreenEvents(UserMoment::FailureEntry, std::to_string(chapter));
     return true;

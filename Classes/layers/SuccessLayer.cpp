@@ -112,6 +112,13 @@ bool SuccessLayer::init(int chapterWon, int starsWon, int scoreMade) {
     buttons.listenForTouches(
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
         [this](engine::Touch* touch) { onTouchEnded(touch); });
+    // The back key leads to the map as the menu button does, with its click, once.
+    PopupButtons::listenForBack(this, [this] {
+        if (!buttons.isEnabled())
+            return;
+        AudioMgr::playBubbleDockSound();
+        clickBtnMenu();
+    });
     scheduleOnce([this](float dt) { showStars(dt); }, kStarsDelay, kStarsKey);
 
     addScreenEvents(UserMoment::SuccessEntry, std::to_string(chapter));

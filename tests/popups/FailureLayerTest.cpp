@@ -67,6 +67,21 @@ TEST_F(FailureLayerTest, EachButtonLeadsToTheMapAndBringsTheMusicBack) {
     }
 }
 
+// The back key is the close button: the map, without the level's popup, one click however
+// often it is pressed.
+TEST_F(FailureLayerTest, TheBackKeyLeadsToTheMapOnceWithoutReopeningTheLevel) {
+    open(4);
+    audio.clear();
+    pressBack();
+    pressBack();
+    EXPECT_EQ(audio.getPlayedEffects(), std::vector<std::string>{"audio/dockover.ogg"});
+    EXPECT_FALSE(store.getBoolForKey("pop_last_played_chapter"));
+    const auto& requests = audio.getRequests();
+    EXPECT_NE(std::find(requests.begin(), requests.end(), "resume-music"), requests.end());
+    stepFrames(1);
+    EXPECT_TRUE(mapIsRunning());
+}
+
 // A player who switched music off in the pause popup keeps silence after losing.
 TEST_F(FailureLayerTest, LeavingWithMusicOffKeepsTheTuneSilent) {
     store.setBoolForKey("MusicOn", false);

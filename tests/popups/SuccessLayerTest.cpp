@@ -200,6 +200,20 @@ TEST_F(SuccessLayerTest, MenuLeadsToTheMapWithoutReopeningTheLevel) {
     EXPECT_EQ(storedInt("last_played_chapter"), 9);
 }
 
+// The back key is the menu button: the map, without the next level's popup, one click however
+// often it is pressed.
+TEST_F(SuccessLayerTest, TheBackKeyLeadsToTheMapOnceWithoutOpeningTheNextLevel) {
+    open(9, 2, 0);
+    audio.clear();
+    pressBack();
+    pressBack();
+    EXPECT_EQ(audio.getPlayedEffects(), std::vector<std::string>{"audio/dockover.ogg"});
+    stepFrames(1);
+    EXPECT_TRUE(mapIsRunning());
+    EXPECT_FALSE(store.getBoolForKey("pop_last_played_chapter"));
+    EXPECT_EQ(storedInt("last_played_chapter"), 9);
+}
+
 TEST_F(SuccessLayerTest, NextMarksTheFollowingChapterForTheMapToOpen) {
     for (int chapter : {9, 60}) {  // after the last chapter the map limits 61 itself
         store.clear();
