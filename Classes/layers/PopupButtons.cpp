@@ -9,6 +9,12 @@
 PopupButtons::PopupButtons(float pressScale, float releaseThreshold, float restScale)
     : pressScale(pressScale), releaseThreshold(releaseThreshold), restScale(restScale) {}
 
+void PopupButtons::setScales(float press, float threshold, float rest) {
+    pressScale = press;
+    releaseThreshold = threshold;
+    restScale = rest;
+}
+
 void PopupButtons::setPressOrder(std::vector<engine::Node*> buttons) {
     pressOrder = std::move(buttons);
 }

@@ -31,6 +31,8 @@ public:
     /// `releaseThreshold`.
     PopupButtons(float pressScale, float releaseThreshold, float restScale = 1.0f);
 
+    /// The buttons rest, shrink and count as pressed at other scales (the screen changed shape).
+    void setScales(float pressScale, float releaseThreshold, float restScale);
     /// The buttons a touch may press, in the order they are tried (missing ones are skipped).
     void setPressOrder(std::vector<engine::Node*> buttons);
     /// The buttons a release is checked against, in order, with their actions.

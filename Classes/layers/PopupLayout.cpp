@@ -13,10 +13,8 @@ bool PopupLayout::load(engine::Node* popup, const std::string& layoutFile, float
         engine::log("PopupLayout: %s could not be built; the popup is not shown", file.c_str());
         return false;
     }
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
     root->setAnchorPoint({0.5f, 0.5f});
-    root->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+    root->pinToVisibleArea({0.5f, 0.5f});
     root->setScale(scale);
     popup->addChild(root);
 
@@ -31,10 +29,8 @@ bool PopupLayout::loadSmall(engine::Node* popup, const std::string& layoutFile) 
     constexpr float kCornerX = 0.05f, kCornerY = 0.1f;
     if (!load(popup, layoutFile, heightScale() * kHeightShare))
         return false;
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
     root->setAnchorPoint({0, 0});
-    root->setPosition(origin.x + visible.width * kCornerX, origin.y + visible.height * kCornerY);
+    root->pinToVisibleArea({kCornerX, kCornerY});
     return true;
 }
 

@@ -10,8 +10,9 @@ class ActionTimeline;
 class Node;
 }  // namespace engine
 
-/// The layout a popup shows: the node tree of a "csb/" file, centred on the visible area,
-/// with the layout's timeline running on it, and the lookups of its named nodes.
+/// The layout a popup shows: the node tree of a "csb/" file, centred on the visible area (and
+/// kept there when the area changes size), with the layout's timeline running on it, and the
+/// lookups of its named nodes.
 class PopupLayout {
 public:
     /// What every popup dims the screen with: black at opacity 100 of 255.

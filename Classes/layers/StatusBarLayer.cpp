@@ -80,16 +80,11 @@ StatusBarLayer* StatusBarLayer::create() {
 bool StatusBarLayer::init() {
     if (!Layer::init())
         return false;
-    uiScale = engine::Director::getInstance()->getVisibleSize().height / engine::Director::kDesignHeight;
     leftPanel = addPanel(kLeftLayout);
     rightPanel = addPanel(kRightLayout);
-    placePanels();
+    placePanels(engine::Director::getInstance()->getVisibleSize());
 
-    engine::Node* clawIcon = leftPanel->findDescendantByName(kClawIconName);
     const engine::Size leftSize = leftPanel->getContentSize();
-    // The bar stands at the world's origin, so its own space is the world's.
-    clawWorldPos = leftPanel->convertToWorldSpace(
-        clawIcon ? clawIcon->getPosition() : engine::Vec2{leftSize.width / 2, leftSize.height / 2});
     fullLabel = leftPanel->findDescendantByName(kFullLabelName);
     if (!fullLabel) {
         fullLabel = engine::Node::create();
@@ -97,7 +92,6 @@ bool StatusBarLayer::init() {
         leftPanel->addChild(fullLabel);
     }
     addNumbers();
-    panelButtons = PopupButtons(uiScale * kPressScale, uiScale * kReleaseThreshold, uiScale);
     panelButtons.setPressOrder({leftPanel, rightPanel});
     // Only the panel the touch began on acts: a drag of the map let go on a panel does not.
     panelButtons.setReleaseOrder(
@@ -125,9 +119,14 @@ engine::Node* StatusBarLayer::addPanel(const char* file) {
     return panel;
 }
 
-void StatusBarLayer::placePanels() {
+void StatusBarLayer::onVisibleSizeChanged(const engine::Size& visible) {
+    placePanels(visible);
+    Layer::onVisibleSizeChanged(visible);
+}
+
+void StatusBarLayer::placePanels(const engine::Size& visible) {
     // A screen narrower than the two panels side by side shrinks both, so they never overlap.
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    uiScale = visible.height / engine::Director::kDesignHeight;
     const float needed =
         (leftPanel->getContentSize().width + rightPanel->getContentSize().width) * uiScale + kPanelGap;
     if (needed > visible.width)
@@ -139,6 +138,12 @@ void StatusBarLayer::placePanels() {
         panel->setPosition(panel == leftPanel ? halfWidth : visible.width - halfWidth,
                            visible.height - size.height * uiScale * 0.5f);
     }
+    panelButtons.setScales(uiScale * kPressScale, uiScale * kReleaseThreshold, uiScale);
+    // The bar stands at the world's origin, so its own space is the world's.
+    const engine::Node* clawIcon = leftPanel->findDescendantByName(kClawIconName);
+    const engine::Size leftSize = leftPanel->getContentSize();
+    clawWorldPos = leftPanel->convertToWorldSpace(
+        clawIcon ? clawIcon->getPosition() : engine::Vec2{leftSize.width / 2, leftSize.height / 2});
 }
 
 void StatusBarLayer::addNumbers() {

@@ -35,6 +35,8 @@ public:
     /// Builds the panels and runs initCalculagraph; false only when the layer fails.
     bool init() override;
     ~StatusBarLayer() override;
+    /// Keeps the panels in the top corners of a visible area of another shape.
+    void onVisibleSizeChanged(const engine::Size& visible) override;
     /// Coming back on screen (a scene pushed over the map was left): reads the profile again
     /// and credits the time away, as a new bar would.
     void onEnter() override;
@@ -111,9 +113,9 @@ public:
 private:
     /// Loads a panel's layout (or an empty panel when it cannot be built).
     engine::Node* addPanel(const char* file);
-    /// Puts the panels in the top corners at uiScale, shrunk when the screen is too narrow
-    /// for them side by side.
-    void placePanels();
+    /// Puts the panels in the top corners at the screen's height scale, shrunk when the screen
+    /// is too narrow for them side by side.
+    void placePanels(const engine::Size& visible);
     void addNumbers();
     /// Shows the countdown or the full label, and the claw count.
     void showClaws();
@@ -145,7 +147,7 @@ private:
 
     std::function<void()> peasTapped;
     std::function<void()> clawsTapped;
-    // The two panels as buttons; their scales follow uiScale, so they are set up in init.
+    // The two panels as buttons; their scales follow uiScale, set with the panels' places.
     PopupButtons panelButtons{1, 1};
     PurchaseUtil::Listening purchases;  // a sale the platform confirms counts up here
 };

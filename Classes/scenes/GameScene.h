@@ -56,6 +56,11 @@ public:
     /// Builds the level in the order of its design; false only when the layer fails.
     bool init(int mode, int levelInMode, int chapter);
     ~GameScene() override;
+    /// Lays the level out again for a visible area of another width: the field keeps its
+    /// width and stays centred (the whole level moves by half the change), what stands by the
+    /// screen's edges goes with the edges, and the popups cover the new screen. Touches reach
+    /// the level in its own space, so a shot, a fall or a popup goes on as it was.
+    void onVisibleSizeChanged(const engine::Size& visible) override;
 
     // ---- set-up steps, each run once by init -------------------------------------------
 
@@ -241,6 +246,11 @@ private:
     engine::Sprite* addFrame(const char* frame, int z, engine::Vec2 position, float scale);
     /// The numbers, labels and the target panel of the top bar.
     void addTopBar();
+    /// Puts what stands by the screen's edges (the top frame, the score, the pause button,
+    /// the peas panel, the skill button) where a screen `screenWidth` wide has them.
+    void placeByTheEdges(float screenWidth);
+    /// Keeps the popups over the level (colour layers) on the screen's corner, not the field's.
+    void keepOverlaysOnScreen();
     /// The peas panel and its number.
     void addPeasPanel();
     /// The target banner that drops in and falls out at the start.
@@ -327,6 +337,8 @@ private:
     TaskManager* taskManager = nullptr;
     TaskSlidingTag* taskBanner = nullptr;
     FunnyNumber* scoreNumber = nullptr;
+    engine::Sprite* scoreLabel = nullptr;
+    engine::Sprite* topFrame = nullptr;
     FunnyNumber* levelNumber = nullptr;
     engine::Node* peasPanel = nullptr;
     FunnyNumber* peasNumber = nullptr;

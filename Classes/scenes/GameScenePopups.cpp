@@ -35,6 +35,7 @@ engine::Node* GameScene::openSuccessPopup(int stars, int score) {
     }
     popup->setScale(uiScale);
     addChild(popup, kPopupZ);
+    keepOverlaysOnScreen();
     return popup;
 }
 
@@ -47,6 +48,7 @@ engine::Node* GameScene::openFailurePopup() {
     }
     popup->setScale(uiScale);
     addChild(popup, kPopupZ);
+    keepOverlaysOnScreen();
     return popup;
 }
 
@@ -59,12 +61,14 @@ engine::Node* GameScene::openPausePopup() {
         return nullptr;
     }
     addChild(popup, kPopupZ);
+    keepOverlaysOnScreen();
     popup->registerResumeCallbackFunc(this, &GameScene::resumeAllActions);
     return popup;
 }
 
 void GameScene::openShopPopup(bool* openFlag, int z) {
     openShopOver(this, peasNumber, openFlag, z);
+    keepOverlaysOnScreen();
 }
 
 void GameScene::openOutOfBubblesOffer() {

@@ -67,7 +67,8 @@ void GameScene::initLayout() {
     buckets = GameZone::addBuckets(bucketBackLayer, bucketFrontLayer, visibleSize, uiScale);
 
     addPicture(kBottomFrame, kFrameZ, {0.5f, 0}, {w / 2, 0}, {uiScale, uiScale});
-    addPicture(kTopFrame, kFrameZ, {0.5f, 1}, {w / 2, h}, {w / engine::Director::kDesignWidth, uiScale});
+    topFrame =
+        addPicture(kTopFrame, kFrameZ, {0.5f, 1}, {w / 2, h}, {w / engine::Director::kDesignWidth, uiScale});
     addTopBar();
     pauseButton =
         addFrame(kPauseButton, kPauseButtonZ, {kPauseButtonShare.x * w, kPauseButtonShare.y * h}, uiScale);
@@ -101,13 +102,50 @@ void GameScene::addTopBar() {
     levelNumber->setScale(kNumberScale * uiScale);
     addChild(levelNumber, kTopBarZ);
 
-    if (engine::Sprite* label = addFrame(kScoreLabel, kTopBarZ, {kScoreXShare * w, h}, uiScale))
-        label->setPositionY(h - kLabelDropShare * label->getContentSize().height * uiScale);
+    scoreLabel = addFrame(kScoreLabel, kTopBarZ, {kScoreXShare * w, h}, uiScale);
+    if (scoreLabel)
+        scoreLabel->setPositionY(h - kLabelDropShare * scoreLabel->getContentSize().height * uiScale);
     scoreNumber = FunnyNumber::create(NumberType::White, true, 0, 0);
     scoreNumber->setNumber(0);
     scoreNumber->setPosition(kScoreXShare * w, kNumberYShare * h);
     scoreNumber->setScale(kNumberScale * uiScale);
     addChild(scoreNumber, kTopBarZ);
+}
+
+void GameScene::placeByTheEdges(float screenWidth) {
+    // The level's own space may stand shifted on the screen (its field stays centred).
+    const float left = -getPositionX();
+    const auto atShare = [&](float share) { return left + share * screenWidth; };
+    if (topFrame) {
+        topFrame->setPositionX(atShare(0.5f));
+        topFrame->setScaleX(screenWidth / engine::Director::kDesignWidth);
+    }
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(scoreLabel), static_cast<engine::Node*>(scoreNumber)}) {
+        if (node)
+            node->setPositionX(atShare(kScoreXShare));
+    }
+    if (pauseButton)
+        pauseButton->setPositionX(atShare(kPauseButtonShare.x));
+    if (peasPanel)
+        peasPanel->setPositionX(atShare(1) -
+                                kPeasPanelInsetShare * peasPanel->getContentSize().width * uiScale);
+    if (skillButton)
+        skillButton->setPositionX(atShare(kSkillButtonXShare));
+}
+
+void GameScene::keepOverlaysOnScreen() {
+    for (engine::Node* child : getChildren()) {
+        if (dynamic_cast<engine::LayerColor*>(child))
+            child->setPositionX(-getPositionX());
+    }
+}
+
+void GameScene::onVisibleSizeChanged(const engine::Size& visible) {
+    setPositionX((visible.width - visibleSize.width) / 2);
+    placeByTheEdges(visible.width);
+    Layer::onVisibleSizeChanged(visible);
+    keepOverlaysOnScreen();
 }
 
 void GameScene::addPeasPanel() {

@@ -52,14 +52,22 @@ bool LoadingScene::init() {
 }
 
 void LoadingScene::addCover() {
-    engine::Sprite* cover = engine::Sprite::create(kCoverPicture);
+    cover = engine::Sprite::create(kCoverPicture);
     if (!cover)
         return;  // the texture cache logged the file
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
-    cover->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
-    cover->setScale(visible.width / kCoverDrawnWidth, visible.height / kCoverDrawnHeight);
+    cover->pinToVisibleArea({0.5f, 0.5f});
+    stretchCover(engine::Director::getInstance()->getVisibleSize());
     addChild(cover);
+}
+
+void LoadingScene::stretchCover(const engine::Size& visible) {
+    if (cover)
+        cover->setScale(visible.width / kCoverDrawnWidth, visible.height / kCoverDrawnHeight);
+}
+
+void LoadingScene::onVisibleSizeChanged(const engine::Size& visible) {
+    stretchCover(visible);
+    Layer::onVisibleSizeChanged(visible);
 }
 
 void LoadingScene::addLoadingAnimation() {
@@ -70,9 +78,8 @@ void LoadingScene::addLoadingAnimation() {
     if (!armature)
         return;  // the loaders logged what is missing
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
     armature->setScale(visible.height / engine::Director::kDesignHeight);
-    armature->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+    armature->pinToVisibleArea({0.5f, 0.5f});
     addChild(armature);
     armature->getAnimation()->playWithIndex(kLoadingMovement);
 }

@@ -4,8 +4,9 @@
 #include "engine/core/Scene.h"
 
 namespace engine {
+class Sprite;
 class Texture2D;
-}
+}  // namespace engine
 
 /// The first screen: a cover with the looping loading animation while the six sprite sheets
 /// load one after another, the profile gets its first-run values, the 18 skeletal animations
@@ -26,6 +27,8 @@ public:
     /// Shows the cover and the loading animation, starts the chain after a short pause and
     /// tells the platform which banners to show. False only when the layer fails.
     bool init() override;
+    /// Keeps the cover filling the screen and the animation in its middle.
+    void onVisibleSizeChanged(const engine::Size& visible) override;
 
     /// The chain's first link: asks for the first sheet's texture.
     void loadAll();
@@ -56,6 +59,8 @@ private:
     using SheetLink = void (LoadingScene::*)(engine::Texture2D*);
 
     void addCover();
+    /// Stretches the cover over the whole visible area.
+    void stretchCover(const engine::Size& visible);
     void addLoadingAnimation();
     /// Has the loader decode the sheets and the title's pictures while the screen pauses.
     void decodeAhead();
@@ -66,4 +71,5 @@ private:
     void pushTitle();
 
     int loadStep = 0;
+    engine::Sprite* cover = nullptr;  // held as a child
 };

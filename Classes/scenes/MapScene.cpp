@@ -92,9 +92,8 @@ void MapScene::addMapLayout() {
         engine::log("MapScene: %s could not be built; the map shows no levels", kMapLayout);
         return;
     }
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     root->setAnchorPoint({0.5f, 0.5f});
-    root->setPosition(visible.width / 2, visible.height / 2);
+    root->pinToVisibleArea({0.5f, 0.5f});
     root->setScale(scaleY);
     addChild(root, kMapLayoutZ);
     mapScroll = dynamic_cast<engine::ScrollView*>(root->findDescendantByName(kMapScrollName));
@@ -106,7 +105,9 @@ void MapScene::addMapLayout() {
         panel = nullptr;
         return;
     }
-    fitMapToWidth(root);
+    layoutRoot = root;
+    layoutDesignWidth = root->getContentSize().width;
+    fitMapToWidth(engine::Director::getInstance()->getVisibleSize().width);
     mapScroll->jumpToBottom();
     mapScroll->addEventListener([this](engine::ScrollView* sender, engine::ScrollView::Event event) {
         scrollViewMoveCallback(sender, event);
@@ -114,23 +115,38 @@ void MapScene::addMapLayout() {
     panelOriginY = panel->convertToWorldSpace({0, 0}).y;
 }
 
-void MapScene::fitMapToWidth(engine::Node* root) {
+void MapScene::fitMapToWidth(float visibleWidth) {
     // The layout is drawn 800 wide; the screen may show more or less of it. The view and its
     // content take the whole visible width, the path stays centred in it, and a screen too
-    // narrow for the path's swing draws the swing narrower.
-    const float width = engine::Director::getInstance()->getVisibleSize().width / scaleY;
-    const float designWidth = root->getContentSize().width;
-    root->setContentSize({width, root->getContentSize().height});
+    // narrow for the path's swing draws the swing narrower (squeezed from how it stands now).
+    const float width = visibleWidth / scaleY;
+    layoutRoot->setContentSize({width, layoutRoot->getContentSize().height});
     mapScroll->setPosition(0, mapScroll->getPositionY());
     mapScroll->setContentSize({width, mapScroll->getContentSize().height});
     mapScroll->setInnerContainerSize({width, mapScroll->getInnerContainerSize().height});
-    panel->setPositionX((width - designWidth) / 2);
+    panel->setPositionX((width - layoutDesignWidth) / 2);
     const float squeeze = std::min(1.0f, (width / 2 - kPathEdgeMargin) / kPathHalfWidth);
-    if (squeeze >= 1.0f)
+    if (squeeze == pathSqueeze)
         return;
-    const float middle = designWidth / 2;
+    const float middle = layoutDesignWidth / 2;
+    const float factor = squeeze / pathSqueeze;
     for (engine::Node* child : panel->getChildren())
-        child->setPositionX(middle + (child->getPositionX() - middle) * squeeze);
+        child->setPositionX(middle + (child->getPositionX() - middle) * factor);
+    pathSqueeze = squeeze;
+}
+
+void MapScene::onVisibleSizeChanged(const engine::Size& visible) {
+    scaleX = visible.width / engine::Director::kDesignWidth;
+    if (layoutRoot && mapScroll && panel)
+        fitMapToWidth(visible.width);
+    // The meadow and the clouds keep their height: it follows the scroll.
+    for (engine::Node* container : {bgContainer, cloudContainer}) {
+        if (container) {
+            container->setPositionX(visible.width / 2);
+            container->setScale(scaleX);
+        }
+    }
+    Layer::onVisibleSizeChanged(visible);  // the layout and the bar's buttons keep their places
 }
 
 void MapScene::addLevelButtons() {
@@ -343,28 +359,27 @@ void MapScene::addMapBar() {
     statusBar->setFunc(this, &MapScene::openPeasShopLayer, &MapScene::openBuyLifeLayer);
     addChild(statusBar, kStatusBarZ);
 
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     auto button = [this](const char* picture) {
         engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameNameOrEmpty(picture);
         sprite->setScale(scaleY);
         addChild(sprite, kMapButtonZ);
         return sprite;
     };
+    // The buttons keep to their corners of the screen, whatever its shape.
     backButton = button(kBackPicture);
-    backButton->setPosition(
-        backButton->getContentSize().width * scaleY * kBarInset,
-        visible.height * kBarHeightShare + backButton->getContentSize().height * scaleY * 0.5f);
+    backButton->pinToVisibleArea({0, kBarHeightShare},
+                                 {backButton->getContentSize().width * scaleY * kBarInset,
+                                  backButton->getContentSize().height * scaleY * 0.5f});
 
     shopButton = button(kShopPicture);
     shopButton->setAnchorPoint({0.5f, 0});
-    shopButton->setPosition(visible.width - shopButton->getContentSize().width * scaleY * kBarInset,
-                            visible.height * kBarHeightShare);
+    shopButton->pinToVisibleArea({1, kBarHeightShare},
+                                 {-shopButton->getContentSize().width * scaleY * kBarInset, 0});
 
     spinButton = button(kSpinPicture);
     spinButton->setAnchorPoint({0.5f, 0});
-    spinButton->setPosition(
-        visible.width - spinButton->getContentSize().width * scaleY * (kSpinGap + kBarInset),
-        visible.height * kBarHeightShare);
+    spinButton->pinToVisibleArea({1, kBarHeightShare},
+                                 {-spinButton->getContentSize().width * scaleY * (kSpinGap + kBarInset), 0});
     spinButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::DelayTime::create(kWobblePause), engine::RotateTo::create(kWobbleHalfStep, kWobbleDegrees),
         engine::RotateTo::create(kWobbleStep, -kWobbleDegrees),
@@ -374,8 +389,8 @@ void MapScene::addMapBar() {
         engine::DelayTime::create(kWobblePause))));
 
     dailyButton = button(kDailyPicture);
-    dailyButton->setPosition(dailyButton->getContentSize().width * scaleY * kBarInset,
-                             visible.height - dailyButton->getContentSize().height * scaleY * kDailyDrop);
+    dailyButton->pinToVisibleArea({0, 1}, {dailyButton->getContentSize().width * scaleY * kBarInset,
+                                           -dailyButton->getContentSize().height * scaleY * kDailyDrop});
     dailyButton->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::ScaleTo::create(kPulseSeconds, scaleY * kPulseScale),
                                  engine::ScaleTo::create(kPulseSeconds, scaleY))));

@@ -41,6 +41,9 @@ public:
     static std::vector<std::string> pictures();
     /// Builds the map in the order of its design.
     bool init() override;
+    /// Lays the map out again for a visible area of another shape: the view, the path, the
+    /// meadow and the buttons.
+    void onVisibleSizeChanged(const engine::Size& visible) override;
 
     // ---- the popups the map opens ------------------------------------------------------
 
@@ -114,7 +117,7 @@ public:
 private:
     void addMapLayout();
     /// Fits the scroll view to the visible width and keeps the path inside it.
-    void fitMapToWidth(engine::Node* root);
+    void fitMapToWidth(float visibleWidth);
     void addLevelButtons();
     /// The level the map opens at and the marker stands on.
     static int levelToShow();
@@ -144,6 +147,9 @@ private:
 
     float scaleX = 1;
     float scaleY = 1;
+    engine::Node* layoutRoot = nullptr;  // the map's layout, held as a child
+    float layoutDesignWidth = 0;         // the width the layout is drawn for
+    float pathSqueeze = 1;               // how much narrower the path's swing is drawn
     engine::ScrollView* mapScroll = nullptr;
     engine::Node* panel = nullptr;  // "Panel_1", which holds the buttons
     std::array<engine::Sprite*, kChapterCount> levelButtons{};

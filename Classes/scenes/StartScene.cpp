@@ -1,6 +1,7 @@
 #include "scenes/StartScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -44,6 +45,9 @@ constexpr const char* kMusicOffName = "startmenu_music_4";
 constexpr float kPressShare = 0.9f;
 constexpr float kReleaseShare = 0.95f;
 
+// The row of round buttons keeps this many design units from the screen's sides.
+constexpr float kRowMargin = 8;
+
 // Starting from a profile whose highest won level is this one tells analytics a player began.
 constexpr int kFirstLevelWon = 1;
 
@@ -82,13 +86,7 @@ bool StartScene::init() {
     quitOpen = false;
     AudioMgr::playTitleMusic();
 
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const float widthFit = visible.width / engine::Director::kDesignWidth;
-    const float heightFit = visible.height / engine::Director::kDesignHeight;
-    coverScale = std::max(widthFit, heightFit);
-    fitScale = std::min(widthFit, heightFit);
-    buttons = PopupButtons(fitScale * kPressShare, fitScale * kReleaseShare, fitScale);
-
+    measure(engine::Director::getInstance()->getVisibleSize());
     addBackground();
     addTitleLayout();
     switches.init(soundOnIcon, soundOffIcon, musicOnIcon, musicOffIcon);
@@ -97,20 +95,60 @@ bool StartScene::init() {
     return true;
 }
 
+void StartScene::measure(const engine::Size& visible) {
+    const float widthFit = visible.width / engine::Director::kDesignWidth;
+    const float heightFit = visible.height / engine::Director::kDesignHeight;
+    coverScale = std::max(widthFit, heightFit);
+    fitScale = std::min(widthFit, heightFit);
+    buttons.setScales(fitScale * kPressShare, fitScale * kReleaseShare, fitScale);
+}
+
+void StartScene::restButtons() {
+    // The buttons rest at the screen's fit, so a release leaves a button as it was before.
+    for (engine::Node* button : {startButton, moreButton, rateButton, rankButton, soundOnIcon, soundOffIcon,
+                                 musicOnIcon, musicOffIcon}) {
+        if (button)
+            button->setScale(fitScale);
+    }
+}
+
+void StartScene::fitButtonRow(const engine::Size& visible) {
+    // A screen narrower than the row draws it narrower about the layout's middle, so every
+    // button stays whole on screen.
+    float reach = 0;  // how far the row's outer edges lie from the middle
+    float middle = 0;
+    for (const auto& [button, designX] : rowButtons) {
+        middle = button->getParent()->getContentSize().width / 2;
+        reach = std::max(reach, std::abs(designX - middle) + button->getContentSize().width * fitScale / 2);
+    }
+    const float squeeze = reach > 0 ? std::min(1.0f, (visible.width / 2 - kRowMargin) / reach) : 1.0f;
+    for (const auto& [button, designX] : rowButtons)
+        button->setPositionX(middle + (designX - middle) * squeeze);
+}
+
+void StartScene::onVisibleSizeChanged(const engine::Size& visible) {
+    measure(visible);
+    if (background)
+        background->setScale(coverScale);
+    restButtons();
+    fitButtonRow(visible);
+    Layer::onVisibleSizeChanged(visible);  // the picture and the layout stay centred
+}
+
 void StartScene::onEnter() {
     Layer::onEnter();
     buttons.setEnabled(true);
 }
 
 void StartScene::addBackground() {
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     addChild(engine::LayerColor::create(kBackgroundColour), kBackgroundZ - 1);
     if (!engine::FileUtils::getInstance()->isFileExist(kBackgroundPicture))
         return;
-    if (engine::Sprite* picture = engine::Sprite::create(kBackgroundPicture)) {
-        picture->setScale(coverScale);
-        picture->setPosition(visible.width / 2, visible.height / 2);
-        addChild(picture, kBackgroundZ);
+    background = engine::Sprite::create(kBackgroundPicture);
+    if (background) {
+        background->setScale(coverScale);
+        background->pinToVisibleArea({0.5f, 0.5f});
+        addChild(background, kBackgroundZ);
     }
 }
 
@@ -128,12 +166,13 @@ void StartScene::addTitleLayout() {
     soundOffIcon = layout.find(kSoundOffName);
     musicOnIcon = layout.find(kMusicOnName);
     musicOffIcon = layout.find(kMusicOffName);
-    // The buttons rest at the screen's fit, so a release leaves a button as it was before.
-    for (engine::Node* button : {startButton, moreButton, rateButton, rankButton, soundOnIcon, soundOffIcon,
-                                 musicOnIcon, musicOffIcon}) {
-        if (button)
-            button->setScale(fitScale);
+    restButtons();
+    for (engine::Node* button :
+         {moreButton, rateButton, rankButton, soundOnIcon, soundOffIcon, musicOnIcon, musicOffIcon}) {
+        if (button && button->getParent())
+            rowButtons.emplace_back(button, button->getPositionX());
     }
+    fitButtonRow(engine::Director::getInstance()->getVisibleSize());
     // The switches take their presses on the "off" icons, shown or not.
     buttons.setPressOrder({startButton, moreButton, soundOffIcon, rateButton, musicOffIcon, rankButton});
     buttons.setReleaseOrder({{startButton, [this] { startClicked(); }},

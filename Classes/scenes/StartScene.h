@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bridge/QuorvelUtil.h"
@@ -9,8 +10,9 @@
 #include "layers/SoundSwitches.h"
 
 namespace engine {
+class Sprite;
 class Touch;
-}
+}  // namespace engine
 
 /// The title screen: the animated title layout over a full-screen picture, the start button
 /// that opens the level map, the sound and music switches, and the buttons that ask the
@@ -27,6 +29,8 @@ public:
     bool init() override;
     /// Takes presses again when the title shows once more.
     void onEnter() override;
+    /// Lays the title out again for a visible area of another shape.
+    void onVisibleSizeChanged(const engine::Size& visible) override;
 
     /// The next title made opens this level at once instead of waiting for the player (the
     /// desktop's --level option). Used once.
@@ -62,6 +66,12 @@ public:
     float getFitScale() const { return fitScale; }
 
 private:
+    /// Takes the cover and fit scales of a visible area of this size.
+    void measure(const engine::Size& visible);
+    /// Sets every button to its rest scale.
+    void restButtons();
+    /// Keeps the row of round buttons inside a visible area of this size.
+    void fitButtonRow(const engine::Size& visible);
     void addBackground();
     void addTitleLayout();
     void listen();
@@ -76,6 +86,7 @@ private:
     bool quitOpen = false;
     float coverScale = 1;
     float fitScale = 1;
+    engine::Sprite* background = nullptr;  // the picture, held as a child
     engine::Node* startButton = nullptr;
     engine::Node* moreButton = nullptr;
     engine::Node* rateButton = nullptr;
@@ -85,4 +96,5 @@ private:
     engine::Node* musicOnIcon = nullptr;
     engine::Node* musicOffIcon = nullptr;
     PopupButtons buttons{1, 1};
+    std::vector<std::pair<engine::Node*, float>> rowButtons;  // the round buttons and their design x
 };

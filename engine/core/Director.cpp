@@ -39,8 +39,19 @@ Director::Director()
       renderQueue_(std::make_unique<RenderQueue>()) {}
 
 void Director::setFrameSize(Size pixels) {
-    if (pixels.width > 0 && pixels.height > 0)
-        frameSize_ = pixels;
+    if (pixels.width <= 0 || pixels.height <= 0)
+        return;
+    const Size before = getVisibleSize();
+    frameSize_ = pixels;
+    const Size visible = getVisibleSize();
+    if (visible == before)
+        return;
+    std::vector<RefPtr<Scene>> scenes = sceneStack_;
+    const auto isRunning = [this](const RefPtr<Scene>& scene) { return scene.get() == runningScene_.get(); };
+    if (runningScene_ && std::none_of(scenes.begin(), scenes.end(), isRunning))
+        scenes.push_back(runningScene_);  // replaced, and shown until the next step
+    for (const RefPtr<Scene>& scene : scenes)
+        scene->onVisibleSizeChanged(visible);
 }
 
 ScreenFit Director::fitFor(Size pixels) {

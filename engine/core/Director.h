@@ -57,7 +57,9 @@ public:
 
     // ---- screen ----------------------------------------------------------------------
 
-    /// Sets the drawing surface's size in pixels (the host calls it on start and resize).
+    /// Sets the drawing surface's size in pixels (the host calls it on start and resize). When
+    /// that changes the visible area's size, every scene on the stack lays itself out again
+    /// (Node::onVisibleSizeChanged), the ones waiting underneath too.
     void setFrameSize(Size pixels);
     Size getFrameSize() const { return frameSize_; }
     /// Pixels per design unit.

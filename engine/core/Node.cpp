@@ -277,6 +277,24 @@ void Node::onEnter() {
     }
 }
 
+void Node::pinToVisibleArea(Vec2 share, Vec2 offset) {
+    pin_ = VisiblePin{share, offset};
+    const Size visible = Director::getInstance()->getVisibleSize();
+    setPosition(visible.width * share.x + offset.x, visible.height * share.y + offset.y);
+}
+
+void Node::onVisibleSizeChanged(const Size& visible) {
+    if (pin_)
+        setPosition(visible.width * pin_->share.x + pin_->offset.x,
+                    visible.height * pin_->share.y + pin_->offset.y);
+    // A child may remove itself or add others while it lays itself out; walk a held copy.
+    std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
+    for (auto& child : children) {
+        if (child->parent_ == this)
+            child->onVisibleSizeChanged(visible);
+    }
+}
+
 void Node::onExit() {
     running_ = false;
     std::vector<RefPtr<Node>> children(children_.begin(), children_.end());

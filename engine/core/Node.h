@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,14 @@ public:
     virtual void onExit();
     /// True while the node is part of the running scene.
     bool isRunning() const { return running_; }
+    /// The visible area changed size (the window was resized): a node that places itself or
+    /// its children from the visible size lays them out again for `visible`, then calls this
+    /// base, which moves a pinned node (pinToVisibleArea) and passes it on to the children.
+    virtual void onVisibleSizeChanged(const Size& visible);
+    /// Places the node at `share` of the visible area (0 … 1 on each axis) plus `offset`, now
+    /// and whenever the area changes size. For a node whose parent spans the visible area from
+    /// its lower-left corner (a scene, a full-screen layer, a popup).
+    void pinToVisibleArea(Vec2 share, Vec2 offset = {});
 
     // ---- actions ---------------------------------------------------------------------
 
@@ -244,6 +253,11 @@ private:
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
     void* userData_ = nullptr;
+    struct VisiblePin {
+        Vec2 share;
+        Vec2 offset;
+    };
+    std::optional<VisiblePin> pin_;
 
     mutable AffineTransform transform_;
     mutable bool transformDirty_ = true;

@@ -14,13 +14,26 @@ bool Scene::init() {
     return true;
 }
 
+void Scene::onVisibleSizeChanged(const Size& visible) {
+    setContentSize(visible);
+    Node::onVisibleSizeChanged(visible);
+}
+
 Layer* Layer::create() {
     return createAndInit<Layer>();
 }
 
 bool Layer::init() {
-    setContentSize(Director::getInstance()->getVisibleSize());
+    visibleSize_ = Director::getInstance()->getVisibleSize();
+    setContentSize(visibleSize_);
     return true;
+}
+
+void Layer::onVisibleSizeChanged(const Size& visible) {
+    if (getContentSize() == visibleSize_)
+        setContentSize(visible);
+    visibleSize_ = visible;
+    Node::onVisibleSizeChanged(visible);
 }
 
 LayerColor* LayerColor::create(Color4B color) {

@@ -110,5 +110,46 @@ TEST_F(TransformTest, WindowsBeyondAPhoneOrTabletShowTheVisibleAreaInAColumnOrAB
     }
 }
 
+/// Writes down each visible size it is told of.
+class SizeWatcher : public Node {
+public:
+    static SizeWatcher* create() { return createAndInit<SizeWatcher>(); }
+    void onVisibleSizeChanged(const Size& visible) override {
+        told.push_back(visible);
+        Node::onVisibleSizeChanged(visible);
+    }
+    std::vector<Size> told;
+};
+
+TEST_F(TransformTest, AResizeThatChangesTheVisibleAreaLaysOutEveryStackedSceneAgain) {
+    // The running scene and one waiting under it, each with a watcher deep inside, a
+    // full-screen layer and a layer of its own size.
+    Scene* over = Scene::create();
+    Node* middle = Node::create();
+    SizeWatcher* deep = SizeWatcher::create();
+    middle->addChild(deep);
+    over->addChild(middle);
+    SizeWatcher* under = SizeWatcher::create();
+    scene->addChild(under);
+    LayerColor* dim = LayerColor::create({0, 0, 0, 100});
+    LayerColor* panel = LayerColor::create({0, 0, 0, 255}, 300, 200);
+    over->addChild(dim);
+    over->addChild(panel);
+    director->pushScene(over);
+    director->step(0);
+
+    director->setFrameSize({1080, 1920});  // taller, the same 9:16: nothing to lay out
+    EXPECT_TRUE(deep->told.empty());
+    director->setFrameSize({768, 1024});  // 3:4
+    director->setFrameSize({1280, 720});  // wider than 3:4: the column stays 960 wide
+    director->setFrameSize({540, 1280});
+    const std::vector<Size> expected = {{960, 1280}, {540, 1280}};
+    EXPECT_EQ(deep->told, expected);
+    EXPECT_EQ(under->told, expected);  // the scene underneath shows again later
+    EXPECT_EQ(over->getContentSize(), Size(540, 1280));
+    EXPECT_EQ(dim->getContentSize(), Size(540, 1280));
+    EXPECT_EQ(panel->getContentSize(), Size(300, 200));
+}
+
 }  // namespace
 }  // namespace engine::testing
