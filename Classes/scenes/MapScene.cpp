@@ -65,6 +65,8 @@ std::vector<std::string> MapScene::pictures() {
 bool MapScene::init() {
     if (!Layer::init())
         return false;
+    // What the map updates as it opens (the claws it credits, its flags) goes in one save.
+    const engine::SettingsBatch together;
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     scaleX = visible.width / engine::Director::kDesignWidth;
     scaleY = visible.height / engine::Director::kDesignHeight;

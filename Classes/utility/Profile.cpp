@@ -49,6 +49,8 @@ void Profile::initializeFirstRun() {
     if (isFirstRunDone())
         return;
     engine::SettingsStore& store = engine::SettingsStore::get();
+    // In one save: the start values and, last, the flag saying they were written.
+    const engine::SettingsBatch together(store);
     for (const StartValue& start : firstRunValues()) {
         if (const int* number = std::get_if<int>(&start.value)) {
             store.setIntegerForKey(start.key, *number);

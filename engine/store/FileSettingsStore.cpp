@@ -73,7 +73,7 @@ FileSettingsStore::FileSettingsStore(std::string path, StoreFiles* files)
       damagedPath_(path_ + ".damaged") {}
 
 FileSettingsStore::~FileSettingsStore() {
-    if (unsaved_)
+    if (unsaved_ || heldBack_)
         save();
 }
 
@@ -160,7 +160,7 @@ void FileSettingsStore::write(const std::string& key, SettingsValue value) {
         }
         return;
     }
-    save();
+    saveOrHold();
 }
 
 void FileSettingsStore::assign(SettingsMap values) {
@@ -170,6 +170,21 @@ void FileSettingsStore::assign(SettingsMap values) {
         return;
     }
     values_ = std::move(values);
+    saveOrHold();
+}
+
+void FileSettingsStore::saveOrHold() {
+    if (held_ > 0) {
+        heldBack_ = true;
+        return;
+    }
+    save();
+}
+
+void FileSettingsStore::releaseSaves() {
+    if (held_ == 0 || --held_ > 0 || !heldBack_)
+        return;
+    heldBack_ = false;
     save();
 }
 
@@ -226,8 +241,10 @@ void FileSettingsStore::rotateBackup() {
 }
 
 void FileSettingsStore::flush() {
-    if (unsaved_)
+    if (unsaved_ || heldBack_) {
+        heldBack_ = false;
         save();
+    }
 }
 
 }  // namespace engine

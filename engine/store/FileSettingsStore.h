@@ -13,8 +13,9 @@ namespace engine {
 /// is written through at once: the whole store goes to "NAME.tmp" and is synced to disk, the
 /// current file is kept as "NAME.bak" under a second name, the new one is renamed over
 /// "NAME" and the folder is synced. So at every instant a synced, complete store lies on
-/// disk, and when a write returns it is durable. A damaged main file is never rotated into
-/// the backup. Use it from the main thread only.
+/// disk, and when a write returns it is durable (inside a SettingsBatch: when the batch
+/// ends, all of its writes in one save). A damaged main file is never rotated into the
+/// backup. Use it from the main thread only.
 class FileSettingsStore : public SettingsStore {
 public:
     /// The store's file name in the writable folder.
@@ -37,8 +38,10 @@ public:
     void setBoolForKey(const std::string& key, bool value) override;
     std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const override;
     void setStringForKey(const std::string& key, const std::string& value) override;
-    /// Retries a failed write; every other write is already on disk.
+    /// Retries a failed write, and saves what a batch holds back; every other write is on disk.
     void flush() override;
+    void holdSaves() override { ++held_; }
+    void releaseSaves() override;
     /// Replaces every value at once, in one save (a replay starts from a recorded profile).
     void assign(SettingsMap values);
 
@@ -54,6 +57,8 @@ private:
     void load();
     void write(const std::string& key, SettingsValue value);
     bool save();
+    /// Saves now, or once the batches that hold saves back have ended.
+    void saveOrHold();
     void rotateBackup();
     bool failSave(const std::string& error);
 
@@ -69,6 +74,8 @@ private:
     std::string encoded_;       // reused for every save, so a write allocates nothing in steady state
     bool mainTrusted_ = false;  // the main file holds a valid store and may become the backup
     bool unsaved_ = false;      // the last save failed; the next write or flush retries it
+    int held_ = 0;              // batches holding saves back
+    bool heldBack_ = false;     // a write waits for the batches to end
 };
 
 }  // namespace engine

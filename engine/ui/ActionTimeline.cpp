@@ -9,6 +9,15 @@
 namespace engine {
 namespace {
 
+// A step that lands within this much of a whole frame has reached it (float steps of a frame
+// add up to a hair under the whole).
+constexpr double kFrameSlack = 1e-6;
+
+/// The whole frame a timeline shows at `frame`: the last one reached.
+double wholeFrame(double frame) {
+    return std::floor(frame + kFrameSlack);
+}
+
 /// The value of a number track at a frame: held before the first and after the last key.
 float numberAt(const TimelineTrackData& track, double frame) {
     const auto& keys = track.keys;
@@ -137,7 +146,7 @@ void ActionTimeline::gotoFrameAndPause(int frame) {
 
 void ActionTimeline::showFrame(double frame) {
     for (BoundTrack& bound : bound_)
-        apply(*bound.track, bound.node.get(), frame, bound.shownFrame);
+        apply(*bound.track, bound.node.get(), wholeFrame(frame), bound.shownFrame);
 }
 
 double ActionTimeline::step(double dt) {

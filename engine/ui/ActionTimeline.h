@@ -13,7 +13,9 @@ namespace engine {
 
 /// A layout's timeline: keyed properties of its named nodes over frames, with named frame
 /// ranges. Run it on the layout's root node (`root->runAction(timeline)`), then play.
-/// It stays on the node for as long as the node lives, idle between plays.
+/// It stays on the node for as long as the node lives, idle between plays. Its nodes show
+/// whole frames of the layout's own frame rate, as an animator's timeline does: a layout
+/// made at 30 frames a second changes its nodes on every other frame of a 60 Hz game.
 class ActionTimeline : public Action {
 public:
     /// A timeline of parsed layout data (CSLoader::createTimeline makes them from files).

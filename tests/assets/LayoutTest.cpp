@@ -1,5 +1,7 @@
 #include "engine/ui/CSLoader.h"
 
+#include <gmock/gmock.h>
+
 #include "AssetFixture.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/Panel.h"
@@ -196,6 +198,34 @@ TEST_F(TimelineTest, FrameRangeLoopsAndPauseShowsOneFrame) {
     stepFrames(10);
     EXPECT_FALSE(timeline->isPlaying());
     EXPECT_NEAR(button->getScale(), 0.5f, 1e-6);
+}
+
+TEST_F(TimelineTest, NodesShowWholeFramesOfTheLayoutsOwnRate) {
+    // The same popup made at 30 frames a second: each of its frames lasts two 60 Hz frames.
+    auto desc = popupDesc();
+    desc.frameRate = 30;
+    const std::string text = formats::writeLayout(desc);
+    Node* slow = CSLoader::createNodeFromData("csb/slow.csb", text);
+    ActionTimeline* slowTimeline = CSLoader::createTimelineFromData("csb/slow.csb", text);
+    ASSERT_TRUE(slow && slowTimeline);
+    scene->addChild(slow);
+    slow->runAction(slowTimeline);
+    Node* slowButton = slow->findDescendantByName("btn_play");
+    slowTimeline->play("show", false);
+    std::vector<float> scales;
+    for (int frame = 0; frame < 6; ++frame) {
+        stepFrames(1);
+        scales.push_back(slowButton->getScale());
+    }
+    const float third = 1.0f / 30;
+    EXPECT_THAT(scales, ::testing::Pointwise(::testing::FloatNear(1e-5f),
+                                             {0.0f, third, third, 2 * third, 2 * third, 3 * third}));
+    // Half a frame of a 60-frame layout holds the frame reached.
+    timeline->play("show", false);
+    stepFrames(1, kFrame / 2);
+    EXPECT_EQ(button->getScale(), 0);
+    stepFrames(1, kFrame / 2);
+    EXPECT_NEAR(button->getScale(), 1.0f / 30, 1e-5f);
 }
 
 TEST_F(TimelineTest, UnknownAnimationLogsAndLeavesTheTimelineIdle) {

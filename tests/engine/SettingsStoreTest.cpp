@@ -173,6 +173,40 @@ TEST_F(SettingsStoreTest, OnlyARealChangeRewritesTheFile) {
     EXPECT_TRUE(reopen()->getBoolForKey("c1"));
 }
 
+TEST_F(SettingsStoreTest, WritesInABatchReachTheDiskTogetherInOneSaveWhenTheOutermostEnds) {
+    auto store = reopen();
+    store->setIntegerForKey("current_peas", 10);
+    {
+        SettingsBatch batch(*store);
+        store->setIntegerForKey("current_peas", 20);
+        {
+            SettingsBatch inner(*store);
+            store->setBoolForKey("SoundOn", false);
+        }
+        store->setStringForKey("loadMsg", "hello");
+        EXPECT_EQ(store->getIntegerForKey("current_peas"), 20);
+        EXPECT_EQ(SettingsCodec::decode(readFile(path)).values, (SettingsMap{{"current_peas", 10}}));
+    }
+    const SettingsMap all{{"current_peas", 20}, {"SoundOn", false}, {"loadMsg", std::string("hello")}};
+    EXPECT_EQ(SettingsCodec::decode(readFile(path)).values, all);
+    // One save: the backup is the file from before the batch.
+    EXPECT_EQ(SettingsCodec::decode(readFile(store->getBackupPath())).values,
+              (SettingsMap{{"current_peas", 10}}));
+
+    // A flush, or the store closing, saves what a batch still holds back.
+    {
+        SettingsBatch batch(*store);
+        store->setIntegerForKey("current_peas", 30);
+        store->flush();
+        EXPECT_EQ(reopen()->getIntegerForKey("current_peas"), 30);
+    }
+    store->holdSaves();
+    store->setIntegerForKey("current_peas", 40);
+    store.reset();
+    EXPECT_EQ(reopen()->getIntegerForKey("current_peas"), 40);
+    EXPECT_TRUE(logLines.empty());
+}
+
 TEST_F(SettingsStoreTest, EachWriteKeepsThePreviousFileAsTheBackup) {
     auto store = reopen();
     store->setIntegerForKey("current_peas", 10);

@@ -8,8 +8,11 @@ namespace {
 using namespace layouts;
 
 // The title's idle loop: the game plays frames 0 … 45 for ever, so every track ends where it
-// starts.
+// starts. It is made at 30 frames a second (a breath of 1.5 s): the logo, the cats and the
+// glow cover half the screen, and a window without a graphics card redraws them on every
+// other frame instead of on each.
 constexpr int kTitleLoop = 45;
+constexpr int kTitleFrameRate = 30;
 // The row of round buttons along the bottom, inside the width a 9:16 screen shows.
 constexpr float kTitleButtonRowY = 190;
 // The quit and rate popups are scaled 0.8 and placed with their lower-left corner at 5 % of
@@ -32,6 +35,7 @@ LayoutDesc mainScene() {
                               sprite("startmenu_music_4", "startmenu_music_off.png", 640, kTitleButtonRowY),
                           });
     d.animations = {{"idle", 0, kTitleLoop}};
+    d.frameRate = kTitleFrameRate;
     const int half = kTitleLoop / 2;
     d.tracks = {
         track("title_logo", TimelineProperty::Y,
