@@ -47,6 +47,11 @@ constexpr const char* kCloseKey = "frameClosed";
 constexpr const char* kPlayKey = "goToPlay";
 constexpr int kScaleActionTag = 0x7a;
 
+// A closed cat's slot names, under its padlock, the level whose first win opens the cat.
+constexpr const char* kOpeningLevelName = "opening_level";
+constexpr float kOpeningLevelHeightShare = 0.18f;
+constexpr float kOpeningLevelScale = 0.38f;
+
 // The mark of the chosen cat sits on its slot's lower right.
 const engine::Vec2 kChosenMarkOffset{44, -44};
 
@@ -153,10 +158,26 @@ void ChapterTargetLayer::addCatSlots() {
         if (slot && !cat_choice::isOpen(cat)) {
             if (auto* picture = dynamic_cast<engine::Sprite*>(slot))
                 picture->setSpriteFrame(disabledSlotFrame(cat));
+            showOpeningLevel(slot, cat);
         }
     }
     chosenMark = layout.getRoot()->findDescendantByName(kChosenMarkName);
     markChosenCat();
+}
+
+void ChapterTargetLayer::showOpeningLevel(engine::Node* slot, int cat) {
+    const int chapter = cat_choice::openingChapter(cat);
+    if (chapter <= 0)
+        return;
+    FunnyNumber* number = FunnyNumber::create(NumberType::White, false, 0, 0);
+    if (!number)
+        return;
+    number->setName(kOpeningLevelName);
+    number->setNumber(chapter);
+    const engine::Size size = slot->getContentSize();
+    number->setPosition(size.width / 2, size.height * kOpeningLevelHeightShare);
+    number->setScale(kOpeningLevelScale);
+    slot->addChild(number);
 }
 
 void ChapterTargetLayer::markChosenCat() {

@@ -84,6 +84,8 @@ private:
     static constexpr float kReleaseThreshold = 0.98f;
 
     void addCatSlots();
+    /// Writes under a closed slot's padlock the level whose first win opens `cat`.
+    void showOpeningLevel(engine::Node* slot, int cat);
     /// Puts the mark on the slot of the cat that plays.
     void markChosenCat();
 

@@ -47,6 +47,11 @@ constexpr const char* kGlowFrame = "buylife_light.png";
 constexpr int kGlowZ = -1;
 constexpr float kGlowScaleX = 1.6f, kGlowScaleY = 0.7f;
 constexpr float kGlowFadeSeconds = 1.0f;
+// Today's day sign glows the same way behind its picture and swells gently until it is taken.
+constexpr float kTodayGlowScale = 0.7f;
+constexpr float kTodayPulseScale = 1.06f;
+constexpr float kTodayPulseSeconds = 0.5f;
+constexpr int kTodayPulseTag = 1;
 
 // The day just taken bounces, and a flash behind its picture fades away.
 struct BounceStep {
@@ -108,18 +113,38 @@ bool DailySignLayer::init(FunnyNumber* widget) {
         this, [this](engine::Touch* touch) { onTouchBegan(touch); },
         [this](engine::Touch* touch) { onTouchEnded(touch); }, [this] { close(); });
 
-    if (!collectedToday && rewardButton) {
-        buttonGlow = engine::Sprite::createWithSpriteFrameName(kGlowFrame);
-        if (buttonGlow) {
-            const engine::Size size = rewardButton->getContentSize();
-            buttonGlow->setPosition(size.width / 2, size.height / 2);
-            buttonGlow->setScale(kGlowScaleX, kGlowScaleY);
-            buttonGlow->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                engine::FadeOut::create(kGlowFadeSeconds), engine::FadeIn::create(kGlowFadeSeconds))));
-            rewardButton->addChild(buttonGlow, kGlowZ);
-        }
+    if (!collectedToday) {
+        if (rewardButton)
+            buttonGlow = breathingGlow(rewardButton, kGlowScaleX, kGlowScaleY);
+        showToday(serialDay + 1);
     }
     return true;
+}
+
+engine::Sprite* DailySignLayer::breathingGlow(engine::Node* parent, float scaleX, float scaleY) {
+    engine::Sprite* glow = engine::Sprite::createWithSpriteFrameName(kGlowFrame);
+    if (!glow)
+        return nullptr;
+    const engine::Size size = parent->getContentSize();
+    glow->setPosition(size.width / 2, size.height / 2);
+    glow->setScale(scaleX, scaleY);
+    glow->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::FadeOut::create(kGlowFadeSeconds), engine::FadeIn::create(kGlowFadeSeconds))));
+    parent->addChild(glow, kGlowZ);
+    return glow;
+}
+
+void DailySignLayer::showToday(int day) {
+    todaySign = daySigns[static_cast<std::size_t>(std::clamp(day, 1, DailyStreak::kDaysInWeek) - 1)];
+    if (!todaySign)
+        return;
+    if (engine::Node* picture = todaySign->getChildByName(kSignPictureName))
+        todayGlow = breathingGlow(picture, kTodayGlowScale, kTodayGlowScale);
+    engine::Action* pulse = engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(kTodayPulseSeconds, kTodayPulseScale),
+                                 engine::ScaleTo::create(kTodayPulseSeconds, 1.0f)));
+    pulse->setTag(kTodayPulseTag);
+    todaySign->runAction(pulse);
 }
 
 void DailySignLayer::changeBtnFont() {
@@ -131,6 +156,15 @@ void DailySignLayer::changeBtnFont() {
     if (buttonGlow) {
         buttonGlow->removeFromParent();
         buttonGlow = nullptr;
+    }
+    if (todayGlow) {
+        todayGlow->removeFromParent();
+        todayGlow = nullptr;
+    }
+    if (todaySign) {
+        todaySign->stopActionByTag(kTodayPulseTag);
+        todaySign->setScale(1.0f);
+        todaySign = nullptr;
     }
 }
 

@@ -57,6 +57,8 @@ public:
     bool isCollectedToday() const { return collectedToday; }
     /// The glow behind a collectable button (nullptr once collected).
     engine::Sprite* getButtonGlow() const { return buttonGlow; }
+    /// The glow behind the picture of the day a collection takes (nullptr once collected).
+    engine::Sprite* getTodayGlow() const { return todayGlow; }
 
 private:
     // Buttons shrink to 0.9 when pressed and count as pressed below 0.95.
@@ -69,6 +71,11 @@ private:
     void showTaken(int day);
     /// The bounce and the flash of the day just taken.
     void celebrate(int day);
+    /// Marks the day a collection would take: a glow behind its picture, and a gentle swell.
+    void showToday(int day);
+    /// A glow behind `parent`'s content that fades out and in again for ever; nullptr when
+    /// the picture is missing.
+    static engine::Sprite* breathingGlow(engine::Node* parent, float scaleX, float scaleY);
 
     engine::RefPtr<FunnyNumber> peasWidget;
     PopupLayout layout;
@@ -80,6 +87,8 @@ private:
     bool collectedToday = false;
     bool celebrating = false;  // the reward just taken is still being shown
     engine::Sprite* buttonGlow = nullptr;
+    engine::Sprite* todayGlow = nullptr;  // behind today's sign until it is taken
+    engine::Node* todaySign = nullptr;    // swelling gently until it is taken
     OpenerFlag opener;
     PopupButtons buttons{kPressScale, kReleaseThreshold};
 };

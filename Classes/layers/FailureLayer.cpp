@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Director.h"
+#include "engine/core/Sprite.h"
 #include "engine/input/Touch.h"
 #include "engine/store/SettingsStore.h"
 #include "layers/LevelEndCat.h"
@@ -18,6 +19,7 @@ constexpr const char* kMenuName = "btn_menu";
 constexpr const char* kCloseName = "btn_close";
 constexpr const char* kRetryName = "btn_retry";
 constexpr const char* kCatBackgroundName = "frame_cat_bg";
+constexpr const char* kRibbonCaptionFrame = "font_try_again.png";
 
 constexpr const char* kOpeningAnimation = "show";
 
@@ -42,8 +44,13 @@ bool FailureLayer::init(int chapterLost) {
     btnClose = layout.find(kCloseName);
     btnRetry = layout.find(kRetryName);
 
-    // The crying cat, over its round background.
-    LevelEndCat::add(popFrame, layout.find(kCatBackgroundName), LevelEndCat::kCrying);
+    // The crying cat, over its round background, with a word of comfort on its ribbon.
+    const engine::Vec2 ribbon =
+        LevelEndCat::add(popFrame, layout.find(kCatBackgroundName), LevelEndCat::kCrying);
+    if (engine::Sprite* caption = engine::Sprite::createWithSpriteFrameName(kRibbonCaptionFrame)) {
+        caption->setPosition(ribbon);
+        popFrame->addChild(caption, LevelEndCat::kOverFrameZ + 1);
+    }
 
     layout.play(kOpeningAnimation);
     AudioMgr::crySound();

@@ -7,14 +7,17 @@ namespace {
 
 constexpr const char* kAnimation = "success_failure";
 const engine::Vec2 kBelowSpot{0, -40};
+// The middle of the ribbon's band, from the animation's origin.
+const engine::Vec2 kRibbonBand{0, -75};
 
 }  // namespace
 
-void LevelEndCat::add(engine::Node* popFrame, const engine::Node* spot, int movement) {
-    engine::Armature* cat = engine::Armature::create(kAnimation);
-    if (!cat)
-        return;
-    cat->setPosition(PopupLayout::positionIn(spot, popFrame) + kBelowSpot);
-    popFrame->addChild(cat, kOverFrameZ);
-    cat->getAnimation()->playWithIndex(movement);
+engine::Vec2 LevelEndCat::add(engine::Node* popFrame, const engine::Node* spot, int movement) {
+    const engine::Vec2 origin = PopupLayout::positionIn(spot, popFrame) + kBelowSpot;
+    if (engine::Armature* cat = engine::Armature::create(kAnimation)) {
+        cat->setPosition(origin);
+        popFrame->addChild(cat, kOverFrameZ);
+        cat->getAnimation()->playWithIndex(movement);
+    }
+    return origin + kRibbonBand;
 }

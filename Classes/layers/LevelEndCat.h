@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
 namespace engine {
 class Node;
 }
 
 /// The cat of the level-end popups: the "success_failure" animation, standing just below the
 /// spot the popup's layout gives it, over "pop_frame". It cheers on the success popup and
-/// cries on the failure popup.
+/// cries on the failure popup, over a ribbon that can carry a line (the success popup's score).
 class LevelEndCat {
 public:
     /// Movements of the animation.
@@ -18,5 +20,6 @@ public:
     /// Adds the cat to `popFrame` under `spot` (a node anywhere in the layout; the frame's
     /// origin when missing), playing `movement`. Nothing when the animation is missing
     /// (logged by the engine): the popup goes on without its cat.
-    static void add(engine::Node* popFrame, const engine::Node* spot, int movement);
+    /// Returns where the middle of the cat's ribbon stands in `popFrame`.
+    static engine::Vec2 add(engine::Node* popFrame, const engine::Node* spot, int movement);
 };

@@ -21,6 +21,8 @@ constexpr float kPopStartScale = 0.6f;
 constexpr float kPopOverScale = 2.25f;
 constexpr float kPopSeconds = 0.2f;
 constexpr float kSettleSeconds = 0.1f;
+// A caption stands above the prize, clear of it at its full size.
+constexpr float kCaptionAbovePrize = 250;
 
 }  // namespace
 
@@ -64,4 +66,14 @@ bool ShowBonus::init(int picture) {
         [this](engine::Touch*) { removeFromParent(); }, [this](engine::Touch*) { removeFromParent(); });
     PopupButtons::listenForBack(this, [this] { removeFromParent(); });
     return true;
+}
+
+void ShowBonus::addCaption(const char* frame) {
+    engine::Sprite* caption = engine::Sprite::createWithSpriteFrameName(frame);
+    if (!caption)
+        return;
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    caption->setName(frame);
+    caption->setPosition(visible.width / 2, visible.height * kYShare + kCaptionAbovePrize);
+    addChild(caption);
 }

@@ -17,4 +17,6 @@ public:
     bool init(int picture);
     /// The picture of display 1 … 8 (nullptr for another index).
     static const char* pictureOf(int picture);
+    /// Writes a line (a label picture) above the prize; nothing when the picture is missing.
+    void addCaption(const char* frame);
 };

@@ -48,6 +48,10 @@ constexpr int kBonusCountFrames = 60;
 constexpr float kBonusPulseDelay = 1.0f;
 constexpr float kBonusPulseSeconds = 0.2f;
 
+// The final score stands on the cat's ribbon, over the cat.
+constexpr float kScoreScale = 0.55f;
+constexpr float kScoreSpacing = -4.0f;
+
 // The highest chapter won is read with 0 by the update and with 1 by the leaderboard send.
 constexpr int kHighChapterUpdateDefault = 0;
 constexpr int kHighChapterShareDefault = 1;
@@ -85,7 +89,7 @@ bool SuccessLayer::init(int chapterWon, int starsWon, int scoreMade) {
         light->runAction(
             engine::RepeatForever::create(engine::RotateBy::create(kLightTurnSeconds, kLightTurnDegrees)));
 
-    LevelEndCat::add(popFrame, light, LevelEndCat::kCheering);  // over the light
+    showScore(LevelEndCat::add(popFrame, light, LevelEndCat::kCheering));  // over the light
 
     layout.play(kOpeningAnimation);
 
@@ -162,6 +166,16 @@ void SuccessLayer::showBonus() {
         engine::Sequence::create(engine::DelayTime::create(kBonusPulseDelay),
                                  engine::ScaleTo::create(kBonusPulseSeconds, kBonusPulseScale),
                                  engine::ScaleTo::create(kBonusPulseSeconds, kBonusScale)));
+}
+
+void SuccessLayer::showScore(engine::Vec2 ribbon) {
+    scoreNumber = FunnyNumber::create(NumberType::White, true, kScoreSpacing, 0);
+    if (!scoreNumber)
+        return;
+    scoreNumber->setNumber(std::max(score, 0));
+    scoreNumber->setPosition(ribbon);
+    scoreNumber->setScale(kScoreScale);
+    popFrame->addChild(scoreNumber, LevelEndCat::kOverFrameZ + 1);
 }
 
 void SuccessLayer::showStars(float) {

@@ -49,6 +49,8 @@ public:
     int getScore() const { return score; }
     /// The peas bonus display.
     FunnyNumber* getBonusNumber() const { return bonusNumber; }
+    /// The level's final score, on the cheering cat's ribbon.
+    FunnyNumber* getScoreNumber() const { return scoreNumber; }
     /// The layout's "pop_frame", which holds the buttons and the bonus.
     engine::Node* getPopFrame() const { return popFrame; }
 
@@ -58,6 +60,8 @@ public:
 private:
     /// The peas the score earns: one per 300 points.
     int bonusPeas() const;
+    /// Writes the final score on the ribbon whose middle stands at `ribbon` in the frame.
+    void showScore(engine::Vec2 ribbon);
 
     // A press shrinks a button to 0.9; a release finds it pressed below 0.95.
     static constexpr float kPressScale = 0.9f;
@@ -69,6 +73,7 @@ private:
     PopupLayout layout;
     engine::Node* popFrame = nullptr;
     FunnyNumber* bonusNumber = nullptr;
+    FunnyNumber* scoreNumber = nullptr;
     engine::Node* btnMenu = nullptr;
     engine::Node* btnNext = nullptr;
     engine::Node* btnShare = nullptr;

@@ -25,6 +25,8 @@ inline constexpr const char* kBackPicture = "back_to_main.png";
 inline constexpr const char* kShopPicture = "btn_map_shop.png";
 inline constexpr const char* kSpinPicture = "btn_map_spin.png";
 inline constexpr const char* kDailyPicture = "btn_map_daily.png";
+// The line over a booster the map gives.
+inline constexpr const char* kNewBoosterCaption = "font_new_booster.png";
 
 // ---- z-orders ----------------------------------------------------------------------------
 inline constexpr int kBackgroundZ = -3;

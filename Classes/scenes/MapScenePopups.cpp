@@ -109,9 +109,10 @@ void MapScene::openSpinLayer() {
 }
 
 void MapScene::showItemReward(int picture) {
-    if (ShowBonus* bonus = ShowBonus::create(picture))
+    if (ShowBonus* bonus = ShowBonus::create(picture)) {
+        bonus->addCaption(kNewBoosterCaption);
         addChild(bonus, kRewardZ);
-    else
+    } else
         engine::log("MapScene: the reward display of picture %d could not be made", picture);
 }
 

@@ -138,6 +138,12 @@ TEST_F(ChapterTargetLayerTest, AnOpenCatsSlotChoosesItAndTheMarkerFollowsAClosed
     ASSERT_NE(slot3, nullptr);
     EXPECT_EQ(slot3->getSpriteFrame(), cache->getSpriteFrameByName("pop_disable3.png"))
         << "closed cats are greyed";
+    // A closed slot names the level that opens its cat; an open one names nothing.
+    const auto* opening = dynamic_cast<const FunnyNumber*>(slot3->getChildByName("opening_level"));
+    ASSERT_NE(opening, nullptr);
+    EXPECT_EQ(opening->getNumber(), 30);
+    for (int cat : {1, 2})
+        EXPECT_EQ(popup->getCatSlot(cat)->getChildByName("opening_level"), nullptr) << cat;
 
     tapInPopup(popup, "pop_select3");
     EXPECT_EQ(store.getIntegerForKey(profile::kCurrentCat), 1) << "a closed cat is not chosen";

@@ -13,6 +13,7 @@
 #include "layers/DailySignLayer.h"
 #include "layers/RateLayer.h"
 #include "layers/ShopLayer.h"
+#include "layers/ShowBonus.h"
 #include "layers/SpinLayer.h"
 #include "scenes/ChapterTable.h"
 #include "scenes/StartScene.h"
@@ -223,6 +224,14 @@ TEST_F(MapSceneTest, BoostersAreGivenAndRatingsAskedOnceAtTheirLevels) {
         openAndClose(g.level);
         EXPECT_TRUE(store.getBoolForKey(profile::itemOpenKey(g.item), false));
         EXPECT_EQ(store.getIntegerForKey(profile::itemCountKey(g.item), 0), g.stock);
+        // The gift shows with the line that names it a new booster.
+        const ShowBonus* gift = nullptr;
+        for (const engine::Node* child : map->getChildren()) {
+            if (auto* bonus = dynamic_cast<const ShowBonus*>(child))
+                gift = bonus;
+        }
+        ASSERT_NE(gift, nullptr);
+        EXPECT_NE(gift->getChildByName("font_new_booster.png"), nullptr);
         openAndClose(g.level);
         EXPECT_EQ(store.getIntegerForKey(profile::itemCountKey(g.item), 0), g.stock) << "only once";
     }

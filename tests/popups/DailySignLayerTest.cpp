@@ -99,13 +99,27 @@ TEST_F(DailySignLayerTest, TheStreakAlongSequencesOfCalendarDays) {
                 EXPECT_EQ(popup->getSerialDay() + 1, visit.offered);
                 for (int day = 1; day <= 7; ++day)
                     EXPECT_EQ(shownTaken(popup.get(), day), day < visit.offered) << "sign " << day;
+                // The day on offer glows behind its picture and swells.
+                engine::Node* sign = nodeOf(popup.get(), "daily_reward_sign" + std::to_string(visit.offered));
+                ASSERT_NE(popup->getTodayGlow(), nullptr);
+                EXPECT_EQ(popup->getTodayGlow()->getParent(), sign->getChildByName("daily_reward"));
+                stepSeconds(0.25f);
+                EXPECT_GT(sign->getScale(), 1.0f);
+            } else {
+                EXPECT_EQ(popup->getTodayGlow(), nullptr);
             }
             if (visit.collect && visit.offered > 0) {
                 tap(nodeOf(popup.get(), "btn_bg_green"));
                 EXPECT_TRUE(popup->isCollectedToday());
                 EXPECT_TRUE(shownTaken(popup.get(), visit.offered));
+                EXPECT_EQ(popup->getTodayGlow(), nullptr);
             }
             stepSeconds(0.5f);
+            if (visit.collect && visit.offered > 0) {  // the swell gave way to the bounce, which rests
+                EXPECT_FLOAT_EQ(
+                    nodeOf(popup.get(), "daily_reward_sign" + std::to_string(visit.offered))->getScale(),
+                    1.0f);
+            }
             tap(nodeOf(popup.get(), "btn_close"));
             EXPECT_EQ(popup->getParent(), nullptr);
         }

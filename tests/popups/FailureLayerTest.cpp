@@ -1,6 +1,7 @@
 // The failure popup: what it shows and sends on opening, and its three ways back to the map.
 #include "PopupFixture.h"
 #include "engine/armature/Armature.h"
+#include "engine/core/Sprite.h"
 #include "engine/ui/ActionTimeline.h"
 #include "layers/FailureLayer.h"
 
@@ -30,6 +31,20 @@ TEST_F(FailureLayerTest, OpeningShowsTheCryingCatAndSendsItsUserActionsInOrder) 
     EXPECT_EQ(cat->getLocalZOrder(), 10);
     EXPECT_EQ(cat->getPosition(), nodeOf(popup, "frame_cat_bg")->getPosition() + engine::Vec2(0, -40));
     EXPECT_EQ(cat->getAnimation()->getCurrentMovementID(), "lost");
+    // Its ribbon, below it, carries a word of comfort over it.
+    const engine::SpriteFrame* comfort =
+        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("font_try_again.png");
+    ASSERT_NE(comfort, nullptr);
+    const engine::Sprite* caption = nullptr;
+    for (engine::Node* child : popup->getPopFrame()->getChildren()) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            sprite && sprite->getSpriteFrame() == comfort)
+            caption = sprite;
+    }
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FLOAT_EQ(caption->getPositionX(), cat->getPositionX());
+    EXPECT_LT(caption->getPositionY(), cat->getPositionY());
+    EXPECT_GT(caption->getLocalZOrder(), cat->getLocalZOrder());
 
     ASSERT_NE(popup->getLayout().getTimeline(), nullptr);
     EXPECT_TRUE(popup->getLayout().getTimeline()->isPlaying());

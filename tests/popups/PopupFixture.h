@@ -203,6 +203,7 @@ private:
         add("success_light.png", 300, 300);
         add("frame_cat_bg.png", 300, 260);
         add("success_bonus.png", 200, 60);
+        add("font_try_again.png", 220, 50);
         for (const char* star : {"success_star1.png", "success_star2.png", "success_star3.png"})
             add(star, 100, 100);
         for (const char* button :

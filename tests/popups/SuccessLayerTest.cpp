@@ -175,6 +175,26 @@ TEST_F(SuccessLayerTest, OpeningTurnsTheLightAndSetsTheCheeringCatOverIt) {
     EXPECT_EQ(audio.getPlayedEffects(), std::vector<std::string>{"audio/rabbit.ogg"});
 }
 
+// The final score stands on the cat's ribbon: under the cat's feet, over the cat, above the
+// bonus line; a negative score reads 0.
+TEST_F(SuccessLayerTest, TheFinalScoreStandsOnTheCatsRibbon) {
+    const std::pair<int, int> scores[] = {{12000, 12000}, {999999, 999999}, {0, 0}, {-40, 0}};
+    for (const auto& [score, shown] : scores) {
+        SCOPED_TRACE(score);
+        SuccessLayer* popup = open(6, 2, score);
+        FunnyNumber* number = popup->getScoreNumber();
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->getParent(), popup->getPopFrame());
+        EXPECT_EQ(number->getShownValue(), shown);
+        const engine::Vec2 cat = nodeOf(popup, "success_light")->getPosition() + engine::Vec2(0, -40);
+        EXPECT_FLOAT_EQ(number->getPositionX(), cat.x);
+        EXPECT_LT(number->getPositionY(), cat.y);
+        EXPECT_GT(number->getPositionY(), nodeOf(popup, "success_bonus")->getPositionY());
+        EXPECT_GT(number->getLocalZOrder(), 10);
+        popup->removeFromParent();
+    }
+}
+
 TEST_F(SuccessLayerTest, SendsItsUserActionsInOrder) {
     open(12, 3, 5000);
     EXPECT_EQ(peer.sent, (std::vector<SentAction>{{"showAdmobIWIN", ""},

@@ -54,6 +54,8 @@ std::vector<Recipe> layoutsSheet() {
     r.push_back(labelRecipe("font_rate_ask.png", 460, 60, "Give us five stars!", captionText(34)));
     r.push_back(labelRecipe("font_buylife_ask.png", 460, 60, "All your claws back now!", captionText(34)));
     r.push_back(labelRecipe("success_bonus.png", 160, 60, "Bonus", captionText(40)));
+    // The line the crying cat's grey ribbon carries on the failure popup.
+    r.push_back(labelRecipe("font_try_again.png", 220, 50, "Try again!", captionText(34)));
     r.push_back(labelRecipe("font_full.png", 110, 46, "FULL", buttonText(34, palette::kGreen)));
 
     // Buttons with their labels drawn in.

@@ -94,6 +94,9 @@ std::vector<Recipe> signsSheet() {
         r.push_back(drawn(p.name, 150, 150, [p](cairo_t* cr) { prizePicture(cr, 150, p.prize, p.count); }));
     }
     r.push_back(drawn("spin_bglight.png", 512, 512, [](cairo_t* cr) { rewardRays(cr, 512); }));
+    // The line over a booster the map gives when it opens.
+    r.push_back(drawn("font_new_booster.png", 460, 80,
+                      [](cairo_t* cr) { textLabel(cr, 460, 80, "New booster!", titleText(54)); }));
     r.push_back(drawn("font_spin_costs.png", 240, 64, [](cairo_t* cr) {
         peaIcon(cr, 84, 32, 44);
         drawLabel(cr, "Spin", 170, 32, buttonText(40, palette::kOrange));
