@@ -85,6 +85,9 @@ void Director::runWithScene(Scene* scene) {
     if (!scene || !sceneStack_.empty())
         return;
     pushScene(scene);
+    // The first scene starts at once, before any frame: its actions and schedules count the
+    // first frame whole (a pause it waits at launch ends when it should, not a frame later).
+    switchSceneIfNeeded();
 }
 
 void Director::pushScene(Scene* scene) {

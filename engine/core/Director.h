@@ -78,7 +78,7 @@ public:
 
     // ---- scenes ----------------------------------------------------------------------
 
-    /// Starts the first scene.
+    /// Starts the first scene at once (it enters before the first frame).
     void runWithScene(Scene* scene);
     /// Puts a scene over the running one, which waits underneath.
     void pushScene(Scene* scene);
