@@ -37,17 +37,18 @@ struct ScreenFit {
 ///
 /// The design size is 800 × 1280 with a fixed height: scale = screen height / 1280, the
 /// visible height is 1280 and the visible width is screen width / scale, kept between the
-/// narrowest phone's and a tablet's. A screen wider than that shows the visible area as a
-/// portrait column in its middle with the side art around it; a narrower one shows it
-/// across its whole width, with the side art above and below.
+/// play field's 720 units (a 9:16 phone) and a tablet's 960. A screen wider than that shows
+/// the visible area as a portrait column in its middle with the side art around it; a
+/// taller one shows it across its whole width, with the side art above and below.
 class Director {
 public:
     static constexpr float kDesignWidth = 800;
     static constexpr float kDesignHeight = 1280;
     /// The widest visible area: a 3:4 tablet's.
     static constexpr float kWidestVisibleWidth = 960;
-    /// The narrowest visible area: about 9:21, the narrowest phones'.
-    static constexpr float kNarrowestVisibleWidth = 540;
+    /// The narrowest visible area: the 720 units of the play field, a 9:16 phone's. A taller
+    /// phone shows it across its width, centred in height, so no wall or button is cut off.
+    static constexpr float kNarrowestVisibleWidth = 720;
 
     /// The fit of the visible area into a picture of `pixels`.
     static ScreenFit fitFor(Size pixels);

@@ -72,7 +72,7 @@ TEST_F(TransformTest, FixedHeightFitForEveryAspect) {
         float visibleWidth;
     };
     for (const Case& c : {Case{{720, 1280}, 720}, Case{{960, 1280}, 960}, Case{{1080, 1920}, 720},
-                          Case{{600, 800}, 960}, Case{{1170, 2532}, 591.47f}}) {
+                          Case{{600, 800}, 960}, Case{{1200, 1920}, 800}}) {
         director->setFrameSize(c.pixels);
         EXPECT_NEAR(director->getVisibleSize().width, c.visibleWidth, 0.01f);
         EXPECT_EQ(director->getVisibleSize().height, 1280);
@@ -94,7 +94,9 @@ TEST_F(TransformTest, WindowsBeyondAPhoneOrTabletShowTheVisibleAreaInAColumnOrAB
              Case{"wide: a 960-unit column in the middle", {1280, 720}, 960, {370, 0}, 0.5625f},
              Case{"desktop monitor", {1920, 1080}, 960, {555, 0}, 0.84375f},
              Case{"just a tablet", {768, 1024}, 960, {0, 0}, 0.8f},
-             Case{"narrow: a 540-unit band across, centred in height", {270, 1000}, 540, {0, 180}, 0.5f},
+             // A 9:19.5 phone: the play field's 720 units across, centred in height.
+             Case{"tall phone: a 720-unit band across", {1170, 2532}, 720, {0, 226}, 1.625f},
+             Case{"narrow: a 720-unit band across", {270, 1000}, 720, {0, 260}, 0.375f},
          }) {
         director->setFrameSize(c.pixels);
         const ScreenFit fit = Director::fitFor(c.pixels);
@@ -142,12 +144,12 @@ TEST_F(TransformTest, AResizeThatChangesTheVisibleAreaLaysOutEveryStackedSceneAg
     EXPECT_TRUE(deep->told.empty());
     director->setFrameSize({768, 1024});  // 3:4
     director->setFrameSize({1280, 720});  // wider than 3:4: the column stays 960 wide
-    director->setFrameSize({540, 1280});
-    const std::vector<Size> expected = {{960, 1280}, {540, 1280}};
+    director->setFrameSize({540, 1280});  // narrower than 9:16: the play field's 720 across
+    const std::vector<Size> expected = {{960, 1280}, {720, 1280}};
     EXPECT_EQ(deep->told, expected);
     EXPECT_EQ(under->told, expected);  // the scene underneath shows again later
-    EXPECT_EQ(over->getContentSize(), Size(540, 1280));
-    EXPECT_EQ(dim->getContentSize(), Size(540, 1280));
+    EXPECT_EQ(over->getContentSize(), Size(720, 1280));
+    EXPECT_EQ(dim->getContentSize(), Size(720, 1280));
     EXPECT_EQ(panel->getContentSize(), Size(300, 200));
 }
 

@@ -109,8 +109,8 @@ TEST_P(ScreenResizeTest, TheMapFitsItsViewAndPathToTheScreenAndKeepsItsButtonsIn
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenResizeTest,
                          ::testing::Values(Resize{"ToATablet", {{960, 1280}}, 960},
-                                           Resize{"ToTheNarrowestPhone", {{540, 1280}}, 540},
-                                           Resize{"NarrowThenWide", {{540, 1280}, {1280, 720}}, 960},
+                                           Resize{"ToATallPhone", {{1080, 2400}}, 720},
+                                           Resize{"TallThenWide", {{1080, 2400}, {1280, 720}}, 960},
                                            Resize{"WideThenBackNarrower", {{1280, 720}, {600, 1000}}, 768}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -146,6 +146,7 @@ TEST_P(LevelResizeTest, ALevelKeepsItsFieldCentredItsControlsOnScreenAndItsPopup
 INSTANTIATE_TEST_SUITE_P(Windows, LevelResizeTest,
                          ::testing::Values(Resize{"ToATablet", {{960, 1280}}, 960},
                                            Resize{"WideThenBackToAPhone", {{1280, 720}, {1080, 1920}}, 720},
+                                           Resize{"ToATallPhone", {{1080, 2400}}, 720},
                                            Resize{"WideThenNarrower", {{1280, 720}, {600, 1000}}, 768}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -120,7 +120,8 @@ TEST_F(TaskDisplayTest, BannerSpreadsWithTheVisibleWidth) {
     const BannerCase cases[] = {
         {{720, 1280}, 300, 588},   // 9:16
         {{960, 1280}, 240, 624},   // 3:4
-        {{1080, 2560}, 345, 561},  // twice the pixels of a 9:21 phone: the visible width is 540
+        {{800, 1280}, 280, 600},   // 5:8, the design's width
+        {{1080, 2400}, 300, 588},  // a tall phone shows the play field's 720 units across
     };
     for (const BannerCase& c : cases) {
         SCOPED_TRACE(c.screen.width);

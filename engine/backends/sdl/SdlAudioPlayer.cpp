@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Log.h"
 
@@ -24,6 +28,27 @@ float peakOf(const Mix_Chunk* chunk) {
     for (Uint32 i = 0; i < chunk->alen / 2; ++i)
         loudest = std::max(loudest, std::abs(static_cast<int>(samples[i])));
     return static_cast<float>(loudest) / 32768.0f;
+}
+
+#if defined(__linux__)
+/// ALSA's own messages, dropped: where there is no sound card, its default handler prints a
+/// page of lines to stderr while SDL looks for a device, and the one line logged below says
+/// all a player needs.
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+/// Hands ALSA the silent handler before SDL loads it. The library stays loaded for SDL,
+/// which opens the same one; without ALSA there is nothing to quiet.
+void quietAlsa() {
+#if defined(__linux__)
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa)
+        return;
+    auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler)
+        setHandler(&ignoreAlsaMessage);
+#endif
 }
 
 }  // namespace
@@ -57,6 +82,7 @@ void SdlAudioPlayer::limit(void* player, std::uint8_t* stream, int length) {
 }
 
 void SdlAudioPlayer::open() {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("SdlAudioPlayer: no audio device (%s); sound stays off", SDL_GetError());
         return;
