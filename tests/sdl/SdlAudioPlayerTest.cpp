@@ -94,6 +94,32 @@ TEST_F(SdlAudioPlayerTest, EffectsPlayOnTheirOwnChannels) {
     EXPECT_TRUE(logLines.empty());
 }
 
+TEST_F(SdlAudioPlayerTest, PreloadsAreDecodedBesideTheGameAndPlayWhenAsked) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 8; ++i) {
+        names.push_back("effect" + std::to_string(i) + ".wav");
+        folder.write(names.back(), toneWav(0.5f));
+    }
+    {
+        SdlAudioPlayer player;  // asked before its device is open
+        for (const std::string& name : names)
+            player.preloadEffect(name);
+        player.preloadEffect("audio/missing.ogg");
+        player.preloadEffect("audio/missing.ogg");
+        for (const std::string& name : names)
+            EXPECT_NE(player.playEffect(name, false, 1, 0, 1), 0u) << name;  // waits for its decode
+        EXPECT_EQ(player.playEffect("audio/missing.ogg", false, 1, 0, 1), 0u);
+        player.stopAllEffects();
+    }
+    {
+        SdlAudioPlayer quitting;  // goes while its effects are still being decoded
+        for (const std::string& name : names)
+            quitting.preloadEffect(name);
+    }
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("audio/missing.ogg"), std::string::npos) << logLines[0];
+}
+
 TEST_F(SdlAudioPlayerTest, AMissingFileIsLoggedOnceByNameAndNothingPlays) {
     SdlAudioPlayer player;
     ASSERT_TRUE(player.hasDevice());

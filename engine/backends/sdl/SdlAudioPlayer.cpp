@@ -54,14 +54,41 @@ void quietAlsa() {
 }  // namespace
 
 SdlAudioPlayer::SdlAudioPlayer() {
-    opening_ = SDL_CreateThread(
+    worker_ = SDL_CreateThread(
         [](void* player) {
-            static_cast<SdlAudioPlayer*>(player)->open();
+            static_cast<SdlAudioPlayer*>(player)->work();
             return 0;
         },
-        "audio-open", this);
-    if (!opening_)
-        open();  // no thread to be had: open it here
+        "audio", this);
+    if (!worker_) {
+        open();  // no thread to be had: open it here, and decode effects when asked
+        std::lock_guard lock(mutex_);
+        opened_ = true;
+    }
+}
+
+void SdlAudioPlayer::work() {
+    open();
+    std::unique_lock lock(mutex_);
+    opened_ = true;
+    if (!deviceOpen_) {
+        // Without a device nothing is decoded: whatever was queued is forgotten.
+        queued_.clear();
+        decoding_.clear();
+    }
+    changed_.notify_all();
+    while (true) {
+        changed_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+        if (stopping_)
+            return;
+        const std::string path = std::move(queued_.front());
+        queued_.pop_front();
+        lock.unlock();
+        decode(path);
+        lock.lock();
+        decoding_.erase(path);
+        changed_.notify_all();
+    }
 }
 
 bool SdlAudioPlayer::hasDevice() const {
@@ -70,10 +97,8 @@ bool SdlAudioPlayer::hasDevice() const {
 }
 
 void SdlAudioPlayer::ready() const {
-    if (opening_) {
-        SDL_WaitThread(opening_, nullptr);
-        opening_ = nullptr;
-    }
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return opened_; });
 }
 
 void SdlAudioPlayer::limit(void* player, std::uint8_t* stream, int length) {
@@ -107,6 +132,14 @@ void SdlAudioPlayer::open() {
 
 SdlAudioPlayer::~SdlAudioPlayer() {
     ready();
+    if (worker_) {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        SDL_WaitThread(worker_, nullptr);
+    }
     if (!deviceOpen_)
         return;
     Mix_SetPostMix(nullptr, nullptr);
@@ -122,8 +155,11 @@ SdlAudioPlayer::~SdlAudioPlayer() {
 }
 
 void SdlAudioPlayer::reportOnce(const std::string& path, const char* what) {
-    if (!reported_.insert(path).second)
-        return;
+    {
+        std::lock_guard lock(mutex_);
+        if (!reported_.insert(path).second)
+            return;
+    }
     log("SdlAudioPlayer: cannot load %s %s: %s", what,
         FileUtils::getInstance()->fullPathForFilename(path).c_str(), Mix_GetError());
 }
@@ -134,8 +170,11 @@ Mix_Music* SdlAudioPlayer::music(const std::string& path) {
         return nullptr;
     if (auto it = music_.find(path); it != music_.end())
         return it->second;
-    if (reported_.count(path))
-        return nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        if (reported_.count(path))
+            return nullptr;
+    }
     Mix_Music* tune = Mix_LoadMUS(FileUtils::getInstance()->fullPathForFilename(path).c_str());
     if (!tune) {
         reportOnce(path, "music");
@@ -149,10 +188,19 @@ Mix_Chunk* SdlAudioPlayer::effect(const std::string& path) {
     ready();
     if (!deviceOpen_)
         return nullptr;
-    if (auto it = effects_.find(path); it != effects_.end())
-        return it->second;
-    if (reported_.count(path))
-        return nullptr;
+    {
+        // An effect on its way from the audio thread is waited for, not decoded twice.
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return decoding_.count(path) == 0; });
+        if (auto it = effects_.find(path); it != effects_.end())
+            return it->second;
+        if (reported_.count(path))
+            return nullptr;
+    }
+    return decode(path);
+}
+
+Mix_Chunk* SdlAudioPlayer::decode(const std::string& path) {
     // The stream is closed here: SDL_mixer leaks it when it cannot tell the file's format.
     SDL_RWops* stream = SDL_RWFromFile(FileUtils::getInstance()->fullPathForFilename(path).c_str(), "rb");
     Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
@@ -162,8 +210,10 @@ Mix_Chunk* SdlAudioPlayer::effect(const std::string& path) {
         reportOnce(path, "effect");
         return nullptr;
     }
+    const float peak = peakOf(chunk);
+    std::lock_guard lock(mutex_);
     effects_[path] = chunk;
-    peaks_[chunk] = peakOf(chunk);
+    peaks_[chunk] = peak;
     return chunk;
 }
 
@@ -200,7 +250,17 @@ bool SdlAudioPlayer::isBackgroundMusicPlaying() const {
 }
 
 void SdlAudioPlayer::preloadEffect(const std::string& path) {
-    effect(path);
+    if (!worker_) {
+        effect(path);
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    if ((opened_ && !deviceOpen_) || effects_.count(path) || decoding_.count(path) || reported_.count(path))
+        return;
+    // Queued even before the device is open: the audio thread opens it first.
+    queued_.push_back(path);
+    decoding_.insert(path);
+    changed_.notify_all();
 }
 
 unsigned SdlAudioPlayer::playEffect(const std::string& path, bool loop, float, float pan, float gain) {
@@ -212,7 +272,11 @@ unsigned SdlAudioPlayer::playEffect(const std::string& path, bool loop, float, f
             budget_.stopped(channel);
     }
     budget_.setReserved(isBackgroundMusicPlaying() ? kMusicPeak / headroom_ : 0);
-    const float peak = peaks_[chunk] / headroom_;
+    float peak = 0;
+    {
+        std::lock_guard lock(mutex_);
+        peak = peaks_[chunk] / headroom_;
+    }
     const VoiceBudget::Admission admission =
         budget_.admit(reinterpret_cast<std::uintptr_t>(chunk), peak, std::clamp(gain, 0.0f, 1.0f));
     for (int replaced : admission.replaced) {
