@@ -1,7 +1,6 @@
 #include "scenes/StartScene.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -44,9 +43,6 @@ constexpr const char* kMusicOffName = "startmenu_music_4";
 // Presses shrink a button to 0.9 of its rest scale; below 0.95 of it, it counts as pressed.
 constexpr float kPressShare = 0.9f;
 constexpr float kReleaseShare = 0.95f;
-
-// The row of round buttons keeps this many design units from the screen's sides.
-constexpr float kRowMargin = 8;
 
 // Starting from a profile whose highest won level is this one tells analytics a player began.
 constexpr int kFirstLevelWon = 1;
@@ -112,26 +108,11 @@ void StartScene::restButtons() {
     }
 }
 
-void StartScene::fitButtonRow(const engine::Size& visible) {
-    // A screen narrower than the row draws it narrower about the layout's middle, so every
-    // button stays whole on screen.
-    float reach = 0;  // how far the row's outer edges lie from the middle
-    float middle = 0;
-    for (const auto& [button, designX] : rowButtons) {
-        middle = button->getParent()->getContentSize().width / 2;
-        reach = std::max(reach, std::abs(designX - middle) + button->getContentSize().width * fitScale / 2);
-    }
-    const float squeeze = reach > 0 ? std::min(1.0f, (visible.width / 2 - kRowMargin) / reach) : 1.0f;
-    for (const auto& [button, designX] : rowButtons)
-        button->setPositionX(middle + (designX - middle) * squeeze);
-}
-
 void StartScene::onVisibleSizeChanged(const engine::Size& visible) {
     measure(visible);
     if (background)
         background->setScale(coverScale);
     restButtons();
-    fitButtonRow(visible);
     Layer::onVisibleSizeChanged(visible);  // the picture and the layout stay centred
 }
 
@@ -167,12 +148,6 @@ void StartScene::addTitleLayout() {
     musicOnIcon = layout.find(kMusicOnName);
     musicOffIcon = layout.find(kMusicOffName);
     restButtons();
-    for (engine::Node* button :
-         {moreButton, rateButton, rankButton, soundOnIcon, soundOffIcon, musicOnIcon, musicOffIcon}) {
-        if (button && button->getParent())
-            rowButtons.emplace_back(button, button->getPositionX());
-    }
-    fitButtonRow(engine::Director::getInstance()->getVisibleSize());
     // The switches take their presses on the "off" icons, shown or not.
     buttons.setPressOrder({startButton, moreButton, soundOffIcon, rateButton, musicOffIcon, rankButton});
     buttons.setReleaseOrder({{startButton, [this] { startClicked(); }},

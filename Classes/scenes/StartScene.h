@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "bridge/QuorvelUtil.h"
@@ -70,8 +69,6 @@ private:
     void measure(const engine::Size& visible);
     /// Sets every button to its rest scale.
     void restButtons();
-    /// Keeps the row of round buttons inside a visible area of this size.
-    void fitButtonRow(const engine::Size& visible);
     void addBackground();
     void addTitleLayout();
     void listen();
@@ -96,5 +93,4 @@ private:
     engine::Node* musicOnIcon = nullptr;
     engine::Node* musicOffIcon = nullptr;
     PopupButtons buttons{1, 1};
-    std::vector<std::pair<engine::Node*, float>> rowButtons;  // the round buttons and their design x
 };
