@@ -37,14 +37,9 @@ bool BubbleClear::withinReachOfCells(engine::Vec2 p) const {
 }
 
 bool BubbleClear::touchesAt(engine::Vec2 worldPoint, engine::Vec2 boardPoint, float&, float& vy) const {
-    switch (approachOf(worldPoint, boardPoint, vy, true)) {
-        case Approach::Away:
-            return false;
-        case Approach::DockNow:
-            return true;
-        case Approach::AmongCells:
-            break;
-    }
+    const Approach approach = approachOf(worldPoint, boardPoint, vy, true);
+    if (approach != Approach::AmongCells)
+        return approach == Approach::DockNow;
     return !BoardSearch::contact(getGrid(), boardPoint).touched.empty();
 }
 
@@ -52,14 +47,9 @@ bool BubbleClear::touchedBubble(engine::Vec2 worldPoint, float& vx, float& vy, b
     const engine::Vec2 p = convertToNodeSpace(worldPoint);
     if (testOnly)
         return touchesAt(worldPoint, p, vx, vy);
-    switch (approachOf(worldPoint, p, vy, false)) {
-        case Approach::Away:
-            return false;
-        case Approach::DockNow:
-            return true;
-        case Approach::AmongCells:
-            break;
-    }
+    const Approach approach = approachOf(worldPoint, p, vy, false);
+    if (approach != Approach::AmongCells)
+        return approach == Approach::DockNow;
     const ShotContact met = BoardSearch::contact(getGrid(), p);
     shotVelocity = {vx, vy};
     touchedCells.clear();
