@@ -10,7 +10,8 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/AudioPlayer.h"
-#include "engine/backends/sdl/SdlAudioPlayer.h"
+#include "engine/audio/Mixer.h"
+#include "engine/backends/sdl/SdlAudioDevice.h"
 #include "engine/backends/sdl/SdlImageDecoder.h"
 #include "engine/backends/sdl/SdlPaths.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
@@ -100,8 +101,9 @@ bool DesktopHost::init() {
     }
     if (!openWindow())
         return false;
-    audio_ = std::make_unique<engine::SdlAudioPlayer>();
-    engine::AudioPlayer::install(audio_.get());
+    mixer_ = std::make_unique<engine::Mixer>();
+    audioDevice_ = std::make_unique<engine::SdlAudioDevice>(*mixer_);
+    engine::AudioPlayer::install(mixer_.get());
     timings_.mark("sound started (the device opens meanwhile)");
     return true;
 }
@@ -295,7 +297,8 @@ int DesktopHost::shutdown() {
     director->reset();
     engine::TextureCache::getInstance()->removeAllTextures();
     engine::AudioPlayer::install(nullptr);
-    audio_.reset();
+    audioDevice_.reset();
+    mixer_.reset();
     input_.reset();
     engine::MessageBridge::get().setPeer(nullptr);
     peer_.reset();
