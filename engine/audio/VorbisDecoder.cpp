@@ -74,6 +74,8 @@ private:
         auto* self = static_cast<VorbisDecoder*>(source);
         const std::size_t left = self->bytes_->size() - self->offset_;
         const std::size_t taken = size == 0 ? 0 : std::min(count, left / size);
+        if (taken == 0)
+            return 0;
         std::memcpy(into, self->bytes_->data() + self->offset_, taken * size);
         self->offset_ += taken * size;
         return taken;
