@@ -12,7 +12,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/Mixer.h"
 #include "engine/backends/sdl/SdlAudioDevice.h"
-#include "engine/backends/sdl/SdlImageDecoder.h"
+#include "engine/assets/PictureCodecs.h"
 #include "engine/backends/sdl/SdlPaths.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/backends/sdl/SdlRendererChoice.h"
@@ -83,7 +83,7 @@ bool DesktopHost::init() {
     engine::log("pawpop: progress is saved in %s", files->getWritablePath().c_str());
     store_ = engine::FileSettingsStore::open(files->getWritablePath() + engine::FileSettingsStore::kFileName);
     engine::SettingsStore::install(store_.get());
-    engine::registerSdlImageDecoders();
+    engine::registerPictureDecoders();
     peer_ = std::make_unique<DesktopPeer>(options_.declinePurchases);
     engine::MessageBridge::get().setPeer(peer_.get());
     if (run_) {

@@ -7,7 +7,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/assets/TextureContainer.h"
 #include "engine/audio/AudioPlayer.h"
-#include "engine/backends/sdl/SdlImageDecoder.h"
+#include "engine/assets/PictureCodecs.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -42,7 +42,7 @@ HeadlessGame::HeadlessGame(const std::string& assetRoot) {
     engine::MessageBridge::get().setPeer(&peer);
     AudioMgr::gameRun = false;
 
-    engine::registerSdlImageDecoders();
+    engine::registerPictureDecoders();
     engine::TextureContainer::registerDecoder();
     engine::TextureContainer::setEncryptionKey(pawpop::kTextureKey[0], pawpop::kTextureKey[1],
                                                pawpop::kTextureKey[2], pawpop::kTextureKey[3]);
