@@ -38,6 +38,11 @@ std::string FileUtils::getAssetRoot() const {
     return source_->getPath();
 }
 
+std::shared_ptr<AssetSource> FileUtils::getAssetSource() const {
+    std::lock_guard lock(mutex_);
+    return source_;
+}
+
 void FileUtils::setWritablePath(const std::string& directory) {
     writablePath_ = withSlash(directory);
     std::error_code error;

@@ -28,6 +28,8 @@ public:
     void setAssetSource(std::shared_ptr<AssetSource> source);
     /// The folder or archive the assets come from.
     std::string getAssetRoot() const;
+    /// The source itself (to put it back later).
+    std::shared_ptr<AssetSource> getAssetSource() const;
     /// Sets the folder where the game may write (created if missing).
     void setWritablePath(const std::string& directory);
     /// The writable folder, ending with a slash.

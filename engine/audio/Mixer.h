@@ -116,6 +116,15 @@ private:
         Fade fade;
         std::uint32_t serial = 0;
     };
+    /// A tune as the sound thread plays it.
+    struct Tune {
+        MusicStream* stream = nullptr;
+        std::uint64_t position = 0;  // 32.32, from the ring's next frame
+        std::uint64_t step = 0;
+        Fade fade;
+        bool stopping = false;  // fading out, then let go
+        bool started = false;   // a frame has played: a ring found empty now is an underrun
+    };
     /// An effect's slot as the game's side sees it.
     struct Slot {
         std::uint32_t serial = 0;
@@ -145,9 +154,9 @@ private:
     void renderBlock(std::int16_t* out);
     void apply(const Command& command);
     void mixVoice(Voice& voice, int slot);
-    void mixMusic();
+    void mixTune(Tune& tune);
     void endVoice(int slot);
-    void releaseMusic();
+    void release(Tune& tune);
 
     const int outputRate_;
 
@@ -184,12 +193,8 @@ private:
 
     // The sound thread alone.
     std::array<Voice, kVoices> voices_{};
-    MusicStream* musicStream_ = nullptr;
-    std::uint64_t musicPosition_ = 0;  // 32.32, from the ring's next frame
-    std::uint64_t musicStep_ = 0;
-    Fade musicFade_;
-    bool musicStopping_ = false;  // fading out, then let go
-    bool musicStarted_ = false;   // a frame has played: a ring found empty now is an underrun
+    Tune tune_;
+    Tune outgoing_;  // the tune before, fading out under the new one
     Fade master_;
     MixLimiter limiter_;
     std::vector<float> mix_;

@@ -51,8 +51,8 @@ void Mixer::renderBlock(std::int16_t* out) {
             if (voices_[static_cast<std::size_t>(i)].sound)
                 mixVoice(voices_[static_cast<std::size_t>(i)], i);
         }
-        if (musicStream_)
-            mixMusic();
+        mixTune(outgoing_);
+        mixTune(tune_);
         if (master_.level != 1 || master_.target != 1) {
             for (std::size_t f = 0; f < kBlockFrames; ++f) {
                 const float gain = master_.next();
@@ -88,24 +88,25 @@ void Mixer::apply(const Command& command) {
                 voice.fade.target = 0;
             return;
         case Command::Kind::Music:
-            releaseMusic();
-            musicStream_ = command.stream;
-            musicStep_ = command.step;
-            musicPosition_ = 0;
-            musicFade_ = Fade{};
-            musicStopping_ = false;
-            musicStarted_ = false;
+            // The tune before fades out under the new one rather than stop with a click.
+            release(outgoing_);
+            outgoing_ = tune_;
+            outgoing_.fade.target = 0;
+            outgoing_.stopping = true;
+            tune_ = Tune{};
+            tune_.stream = command.stream;
+            tune_.step = command.step;
             return;
         case Command::Kind::MusicStop:
-            musicFade_.target = 0;
-            musicStopping_ = true;
+            tune_.fade.target = 0;
+            tune_.stopping = true;
             return;
         case Command::Kind::MusicPause:
-            musicFade_.target = 0;
+            tune_.fade.target = 0;
             return;
         case Command::Kind::MusicResume:
-            if (!musicStopping_)
-                musicFade_.target = 1;
+            if (!tune_.stopping)
+                tune_.fade.target = 1;
             return;
         case Command::Kind::Pause:
             master_.target = 0;
@@ -156,49 +157,48 @@ void Mixer::mixVoice(Voice& voice, int slot) {
     }
 }
 
-void Mixer::releaseMusic() {
-    if (!musicStream_)
-        return;
-    musicStream_->released.store(true, std::memory_order_release);
-    musicStream_ = nullptr;  // not touched again: the game's side may free it now
+void Mixer::release(Tune& tune) {
+    if (tune.stream)
+        tune.stream->released.store(true, std::memory_order_release);
+    tune = Tune{};  // the stream is not touched again: the game's side may free it now
 }
 
-void Mixer::mixMusic() {
-    if (musicStream_->ended.load(std::memory_order_relaxed))
+void Mixer::mixTune(Tune& tune) {
+    if (!tune.stream || tune.stream->ended.load(std::memory_order_relaxed))
         return;
-    SpscRing<MusicStream::Frame>& ring = musicStream_->frames();
+    SpscRing<MusicStream::Frame>& ring = tune.stream->frames();
     std::size_t available = ring.readable();
     for (std::size_t f = 0; f < kBlockFrames; ++f) {
-        if (musicFade_.silent()) {
-            if (musicStopping_)
-                releaseMusic();
+        if (tune.fade.silent()) {
+            if (tune.stopping)
+                release(tune);
             return;  // paused: the tune holds where it is
         }
-        const std::size_t index = static_cast<std::size_t>(musicPosition_ >> 32);
+        const std::size_t index = static_cast<std::size_t>(tune.position >> 32);
         if (index + 1 >= available) {
-            const bool decoded = musicStream_->isDecoded();  // before the count it vouches for
+            const bool decoded = tune.stream->isDecoded();  // before the count it vouches for
             available = ring.readable();
             if (index + 1 >= available) {
                 if (decoded)
-                    musicStream_->ended.store(true, std::memory_order_release);
-                else if (musicStarted_)
+                    tune.stream->ended.store(true, std::memory_order_release);
+                else if (tune.started)
                     underruns_.fetch_add(1, std::memory_order_relaxed);
                 break;
             }
         }
         const MusicStream::Frame& a = ring.peek(index);
         const MusicStream::Frame& b = ring.peek(index + 1);
-        const float fraction = fractionOf(musicPosition_);
-        const float gain = musicFade_.next() * kMusicLevel;
+        const float fraction = fractionOf(tune.position);
+        const float gain = tune.fade.next() * kMusicLevel;
         mix_[2 * f] += (a.left + (b.left - a.left) * fraction) * gain;
         mix_[2 * f + 1] += (a.right + (b.right - a.right) * fraction) * gain;
-        musicPosition_ += musicStep_;
-        musicStarted_ = true;
+        tune.position += tune.step;
+        tune.started = true;
     }
-    const std::size_t played = std::min(static_cast<std::size_t>(musicPosition_ >> 32), ring.readable());
+    const std::size_t played = std::min(static_cast<std::size_t>(tune.position >> 32), ring.readable());
     ring.discard(played);
-    musicPosition_ -= static_cast<std::uint64_t>(played) << 32;
-    if (!musicStream_->isDecoded() && ring.readable() < ring.capacity() / 2 &&
+    tune.position -= static_cast<std::uint64_t>(played) << 32;
+    if (!tune.stream->isDecoded() && ring.readable() < ring.capacity() / 2 &&
         !refillAsked_.exchange(true, std::memory_order_relaxed))
         wake();
 }

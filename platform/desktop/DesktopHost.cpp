@@ -8,11 +8,11 @@
 
 #include "engine/assets/AsyncLoader.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/PictureCodecs.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/Mixer.h"
 #include "engine/backends/sdl/SdlAudioDevice.h"
-#include "engine/assets/PictureCodecs.h"
 #include "engine/backends/sdl/SdlPaths.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/backends/sdl/SdlRendererChoice.h"
@@ -69,7 +69,15 @@ bool DesktopHost::init() {
     timings_.mark("SDL started");
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setAssetRoot(options_.assets.empty() ? sdl_paths::defaultAssetRoot() : options_.assets);
+    std::shared_ptr<engine::AssetSource> assets = options_.assets.empty()
+                                                      ? engine::openAssetFolder(sdl_paths::defaultAssetRoot())
+                                                      : engine::openAssetSource(options_.assets);
+    if (!assets) {
+        SDL_Quit();
+        sdlStarted_ = false;
+        return false;  // the source said why
+    }
+    files->setAssetSource(std::move(assets));
     files->setWritablePath(options_.profileDir.empty() ? sdl_paths::defaultProfileDir()
                                                        : options_.profileDir);
     std::string lockProblem;

@@ -32,7 +32,12 @@ std::vector<std::int16_t> decodeAll(AudioDecoder& decoder) {
 
 class AudioDecoderTest : public MixerFixture {};
 
+#define SKIP_WITHOUT_BUILT_SOUNDS()                             \
+    if (!std::filesystem::is_directory(PAWPOP_BUILT_AUDIO_DIR)) \
+    GTEST_SKIP() << "no built sounds in this build (the ThreadSanitizer build makes none)"
+
 TEST_F(AudioDecoderTest, EveryBuiltSoundDecodesAtItsRateAndLength) {
+    SKIP_WITHOUT_BUILT_SOUNDS();
     struct Case {
         const char* file;
         int channels;
@@ -133,6 +138,7 @@ TEST_F(AudioDecoderTest, WavFilesAreReadAsFarAsTheyHoldTrueAndRefusedWhenTheyLie
 }
 
 TEST_F(AudioDecoderTest, DamagedOggAndMp3FilesAreRefusedOrCutShortWithoutHarm) {
+    SKIP_WITHOUT_BUILT_SOUNDS();
     const AudioBytes ogg = bytesOf(std::string(PAWPOP_BUILT_AUDIO_DIR) + "/bgmusic1.ogg");
     const AudioBytes mp3 = bytesOf(std::string(PAWPOP_BUILT_AUDIO_DIR) + "/animal.mp3");
     auto firstPart = [](const AudioBytes& bytes, std::size_t size) {

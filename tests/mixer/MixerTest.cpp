@@ -118,6 +118,35 @@ TEST_F(MixerTest, MusicPlaysPausesResumesAndStops) {
     EXPECT_TRUE(lines().empty());
 }
 
+TEST_F(MixerTest, ANewTuneTakesOverWithoutAClick) {
+    // A loud low tone, then another that starts from silence as tunes do: cut from the first,
+    // the wave would jump by the tone's height.
+    write("one.wav", wavFile(cosine(55, kRate * 2, 20000, 2), 2));
+    std::vector<std::int16_t> rising;
+    for (int i = 0; i < kRate * 2; ++i)
+        rising.insert(rising.end(), 2,
+                      static_cast<std::int16_t>(20000 * std::sin(2 * M_PI * 55 * i / kRate)));
+    write("two.wav", wavFile(rising, 2));
+    Mixer mixer;
+    mixer.playBackgroundMusic("one.wav", true);
+    ASSERT_TRUE(pullUntil(
+        mixer, [](const auto& out) { return loudest(out) > 10000; }, 64));
+    mixer.playBackgroundMusic("two.wav", true);
+    std::vector<std::int16_t> heard;
+    ASSERT_TRUE(pullUntil(
+        mixer,
+        [&](const auto& out) {
+            heard.insert(heard.end(), out.begin(), out.end());
+            return heard.size() > 2 * 4 * Mixer::kBlockFrames;
+        },
+        64));
+    const std::vector<std::int16_t> left = channel(heard, 0);
+    int jump = 0;
+    for (std::size_t i = 1; i < left.size(); ++i)
+        jump = std::max(jump, std::abs(left[i] - left[i - 1]));
+    EXPECT_LT(jump, 2000) << "the tune before fades out under the new one";
+}
+
 TEST_F(MixerTest, ATuneThatDoesNotLoopEndsAndPlaysNoMore) {
     write("short.wav", wavFile(cosine(220, kRate / 5, 8000, 2), 2));
     Mixer mixer;

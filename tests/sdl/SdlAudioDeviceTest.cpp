@@ -14,37 +14,10 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/Mixer.h"
 #include "engine/backends/sdl/SdlAudioDevice.h"
+#include "support/SoundFiles.h"
 
 namespace engine::testing {
 namespace {
-
-/// A stereo 16-bit WAV file holding a short tone.
-std::vector<std::uint8_t> toneWav(float seconds) {
-    const std::uint32_t rate = 44100;
-    const auto frames = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
-    std::vector<std::uint8_t> bytes;
-    auto text = [&](const char* four) { bytes.insert(bytes.end(), four, four + 4); };
-    auto number = [&](std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i)
-            bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    };
-    text("RIFF");
-    number(36 + frames * 4, 4);
-    text("WAVE");
-    text("fmt ");
-    number(16, 4);
-    number(1, 2);
-    number(2, 2);
-    number(rate, 4);
-    number(rate * 4, 4);
-    number(4, 2);
-    number(16, 2);
-    text("data");
-    number(frames * 4, 4);
-    for (std::uint32_t i = 0; i < frames * 2; ++i)
-        number(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.05f))), 2);
-    return bytes;
-}
 
 class SdlAudioDeviceTest : public EngineFixture {
 protected:
@@ -52,7 +25,7 @@ protected:
         EngineFixture::SetUp();
         previousRoot = FileUtils::getInstance()->getAssetRoot();
         FileUtils::getInstance()->setAssetRoot(folder.path());
-        folder.write("short.wav", toneWav(0.1f));
+        folder.write("short.wav", wavFile(cosine(441, 4410, 8000, 2), 2));
     }
     void TearDown() override {
         FileUtils::getInstance()->setAssetRoot(previousRoot);
