@@ -16,6 +16,17 @@ thread_local bool countAllocations = false;
 std::atomic<int> allocationsCounted{0};
 }  // namespace engine::testing
 
+// ThreadSanitizer brings an operator new of its own: there the allocations go uncounted.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define PAWPOP_OWN_NEW 0
+#endif
+#endif
+#ifndef PAWPOP_OWN_NEW
+#define PAWPOP_OWN_NEW 1
+#endif
+
+#if PAWPOP_OWN_NEW
 // Every allocation of this program passes here, so one made inside the pull is counted.
 void* operator new(std::size_t size) {
     if (engine::testing::countAllocations)
@@ -39,6 +50,7 @@ void operator delete(void* memory, std::size_t) noexcept {
 void operator delete[](void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+#endif
 
 namespace engine::testing {
 namespace {
@@ -56,6 +68,8 @@ protected:
 };
 
 TEST_F(MixerPullTest, ThePullAllocatesNothingWhateverItIsAskedToPlay) {
+    if (!PAWPOP_OWN_NEW)
+        GTEST_SKIP() << "allocations are counted only where this program has its own operator new";
     write("tone.wav", wavFile(cosine(441, kRate / 4, 8000)));
     write("tune.wav", wavFile(cosine(220, kRate, 8000, 2), 2));
     Mixer mixer;
