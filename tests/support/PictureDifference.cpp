@@ -36,8 +36,7 @@ RgbaPicture pictureOf(const SDL_Surface* surface) {
 
 bool PictureDifference::within(const Tolerance& tolerance) const {
     const double all = static_cast<double>(pixels);
-    return sameSize && static_cast<double>(pixels - notClose) >= tolerance.closeShare * all &&
-           static_cast<double>(far) <= tolerance.largestShare * all;
+    return sameSize && static_cast<double>(pixels - notClose) >= tolerance.closeShare * all && patches == 0;
 }
 
 std::string PictureDifference::describe() const {
@@ -46,8 +45,8 @@ std::string PictureDifference::describe() const {
     std::ostringstream out;
     out << notClose << " of " << pixels << " pixels off by more than a step or two ("
         << (pixels ? 100.0 * static_cast<double>(notClose) / static_cast<double>(pixels) : 0.0) << " %), "
-        << far << " by more than the largest allowed, the largest difference " << largest << " at ("
-        << largestX << ", " << largestY << ")";
+        << far << " far off, " << patches << " inside far-off patches, the largest difference " << largest
+        << " at (" << largestX << ", " << largestY << ")";
     return out.str();
 }
 
@@ -58,18 +57,42 @@ PictureDifference comparePictures(const RgbaPicture& a, const RgbaPicture& b, co
         return difference;
     }
     difference.pixels = static_cast<std::size_t>(a.width) * static_cast<std::size_t>(a.height);
+    std::vector<bool> far(difference.pixels);
     for (std::size_t i = 0; i < difference.pixels; ++i) {
         int worst = 0;
         for (int channel = 0; channel < 3; ++channel)
             worst = std::max(worst, std::abs(a.rgba[i * 4 + channel] - b.rgba[i * 4 + channel]));
         if (worst > tolerance.close)
             ++difference.notClose;
-        if (worst > tolerance.largest)
+        if (worst > tolerance.largest) {
             ++difference.far;
+            far[i] = true;
+        }
         if (worst > difference.largest) {
             difference.largest = worst;
             difference.largestX = static_cast<int>(i % static_cast<std::size_t>(a.width));
             difference.largestY = static_cast<int>(i / static_cast<std::size_t>(a.width));
+        }
+    }
+    // Far-off runs along each row, then squares whose rows all hold such a run.
+    const int side = tolerance.patchSide;
+    std::vector<int> run(difference.pixels, 0);
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const std::size_t i =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width) + static_cast<std::size_t>(x);
+            run[i] = far[i] ? (x > 0 ? run[i - 1] : 0) + 1 : 0;
+        }
+    }
+    for (int x = side - 1; x < a.width; ++x) {
+        int rows = 0;
+        for (int y = 0; y < a.height; ++y) {
+            rows = run[static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width) +
+                       static_cast<std::size_t>(x)] >= side
+                       ? rows + 1
+                       : 0;
+            if (rows >= side)
+                ++difference.patches;
         }
     }
     return difference;

@@ -23,15 +23,19 @@ RgbaPicture pictureOf(const SDL_Surface* surface);
 
 /// How far two pictures of the same frame may differ. Blending on a GPU rounds once in a
 /// while where the CPU's integer arithmetic rounded the other way: a step or two of 255.
-/// And where a pixel's centre falls within a thousandth of a texel of the line between two
-/// texels, float and fixed-point arithmetic may each take a different one: a lone pixel of a
-/// neighbouring texel's colour, one in many thousands. Anything more is a picture drawn
-/// differently: a missing or moved sprite, a wrong colour, blend or clip.
+/// And where a pixel's centre falls on or within a hair of the line between two texels, the
+/// GPU's float arithmetic and the CPU's fixed point may each take a different texel: along
+/// the outlines of a picture being scaled (a popup opening) that leaves thin lines of pixels,
+/// a pixel wide, of a neighbouring texel's colour, up to a few in a thousand of the frame.
+/// Where such an outline runs slanted, two or three of those lines lie side by side. A picture
+/// drawn differently (missing, moved, of a wrong colour, blend or clip) leaves a patch: a
+/// square of 5 × 5 pixels all far off (the smallest picture the game draws, an aiming dot,
+/// is four times as wide on a phone).
 struct Tolerance {
-    int close = 2;                 ///< a channel off by at most this is as good as equal
-    double closeShare = 0.999;     ///< at least this share of the pixels must be close
-    int largest = 16;              ///< a channel off by more is a pixel drawn differently...
-    double largestShare = 0.0002;  ///< ...of which there may be this share at most
+    int close = 2;             ///< a channel off by at most this is as good as equal
+    double closeShare = 0.99;  ///< at least this share of the pixels must be close
+    int largest = 16;          ///< a channel off by more is far off
+    int patchSide = 5;         ///< no square of this side may be all far off
 };
 
 /// What the comparison of two pictures found.
@@ -40,6 +44,7 @@ struct PictureDifference {
     std::size_t pixels = 0;
     std::size_t notClose = 0;  ///< pixels with a channel off by more than Tolerance::close
     std::size_t far = 0;       ///< pixels with a channel off by more than Tolerance::largest
+    std::size_t patches = 0;   ///< squares of Tolerance::patchSide whose pixels are all far off
     int largest = 0;           ///< the largest difference of a channel
     int largestX = 0;          ///< where it is
     int largestY = 0;

@@ -17,8 +17,8 @@
 namespace engine {
 namespace {
 
-// Corners go to the GPU on the CPU rasterizer's grid, a sixteenth of a pixel, which every
-// GPU holds exactly: both then cover the same pixel centres.
+// The CPU rasterizer draws an upright rectangle from its corners as they are, and any other
+// triangle from its corners moved to a sixteenth of a pixel; the GPU is given the same.
 constexpr double kSubpixels = 16;
 // A pixel centre lying exactly on an edge belongs to the shape whose top or left edge it is,
 // as on the CPU; GPUs settle that tie each their own way. Moving every corner up and left
@@ -113,9 +113,46 @@ GLuint makeTexture(int width, int height, const void* rgba) {
     return name;
 }
 
-/// A corner's coordinate on the CPU's grid.
+/// A corner's coordinate on the CPU's grid for triangles.
 double snapped(float pixels) {
     return static_cast<double>(std::llround(static_cast<double>(pixels) * kSubpixels)) / kSubpixels;
+}
+
+/// True when two triangles make an upright rectangle of one colour whose texture runs along
+/// its sides, as the CPU rasterizer tells them (it draws those from their exact corners).
+bool makeUprightRect(const CanvasVertex* corners) {
+    std::vector<const CanvasVertex*> distinct;
+    for (int i = 0; i < 6; ++i) {
+        const bool seen = std::any_of(distinct.begin(), distinct.end(), [&](const CanvasVertex* c) {
+            return c->x == corners[i].x && c->y == corners[i].y && c->u == corners[i].u &&
+                   c->v == corners[i].v;
+        });
+        if (!seen)
+            distinct.push_back(&corners[i]);
+    }
+    if (distinct.size() != 4)
+        return false;
+    const CanvasVertex& first = *distinct[0];
+    for (const CanvasVertex* c : distinct) {
+        if (!(c->color == first.color))
+            return false;
+        // Every other corner shares its x (and then its u) or its y (and then its v) with the first,
+        // or lies across from it.
+        for (const CanvasVertex* d : distinct) {
+            if (c->x == d->x && c->u != d->u)
+                return false;
+            if (c->y == d->y && c->v != d->v)
+                return false;
+            if (c != d && c->x != d->x && c->y != d->y && (c->u == d->u || c->v == d->v))
+                return false;
+        }
+    }
+    int sameX = 0, sameY = 0;
+    for (const CanvasVertex* c : distinct) {
+        sameX += c->x == first.x;
+        sameY += c->y == first.y;
+    }
+    return sameX == 2 && sameY == 2;
 }
 
 /// How a texture coordinate of a triangle changes from one pixel to the next along x plus
@@ -315,14 +352,29 @@ void GlesRenderBackend::buildVertices(const RenderQueue& queue) {
             if (isEmptyRect(record.bounds))
                 continue;
             const std::uint32_t end = record.firstIndex + record.indexCount;
-            for (std::uint32_t i = record.firstIndex; i + 3 <= end; i += 3) {
-                if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() ||
-                    indices[i + 2] >= vertices.size())
+            for (std::uint32_t i = record.firstIndex; i + 3 <= end;) {
+                const bool pair = i + 6 <= end;
+                CanvasVertex corners[6];
+                const std::uint32_t count = pair ? 6 : 3;
+                bool valid = true;
+                for (std::uint32_t k = 0; k < count; ++k) {
+                    valid = valid && indices[i + k] < vertices.size();
+                    if (valid)
+                        corners[k] = projection_.toCanvas(vertices[indices[i + k]], batch.greyed);
+                }
+                if (pair && valid && makeUprightRect(corners)) {
+                    addTriangle(corners, false, texelsWide, texelsHigh);
+                    addTriangle(corners + 3, false, texelsWide, texelsHigh);
+                    i += 6;
                     continue;
-                addTriangle(projection_.toCanvas(vertices[indices[i]], batch.greyed),
-                            projection_.toCanvas(vertices[indices[i + 1]], batch.greyed),
-                            projection_.toCanvas(vertices[indices[i + 2]], batch.greyed), texelsWide,
-                            texelsHigh);
+                }
+                if (indices[i] < vertices.size() && indices[i + 1] < vertices.size() &&
+                    indices[i + 2] < vertices.size()) {
+                    for (std::uint32_t k = 0; k < 3; ++k)
+                        corners[k] = projection_.toCanvas(vertices[indices[i + k]], batch.greyed);
+                    addTriangle(corners, true, texelsWide, texelsHigh);
+                }
+                i += 3;
             }
         }
         range.count = static_cast<std::uint32_t>(vertices_.size()) - range.first;
@@ -330,13 +382,13 @@ void GlesRenderBackend::buildVertices(const RenderQueue& queue) {
     }
 }
 
-void GlesRenderBackend::addTriangle(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c,
-                                    int texelsWide, int texelsHigh) {
-    const CanvasVertex* corners[3] = {&a, &b, &c};
+void GlesRenderBackend::addTriangle(const CanvasVertex* triangle, bool onGrid, int texelsWide,
+                                    int texelsHigh) {
+    const CanvasVertex* corners[3] = {&triangle[0], &triangle[1], &triangle[2]};
     double x[3], y[3], u[3], v[3];
     for (int k = 0; k < 3; ++k) {
-        x[k] = snapped(corners[k]->x);
-        y[k] = snapped(corners[k]->y);
+        x[k] = onGrid ? snapped(corners[k]->x) : corners[k]->x;
+        y[k] = onGrid ? snapped(corners[k]->y) : corners[k]->y;
         u[k] = corners[k]->u;
         v[k] = corners[k]->v;
     }

@@ -80,9 +80,9 @@ private:
     void drawBatch(const Batch& batch, std::uint32_t firstVertex, std::uint32_t vertexCount);
     /// Copies the queue's triangles, projected and snapped, into vertices_; one range a batch.
     void buildVertices(const RenderQueue& queue);
-    /// Adds one triangle's corners, nudged so that ties fall as on the CPU.
-    void addTriangle(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c, int texelsWide,
-                     int texelsHigh);
+    /// Adds the three corners at `triangle` (on the CPU's grid of sixteenths when `onGrid`),
+    /// nudged so that ties fall as on the CPU.
+    void addTriangle(const CanvasVertex* triangle, bool onGrid, int texelsWide, int texelsHigh);
 
     struct Program {
         unsigned name = 0;
