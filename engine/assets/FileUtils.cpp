@@ -45,11 +45,15 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {
+    if (replacements_.count(name) > 0)
+        return true;
     std::error_code error;
     return std::filesystem::is_regular_file(fullPathForFilename(name), error);
 }
 
 std::optional<std::vector<std::uint8_t>> FileUtils::getDataFromFile(const std::string& name) const {
+    if (const auto replaced = replacements_.find(name); replaced != replacements_.end())
+        return std::vector<std::uint8_t>(replaced->second.begin(), replaced->second.end());
     const std::string path = fullPathForFilename(name);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
@@ -76,6 +80,14 @@ std::optional<std::string> FileUtils::getStringFromFile(const std::string& name)
     if (!bytes)
         return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
+}
+
+void FileUtils::setReplacement(const std::string& name, std::string text) {
+    replacements_[name] = std::move(text);
+}
+
+void FileUtils::clearReplacement(const std::string& name) {
+    replacements_.erase(name);
 }
 
 }  // namespace engine

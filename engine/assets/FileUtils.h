@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,9 +35,16 @@ public:
     /// The asset as text, or nothing (logged).
     std::optional<std::string> getStringFromFile(const std::string& name) const;
 
+    /// Serves `text` as the asset `name` in place of its file until cleared: a level drawn in
+    /// the editor is played and shown without being written into the asset tree.
+    void setReplacement(const std::string& name, std::string text);
+    /// Serves the asset's file again.
+    void clearReplacement(const std::string& name);
+
 private:
     std::string assetRoot_ = "assets/";
     std::string writablePath_ = "./";
+    std::map<std::string, std::string> replacements_;
 };
 
 }  // namespace engine
