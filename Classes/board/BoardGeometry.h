@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 
@@ -39,6 +40,9 @@ public:
         const int last = cols - 1 - (indent + parity) / 2;
         return row >= 0 && row < rows && col >= indent && col <= last && col < cols;
     }
+    /// The cells a large creature of kind 3 (triangle), 4 (rhombus) or 7 (hexagon) covers when
+    /// its level character stands at (row, col), that cell first; nothing for another kind.
+    static std::vector<CellIndex> largeCreatureCells(int kind, int row, int col);
     /// The six neighbours in the order every search visits them: upper-left, upper-right,
     /// left, right, lower-left, lower-right. They may lie outside the grid.
     static std::array<CellIndex, kNeighbourCount> neighbours(int row, int col);
