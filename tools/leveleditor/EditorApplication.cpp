@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "tools/assetgen/Font.h"
+#include "tools/levelbot/HeadlessGame.h"
 #include "tools/leveleditor/EditorScene.h"
 #include "tools/leveleditor/LevelEditor.h"
 #include "tools/leveleditor/LevelRater.h"
-#include "tools/levelbot/HeadlessGame.h"
 #include "utility/Profile.h"
 
 namespace {
@@ -21,8 +21,9 @@ EditorApplication::EditorApplication(std::shared_ptr<LevelEditor> levelEditor, i
     : editor(std::move(levelEditor)) {
     const std::string levelbot = workers > 0 ? LevelRater::findLevelbot() : std::string();
     if (workers > 0 && levelbot.empty())
-        engine::log("editor: no level bot beside the program; build it (cmake --build --preset dev --target "
-                    "levelbot) to rate levels");
+        engine::log(
+            "editor: no level bot beside the program; build it (cmake --build --preset dev --target "
+            "levelbot) to rate levels");
     rater = std::make_shared<LevelRater>(levelbot, engine::FileUtils::getInstance()->getAssetRoot(), workers);
 }
 

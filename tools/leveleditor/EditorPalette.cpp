@@ -29,11 +29,7 @@ std::string paletteLevelFile() {
 const std::vector<std::string>& EditorPalette::layout() {
     // The colours and the plain codes first, the specials after, the large creatures last.
     static const std::vector<std::string> kRows = {
-        "013456782abcdfg",
-        "hijklprsuvw0000",
-        "0x000y000z00000",
-        "000000000000000",
-        "000000000000000",
+        "013456782abcdfg", "hijklprsuvw0000", "0x000y000z00000", "000000000000000", "000000000000000",
     };
     return kRows;
 }
@@ -53,7 +49,8 @@ bool EditorPalette::init(engine::Rect area) {
     files->clearReplacement(kPaletteFile);
     if (!board)
         return false;
-    const float rowsHigh = BoardGeometry::contentHeight(static_cast<int>(layout().size()), BoardGeometry::kBubbleRadius);
+    const float rowsHigh =
+        BoardGeometry::contentHeight(static_cast<int>(layout().size()), BoardGeometry::kBubbleRadius);
     const engine::Size content = board->getContentSize();
     const float scale = std::min(box.size.width / content.width, box.size.height / rowsHigh);
     board->setAnchorPoint({0, 0});
@@ -74,8 +71,9 @@ bool EditorPalette::init(engine::Rect area) {
                 continue;
             if (code == CellCode::kEmpty && !(row == 0 && col == 0))
                 continue;
-            engine::Sprite* mark = code == CellCode::kEmpty ? editor_pictures::ring(66, assetgen::palette::kWhite, 5)
-                                                            : editor_pictures::text("?", 40);
+            engine::Sprite* mark = code == CellCode::kEmpty
+                                       ? editor_pictures::ring(66, assetgen::palette::kWhite, 5)
+                                       : editor_pictures::text("?", 40);
             mark->setPosition(board->getCellPosition(row, col));
             board->addChild(mark, 3);
         }

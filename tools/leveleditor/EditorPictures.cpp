@@ -14,7 +14,8 @@ namespace {
 
 engine::Sprite* spriteOf(const assetgen::Canvas& canvas) {
     assetgen::Picture picture = canvas.toPicture();
-    engine::Texture2D* texture = engine::Texture2D::create(picture.width, picture.height, std::move(picture.rgba));
+    engine::Texture2D* texture =
+        engine::Texture2D::create(picture.width, picture.height, std::move(picture.rgba));
     return texture ? engine::Sprite::createWithTexture(texture) : engine::Sprite::create();
 }
 

@@ -15,7 +15,8 @@ namespace editor_pictures {
 /// A line of text `size` units high, in white with an ink outline, at most `maxWidth` wide.
 engine::Sprite* text(const std::string& words, double size, double maxWidth = 0);
 /// A text in a colour of its own (the checks in red, the verdicts in green).
-engine::Sprite* colouredText(const std::string& words, double size, assetgen::Rgb colour, double maxWidth = 0);
+engine::Sprite* colouredText(const std::string& words, double size, assetgen::Rgb colour,
+                             double maxWidth = 0);
 /// A pill button `width` × `height` in `colour` with its label.
 engine::Sprite* button(const std::string& label, int width, int height, assetgen::Rgb colour);
 /// A ring `size` across: the selected palette entry, a cell a check points at.

@@ -13,11 +13,11 @@
 #include "engine/input/Touch.h"
 #include "scenes/GameScene.h"
 #include "tools/assetgen/Palette.h"
+#include "tools/levelbot/LevelSummary.h"
+#include "tools/levelcurve/CurveData.h"
 #include "tools/leveleditor/EditorBoardView.h"
 #include "tools/leveleditor/EditorPalette.h"
 #include "tools/leveleditor/EditorPictures.h"
-#include "tools/levelbot/LevelSummary.h"
-#include "tools/levelcurve/CurveData.h"
 #include "utility/CatChoice.h"
 
 namespace {
@@ -25,6 +25,7 @@ namespace {
 constexpr float kColumnWidth = 720;
 constexpr int kEraseTouch = 1;  // the right mouse button
 constexpr int kBackZOrder = 1000;
+constexpr float kBackButtonHeight = 400;
 constexpr double kTitleSize = 26;
 constexpr double kLineSize = 21;
 constexpr float kLineGap = 29;
@@ -34,8 +35,9 @@ constexpr std::size_t kShownChecks = 4;
 constexpr int kTargetKinds[] = {1, 3, 4, 5, 6};
 constexpr const char* kCatNames[] = {"", "pink", "cerulean", "purple"};
 
-const assetgen::Rgb kColours[] = {assetgen::palette::kWhite, assetgen::palette::kRed, assetgen::palette::kGreen,
-                                  assetgen::palette::kGold, assetgen::palette::kBlue, assetgen::palette::kPurple,
+const assetgen::Rgb kColours[] = {assetgen::palette::kWhite, assetgen::palette::kRed,
+                                  assetgen::palette::kGreen, assetgen::palette::kGold,
+                                  assetgen::palette::kBlue,  assetgen::palette::kPurple,
                                   assetgen::palette::kOrange};
 enum Colour { kWhite, kRed, kGreen, kGold, kBlue, kPurple, kOrange };
 
@@ -63,7 +65,8 @@ bool showsALevel(const engine::Scene* scene) {
 
 }  // namespace
 
-engine::Scene* EditorScene::createScene(std::shared_ptr<LevelEditor> editor, std::shared_ptr<LevelRater> rater) {
+engine::Scene* EditorScene::createScene(std::shared_ptr<LevelEditor> editor,
+                                        std::shared_ptr<LevelRater> rater) {
     engine::Scene* scene = engine::Scene::create();
     EditorScene* layer = create(std::move(editor), std::move(rater));
     if (!scene || !layer)
@@ -99,7 +102,8 @@ bool EditorScene::init(std::shared_ptr<LevelEditor> levelEditor, std::shared_ptr
     listener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
     listener->onTouchCancelled = [this](engine::Touch* touch) { onTouchEnded(touch); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  this);
     scheduleUpdate();
     changed();
     return true;
@@ -269,8 +273,9 @@ void EditorScene::refresh() {
     const char* numberWords[] = {"Bubbles", editor->hexagon() ? "Size" : "Columns", "Colours"};
     for (int i = 0; i < 3; ++i) {
         const int value = drawing.number(static_cast<LevelDrawing::Number>(i), editor->hexagon());
-        setText(numberLabels[static_cast<std::size_t>(i)], std::string(numberWords[i]) + " " + std::to_string(value),
-                {left + 8 + 240.0f * i, 1132}, kLineSize + 2);
+        setText(numberLabels[static_cast<std::size_t>(i)],
+                std::string(numberWords[i]) + " " + std::to_string(value), {left + 8 + 240.0f * i, 1132},
+                kLineSize + 2);
     }
     setText(targetLabel, targetWords(), {left + 8, 1076}, kLineSize + 2);
 
@@ -309,7 +314,8 @@ void EditorScene::update(float dt) {
         *ratingDue -= dt;
         if (*ratingDue <= 0) {
             ratingDue.reset();
-            if (const auto request = editor->ratingRequest(cat_choice::currentCat()); request && rater->available())
+            if (const auto request = editor->ratingRequest(cat_choice::currentCat());
+                request && rater->available())
                 rater->start(*request);
             else
                 rater->cancel();
@@ -347,11 +353,14 @@ void EditorScene::refreshRating() {
         colours.push_back(kWhite);
         std::string bandLine = std::string("Band: the ") + band.name + ", chapters " +
                                std::to_string(band.firstChapter) + "-" + std::to_string(band.lastChapter) +
-                               ", won " + percent(band.lowest) + (band.highest < 1 ? " to " + percent(band.highest) : " or more");
+                               ", won " + percent(band.lowest) +
+                               (band.highest < 1 ? " to " + percent(band.highest) : " or more");
         int bandColour = kWhite;
         if (rating.played == rating.games && rating.games > 0) {
             const double share = static_cast<double>(rating.won) / rating.games;
-            bandLine += share < band.lowest ? ": below it" : share > band.highest ? ": above it, a breather" : ": in it";
+            bandLine += share < band.lowest    ? ": below it"
+                        : share > band.highest ? ": above it, a breather"
+                                               : ": in it";
             bandColour = share < band.lowest ? kRed : kGreen;
         }
         lines.push_back(bandLine);
@@ -360,11 +369,14 @@ void EditorScene::refreshRating() {
         if (rating.carefulWon)
             careful += "can win it";
         else if (rating.carefulPlayed < rating.carefulGames)
-            careful += "playing " + std::to_string(rating.carefulPlayed) + "/" + std::to_string(rating.carefulGames);
+            careful +=
+                "playing " + std::to_string(rating.carefulPlayed) + "/" + std::to_string(rating.carefulGames);
         else
             careful += "never won it in " + std::to_string(rating.carefulGames) + " games";
         lines.push_back(careful);
-        colours.push_back(rating.carefulWon ? kGreen : rating.carefulPlayed < rating.carefulGames ? kWhite : kRed);
+        colours.push_back(rating.carefulWon                            ? kGreen
+                          : rating.carefulPlayed < rating.carefulGames ? kWhite
+                                                                       : kRed);
     }
     if (!statusText.empty()) {
         lines.push_back(statusText);
@@ -443,7 +455,8 @@ void EditorScene::play() {
         return;
     }
     editor->serveToGame();
-    engine::Scene* game = GameScene::createScene(editor->kind()->mode, editor->level(), editor->chapter().value_or(0));
+    engine::Scene* game =
+        GameScene::createScene(editor->kind()->mode, editor->level(), editor->chapter().value_or(0));
     if (!game) {
         statusText = "The level could not be opened; see the checks";
         shownRatingKey.clear();
@@ -451,16 +464,19 @@ void EditorScene::play() {
     }
     // One button over the level brings the drawing back as it was.
     engine::Sprite* back = editor_pictures::button("Edit", 120, 56, kColours[kOrange]);
+    // Above the peas bar, clear of the board and the shooter.
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    back->setPosition({visible.width - 80, 1280 - 150});
+    back->setPosition({visible.width - 100, kBackButtonHeight});
     game->addChild(back, kBackZOrder);
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [back](engine::Touch* touch) {
-        return back->getBoundingBox().containsPoint(back->getParent()->convertToNodeSpace(touch->getLocation()));
+        return back->getBoundingBox().containsPoint(
+            back->getParent()->convertToNodeSpace(touch->getLocation()));
     };
     listener->onTouchEnded = [](engine::Touch*) { engine::Director::getInstance()->popScene(); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, back);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  back);
     engine::Director::getInstance()->pushScene(game);
 }
 

@@ -68,8 +68,8 @@ private:
     void layOut();
     void addButton(const std::string& name, const std::string& label, engine::Vec2 at, int width, int height,
                    int colourIndex, std::function<void()> act);
-    void setText(engine::Sprite*& slot, const std::string& words, engine::Vec2 at, double size, int colour = 0,
-                 float anchorX = 0);
+    void setText(engine::Sprite*& slot, const std::string& words, engine::Vec2 at, double size,
+                 int colour = 0, float anchorX = 0);
     bool onTouchBegan(engine::Touch* touch);
     void onTouchMoved(engine::Touch* touch);
     void onTouchEnded(engine::Touch* touch);

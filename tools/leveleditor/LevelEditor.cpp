@@ -35,8 +35,8 @@ std::optional<LevelEditor> LevelEditor::open(const std::string& fileAndLevel, st
     if (const std::size_t colon = fileAndLevel.rfind(':'); colon != std::string::npos) {
         const auto number = wholeNumber(fileAndLevel.substr(colon + 1), 1, kMostLevel);
         if (!number) {
-            *error = "--edit needs FILE or FILE:N with a level number N from 1 to " + std::to_string(kMostLevel) +
-                     " (got '" + fileAndLevel + "')";
+            *error = "--edit needs FILE or FILE:N with a level number N from 1 to " +
+                     std::to_string(kMostLevel) + " (got '" + fileAndLevel + "')";
             return std::nullopt;
         }
         path = fileAndLevel.substr(0, colon);
@@ -168,9 +168,9 @@ std::string LevelEditor::targetAlone() const {
     if (!mapChapter || !current.target)
         return "<targets/>\n";
     const ChapterTarget& t = *current.target;
-    return "<targets>\n  <target chapter=\"" + std::to_string(*mapChapter) + "\" kind=\"" + std::to_string(t.kind) +
-           "\" count=\"" + std::to_string(t.count) + "\" star=\"" + std::to_string(t.starScore) + "\" animal=\"" +
-           std::to_string(t.animalKind) + "\"/>\n</targets>\n";
+    return "<targets>\n  <target chapter=\"" + std::to_string(*mapChapter) + "\" kind=\"" +
+           std::to_string(t.kind) + "\" count=\"" + std::to_string(t.count) + "\" star=\"" +
+           std::to_string(t.starScore) + "\" animal=\"" + std::to_string(t.animalKind) + "\"/>\n</targets>\n";
 }
 
 void LevelEditor::serveToGame() const {

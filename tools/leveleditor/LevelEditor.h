@@ -81,7 +81,8 @@ public:
     std::optional<RatingRequest> ratingRequest(int cat) const;
 
 private:
-    LevelEditor(LevelDocument document, DrawnBoard board) : document(std::move(document)), drawnBoard(board) {}
+    LevelEditor(LevelDocument document, DrawnBoard board)
+        : document(std::move(document)), drawnBoard(board) {}
     bool change(const EditorState& next);
 
     LevelDocument document;
