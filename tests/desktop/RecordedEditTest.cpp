@@ -14,6 +14,7 @@
 #include "ProgramRun.h"
 #include "RepeatableRun.h"
 #include "TempFolder.h"
+#include "WindowMouse.h"
 #include "board/LevelFile.h"
 #include "engine/core/Director.h"
 #include "tools/leveleditor/EditorApplication.h"
@@ -26,22 +27,6 @@ namespace {
 std::string bytesOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-/// One mouse event of `button` at a world point, into SDL's queue as the window would put it.
-void pushMouse(Uint32 type, Vec2 world, Uint8 button = SDL_BUTTON_LEFT) {
-    const Vec2 pixel = Director::getInstance()->convertToUI(world);
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = static_cast<int>(std::lround(pixel.x));
-        event.motion.y = static_cast<int>(std::lround(pixel.y));
-    } else {
-        event.button.button = button;
-        event.button.x = static_cast<int>(std::lround(pixel.x));
-        event.button.y = static_cast<int>(std::lround(pixel.y));
-    }
-    SDL_PushEvent(&event);
 }
 
 TEST(RecordedEditTest, APaintedLevelSavedThroughTheWindowReadsBackAndReplaysToTheSameFile) {

@@ -150,7 +150,7 @@ TEST_F(LevelDocumentTest, AFileTheEditorCannotKeepIsRefused) {
     std::string error;
     EXPECT_FALSE(
         LevelDocument::open(write("broken.xml", "<levels><level number=\"1\">").string(), 1, false, &error));
-    EXPECT_NE(error.find("not a level file"), std::string::npos) << error;
+    EXPECT_NE(error.find("not well-formed XML"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -1,13 +1,10 @@
 #include "tools/leveleditor/LevelDocument.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "board/LevelFile.h"
 #include "engine/core/CommandLine.h"
-#include "tools/leveleditor/SavedFile.h"
+#include "tools/leveleditor/EditedFile.h"
 
 namespace {
 
@@ -49,21 +46,12 @@ std::optional<LevelDocument> LevelDocument::open(const std::string& path, int le
     document.filePath = path;
     document.levelNumber = level;
     document.hexagon = hexagon;
-    std::error_code exists;
-    if (std::filesystem::exists(path, exists)) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            *error = "cannot read " + path + "; check its permissions";
-            return std::nullopt;
-        }
-        document.fileText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        document.root = scanXmlRoot(document.fileText);
-        if (!document.root) {
-            *error = path +
-                     " is not a level file the editor can keep byte for byte (not well-formed XML); "
-                     "mend it by hand first";
-            return std::nullopt;
-        }
+    auto file = openXmlForEditing(path, error);
+    if (!file)
+        return std::nullopt;
+    document.fileText = std::move(file->text);
+    document.root = std::move(file->root);
+    if (document.root) {
         if (auto definition = LevelFile::parse(document.fileText, level, path))
             document.read = LevelDrawing{std::move(definition->header), std::move(definition->rows)};
     }

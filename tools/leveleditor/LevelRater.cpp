@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "tools/levelbot/LevelSummary.h"
-#include "tools/leveleditor/SavedFile.h"
+#include "tools/leveleditor/EditedFile.h"
 
 extern char** environ;
 

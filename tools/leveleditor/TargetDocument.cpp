@@ -1,12 +1,9 @@
 #include "tools/leveleditor/TargetDocument.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "scenes/TaskInfo.h"
-#include "tools/leveleditor/SavedFile.h"
+#include "tools/leveleditor/EditedFile.h"
 
 namespace {
 
@@ -34,19 +31,12 @@ std::optional<TargetDocument> TargetDocument::open(const std::string& path, int 
     TargetDocument document;
     document.filePath = path;
     document.chapterNumber = chapter;
-    std::error_code exists;
-    if (std::filesystem::exists(path, exists)) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            *error = "cannot read " + path + "; check its permissions";
-            return std::nullopt;
-        }
-        document.fileText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        document.root = scanXmlRoot(document.fileText);
-        if (!document.root) {
-            *error = path + " is not well-formed XML; mend it by hand first";
-            return std::nullopt;
-        }
+    auto file = openXmlForEditing(path, error);
+    if (!file)
+        return std::nullopt;
+    document.fileText = std::move(file->text);
+    document.root = std::move(file->root);
+    if (document.root) {
         if (const auto info = TaskInfo::fromXml(document.fileText, chapter, path.c_str())) {
             document.read = ChapterTarget{TaskInfo::kindOf(info->type), info->count, info->starScore,
                                           info->type == TaskType::SaveAnimal ? info->animalKind : kAnyAnimal};
