@@ -1,7 +1,6 @@
 #include "tools/leveleditor/EditorScene.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "board/CellCode.h"
 #include "engine/audio/AudioPlayer.h"
@@ -14,10 +13,10 @@
 #include "scenes/GameScene.h"
 #include "tools/assetgen/Palette.h"
 #include "tools/levelbot/LevelSummary.h"
-#include "tools/levelcurve/CurveData.h"
 #include "tools/leveleditor/EditorBoardView.h"
 #include "tools/leveleditor/EditorPalette.h"
 #include "tools/leveleditor/EditorPictures.h"
+#include "tools/leveleditor/RatingWords.h"
 #include "utility/CatChoice.h"
 
 namespace {
@@ -42,18 +41,6 @@ const assetgen::Rgb kColours[] = {assetgen::palette::kWhite, assetgen::palette::
 enum Colour { kWhite, kRed, kGreen, kGold, kBlue, kPurple, kOrange };
 
 EditorScene* openEditor = nullptr;
-
-std::string percent(double share) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.0f %%", share * 100);
-    return text;
-}
-
-std::string oneDecimal(double value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
 
 bool showsALevel(const engine::Scene* scene) {
     for (const engine::Node* child : scene ? scene->getChildren() : std::vector<engine::Node*>{}) {
@@ -335,48 +322,12 @@ void EditorScene::refreshRating() {
     } else if (!editor->ratingRequest(1)) {
         lines.push_back("Rating: only a level a chapter of the map plays is rated");
         colours.push_back(kWhite);
-    } else if (rating.failed) {
-        lines.push_back("Rating: the level bot could not play this level (see its checks)");
-        colours.push_back(kRed);
     } else {
-        const int chapter = *editor->chapter();
-        const levelcurve::Band& band = levelcurve::bandOf(chapter);
-        std::string noisy = "Noisy bot: ";
-        if (rating.played < rating.games)
-            noisy += "playing " + std::to_string(rating.played) + "/" + std::to_string(rating.games) + ", ";
-        noisy += "won " + std::to_string(rating.won) + "/" + std::to_string(rating.played);
-        if (rating.played > 0)
-            noisy += " (" + percent(static_cast<double>(rating.won) / rating.played) + ")";
-        if (rating.won > 0)
-            noisy += ", median shots left " + oneDecimal(rating.medianShotsLeft);
-        lines.push_back(noisy);
-        colours.push_back(kWhite);
-        std::string bandLine = std::string("Band: the ") + band.name + ", chapters " +
-                               std::to_string(band.firstChapter) + "-" + std::to_string(band.lastChapter) +
-                               ", won " + percent(band.lowest) +
-                               (band.highest < 1 ? " to " + percent(band.highest) : " or more");
-        int bandColour = kWhite;
-        if (rating.played == rating.games && rating.games > 0) {
-            const double share = static_cast<double>(rating.won) / rating.games;
-            bandLine += share < band.lowest    ? ": below it"
-                        : share > band.highest ? ": above it, a breather"
-                                               : ": in it";
-            bandColour = share < band.lowest ? kRed : kGreen;
+        const int tones[] = {kWhite, kGreen, kRed};
+        for (const WordLine& line : ratingWords(rating, *editor->chapter())) {
+            lines.push_back(line.text);
+            colours.push_back(tones[static_cast<int>(line.tone)]);
         }
-        lines.push_back(bandLine);
-        colours.push_back(bandColour);
-        std::string careful = "Careful bot: ";
-        if (rating.carefulWon)
-            careful += "can win it";
-        else if (rating.carefulPlayed < rating.carefulGames)
-            careful +=
-                "playing " + std::to_string(rating.carefulPlayed) + "/" + std::to_string(rating.carefulGames);
-        else
-            careful += "never won it in " + std::to_string(rating.carefulGames) + " games";
-        lines.push_back(careful);
-        colours.push_back(rating.carefulWon                            ? kGreen
-                          : rating.carefulPlayed < rating.carefulGames ? kWhite
-                                                                       : kRed);
     }
     if (!statusText.empty()) {
         lines.push_back(statusText);
