@@ -2,7 +2,10 @@
 // and a clean level of each kind that has none.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tools/leveleditor/LevelChecks.h"
+#include "tools/leveleditor/LevelEditor.h"
 
 namespace {
 
@@ -141,6 +144,29 @@ TEST(LevelChecksTest, EachCheckFindsItsFaultOnASmallLevel) {
         if (!findings.empty())
             EXPECT_EQ(findings.front().cells, c.cells);
     }
+}
+
+// The checks find nothing on the levels we ship, each with its chapter's target: a check that
+// did would stop a designer for nothing.
+TEST(LevelChecksTest, EveryShippedLevelPassesEveryCheck) {
+    const std::filesystem::path levels = std::filesystem::path(PAWPOP_SOURCE_ASSETS) / "levels";
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(levels)) {
+        for (int level = 1;; ++level) {
+            std::string error;
+            auto editor = LevelEditor::open(entry.path().string() + ":" + std::to_string(level), &error);
+            ASSERT_TRUE(editor) << error;
+            if (editor->state().drawing.rows.empty() || editor->unsaved())
+                break;  // past the file's last level
+            SCOPED_TRACE(entry.path().filename().string() + " level " + std::to_string(level));
+            for (const LevelFinding& finding : editor->findings())
+                ADD_FAILURE() << finding.text;
+            if (editor->chapter())
+                EXPECT_TRUE(editor->state().target) << "a chapter of the map has a target";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 60);
 }
 
 }  // namespace
