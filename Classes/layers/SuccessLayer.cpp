@@ -56,9 +56,6 @@ constexpr float kScoreSpacing = -4.0f;
 constexpr int kHighChapterUpdateDefault = 0;
 constexpr int kHighChapterShareDefault = 1;
 
-// A won level gives back the claw its start cost, with no cap.
-constexpr int kClawsGivenBack = 1;
-
 }  // namespace
 
 SuccessLayer* SuccessLayer::create(int chapter, int stars, int score) {
