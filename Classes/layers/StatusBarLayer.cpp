@@ -195,14 +195,18 @@ void StatusBarLayer::initCalculagraph() {
 
 void StatusBarLayer::credit(long long away) {
     const int limit = getClawLimit();
+    claws = std::min(claws, limit);
     // A clock set back gives nothing and takes nothing: the countdown goes on from where it was.
-    const long long left = secondsLeft - std::max(away, 0LL);
-    if (left > 0) {
-        claws = std::min(claws, limit);
-        secondsLeft = static_cast<int>(left);
-    } else {
-        // The countdown ran out while the game was away: the claws are full, however many were missing.
-        claws = limit;
+    const long long ticks = std::max(away, 0LL);
+    if (claws < limit && ticks > secondsLeft) {
+        // The time away counts as ticks of the countdown: the tick after 0:00 gives a claw and
+        // starts again at 4:59, so every further claw takes 300 ticks, as on the map.
+        const long long afterFirstClaw = ticks - secondsLeft - 1;
+        const long long gained = 1 + afterFirstClaw / kSecondsPerClaw;
+        claws = static_cast<int>(std::min<long long>(limit, claws + gained));
+        secondsLeft = kSecondsPerClaw - 1 - static_cast<int>(afterFirstClaw % kSecondsPerClaw);
+    } else if (claws < limit) {
+        secondsLeft -= static_cast<int>(ticks);
     }
     timerRunning = claws < limit;
     if (!timerRunning)
