@@ -128,7 +128,8 @@ void SpinLayer::cleanup() {
 
 bool SpinLayer::freeSpinUsed() {
     const int last = engine::SettingsStore::get().getIntegerForKey(profile::kLastSpinDate, profile::kNoDate);
-    return last >= TimeRecorder::getCurrentDateCode();
+    const int today = TimeRecorder::getCurrentDateCode();
+    return last >= today && TimeRecorder::isBelievableRecord(last, today);
 }
 
 void SpinLayer::changeNotice() {
@@ -200,10 +201,12 @@ void SpinLayer::spinForReward() {
         getGameItem(segment.item, segment.count);
     if (segment.peas > 0)
         Rewards::addPeas(segment.peas, profile::kCurrentPeasDefault);
-    // A clock set back never moves the day of the last spin back, which would free a spin.
+    // A clock set back a day never moves the day of the last spin back, which would free a
+    // spin; a day further ahead than that was a clock set ahead, and today replaces it.
     engine::SettingsStore& store = engine::SettingsStore::get();
     const int today = TimeRecorder::getCurrentDateCode();
-    if (store.getIntegerForKey(profile::kLastSpinDate, profile::kNoDate) < today)
+    const int last = store.getIntegerForKey(profile::kLastSpinDate, profile::kNoDate);
+    if (last < today || !TimeRecorder::isBelievableRecord(last, today))
         store.setIntegerForKey(profile::kLastSpinDate, today);
 }
 
