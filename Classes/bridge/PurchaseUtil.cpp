@@ -95,15 +95,19 @@ std::optional<PurchaseUtil::Purchase> PurchaseUtil::buy(int productId) {
     for (const Purchase& p : recorded)
         last = std::max(last, p.id);
     const Purchase purchase{last < INT_MAX ? last + 1 : 1, productId};
-    store.setIntegerForKey(profile::kLastPurchaseId, purchase.id);
     recorded.push_back(purchase);
     if (recorded.size() > kMaxRecorded) {
         engine::log("PurchaseUtil: purchase %d of product %d was never answered and is no longer awaited",
                     recorded.front().id, recorded.front().productId);
         recorded.erase(recorded.begin());
     }
-    // Recorded before it is asked for: whatever happens to the game, the answer finds it.
-    record(recorded);
+    {
+        // Recorded with its id, in one save, before it is asked for: whatever happens to the
+        // game, the answer finds it.
+        const engine::SettingsBatch together(store);
+        store.setIntegerForKey(profile::kLastPurchaseId, purchase.id);
+        record(recorded);
+    }
     latestId = waitingId = purchase.id;
     engine::log("PurchaseUtil: purchase %d of product %d asked", purchase.id, productId);
     QuorvelUtil::sendFromGroup(kGroupName, kBuyEvent, kBuyCallback, std::to_string(productId),

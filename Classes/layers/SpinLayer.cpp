@@ -171,6 +171,8 @@ void SpinLayer::onTouchEnded(engine::Touch* touch) {
     spinPressed = false;
     if (!pressed || spinRunning || !spinButton || !PopupButtons::contains(spinButton, touch->getLocation()))
         return;
+    // The price, the prize and the day of the spin in one save.
+    const engine::SettingsBatch together;
     if (!freeSpinUsed()) {
         spinForReward();
         changeNotice();
@@ -195,7 +197,9 @@ void SpinLayer::spinForReward() {
     layout.play(kStartAnimation);
     scheduleOnce([this](float dt) { spinning(dt); }, kWindUpSeconds, kSpinningKey);
     result = engine::Random::nextInt(kSegmentCount);
-    // The prize is stored now, so closing the popup during the spin loses nothing.
+    // The prize is stored now, so closing the popup during the spin loses nothing, in one save
+    // with the day: the free spin is never used up without its prize, nor the prize kept free.
+    const engine::SettingsBatch together;
     const Segment& segment = segmentOf(result);
     if (segment.item > 0)
         getGameItem(segment.item, segment.count);

@@ -176,6 +176,7 @@ void StatusBarLayer::addNumbers() {
 
 void StatusBarLayer::initCalculagraph() {
     engine::SettingsStore& store = engine::SettingsStore::get();
+    const engine::SettingsBatch together(store);  // the limit and the credit in one save
     claws = std::max(store.getIntegerForKey(profile::kCurrentClaws, profile::kCurrentClawsDefault), 0);
     store.setIntegerForKey(profile::kClawUpperLimit, kClawLimit);
     peas = Rewards::getPeas();
@@ -291,6 +292,7 @@ void StatusBarLayer::showClaws() {
 // reward, spin) write it too: the bar reads it there before every change, and never saves a
 // balance of its own over theirs.
 bool StatusBarLayer::deductPeas(int amount) {
+    const engine::SettingsBatch together;  // the peas with the bar's state
     if (!Rewards::spendPeas(amount))
         return false;
     peas = Rewards::getPeas();
@@ -300,6 +302,7 @@ bool StatusBarLayer::deductPeas(int amount) {
 }
 
 void StatusBarLayer::addPeas(int amount) {
+    const engine::SettingsBatch together;
     peas = Rewards::addPeas(amount, profile::kCurrentPeasDefault);
     peasCount->setNumberDuration(peas - pendingPeas, kPeasCountFrames);
     saveState();
@@ -311,6 +314,7 @@ int StatusBarLayer::getCurrentPeas() const {
 
 void StatusBarLayer::delayToAddPeas(int amount) {
     // The peas are the player's at once; only the display waits for the gift's animation.
+    const engine::SettingsBatch together;
     peas = Rewards::addPeas(amount, profile::kCurrentPeasDefault);
     pendingPeas = Rewards::saturatingAdd(pendingPeas, amount);
     saveState();
@@ -337,8 +341,8 @@ void StatusBarLayer::openPeasShop() {
 
 void StatusBarLayer::saveState() const {
     engine::SettingsStore& store = engine::SettingsStore::get();
-    // The moment first, then the countdown and the claws: a save cut short leaves a moment
-    // no older than the values beside it.
+    // The claws, the countdown and the moment they were counted at, in one save.
+    const engine::SettingsBatch together(store);
     TimeRecorder::recordCurrentInstant(profile::kLastQuitInstant);
     TimeRecorder::recordCurrentDate(profile::kLastQuitDate);
     TimeRecorder::recordCurrentTime(profile::kLastQuitTime);

@@ -128,6 +128,9 @@ bool SuccessLayer::init(int chapterWon, int starsWon, int scoreMade) {
 
 void SuccessLayer::updateChapInfo() {
     engine::SettingsStore& store = engine::SettingsStore::get();
+    // The win in one save: the next chapter never opens without this one recorded as won,
+    // nor the bonus or the claw given without the win.
+    const engine::SettingsBatch together(store);
     const int previous =
         store.getIntegerForKey(profile::chapterStarsKey(chapter), profile::kChapterStarsLocked);
     const std::string nextKey = profile::chapterStarsKey(chapter + 1);
@@ -186,6 +189,9 @@ void SuccessLayer::clickBtnMenu() {
 
 void SuccessLayer::clickBtnNext() {
     engine::SettingsStore& store = engine::SettingsStore::get();
+    // The level to play next, the flag that opens it and what the new map writes as it is
+    // made, in one save.
+    const engine::SettingsBatch together(store);
     store.setIntegerForKey(profile::kLastPlayedChapter, chapter + 1);
     store.setBoolForKey(profile::kPopLastPlayedChapter, true);
     clickBtnMenu();
