@@ -303,6 +303,27 @@ TEST_F(BoardTurningTest, LevelIsWonTheMomentNothingButTheAnchorHangsOn) {
     }
 }
 
+// An egg that hatches below the lowest row adds rows in use; the spin centre stays the anchor,
+// so what hangs from it still hangs, and nothing is won falsely.
+TEST_F(BoardTurningTest, TheSpinCentreStaysTheAnchorWhenAnEggAddsARow) {
+    TaskManager* task = target(kSpinTarget, 1);
+    Spin* board = spinBoard(
+        {"", "", "", "", "00000330000", "00003v30000", "00000030000", "", "", "", "00000b00000"}, task);
+    board->liveSpecials = true;
+    board->setLastShotCode(CellCode::kFirstColour);
+    ASSERT_EQ(board->getRowCount(), 11);
+    board->bubbleTransform(10, 5);  // the egg hatches, into the row below it too
+    ASSERT_EQ(board->getRowCount(), 12);
+    EXPECT_EQ(board->anchorCell(), (CellIndex{5, 5}));
+    EXPECT_EQ(board->getCellCode(5, 5), CellCode::kSpinCentre);
+    board->checkBubbleConnection(0);
+    EXPECT_TRUE(board->hasRemainderBubbles()) << "the ring still hangs from the centre";
+    EXPECT_TRUE(board->callsOf("gameWin").empty());
+    EXPECT_EQ(counted(task), 0);
+    stepSeconds(1);
+    EXPECT_TRUE(CellCode::isColour(board->getCellCode(4, 5))) << "the ring did not fall";
+}
+
 TEST_F(BoardTurningTest, AnchorNeverFalls) {
     // The anchor holds on through every shot that clears round it, the board's blasts
     // included; a board without bubbles left asks for more shots only once none are left.
