@@ -149,6 +149,11 @@ public:
     /// Settles a shot of `code` that touched the board at `worldPoint`, starts its effects and
     /// schedules the connection check after them; returns how long the effects take.
     virtual float dockBubble(engine::Vec2 worldPoint, char code, float pace);
+    /// The shot came back down past the shooter without docking. When its passing broke
+    /// bubbles, the connection check follows as after a docking (what they held may be cut
+    /// off, the level may be won); otherwise, with the shooter empty, the level's end is
+    /// checked at once.
+    void shotFellBack(bool shooterEmpty);
     /// Chooses the nearest free cell within two radii of `point` in `startRow` or the row
     /// below (ties: the upper row, then the left cell); false when there is none.
     virtual bool findDockIndex(int startRow, engine::Vec2 point);
@@ -514,6 +519,7 @@ protected:
     int dockRow = -1;
     int dockCol = -1;
     char lastShotCode = CellCode::kEmpty;
+    bool shotBrokeBubbles = false;  // the shot in flight broke bubbles on its way
     engine::Vec2 shotVelocity;
     FunnyNumber* scoreNumber = nullptr;  // set by the game scene
     int spiderRow = 0;

@@ -324,6 +324,40 @@ TEST_F(BoardTurningTest, TheSpinCentreStaysTheAnchorWhenAnEggAddsARow) {
     EXPECT_TRUE(CellCode::isColour(board->getCellCode(4, 5))) << "the ring did not fall";
 }
 
+// A shot that breaks a fragile bubble on its way and comes back down past the shooter is
+// checked as a docking would be: what the bubble held falls, and when that was the last shot
+// and nothing but the anchor is left, the level is won (not an offer of more bubbles).
+TEST_F(BoardTurningTest, AShotThatBreaksABubbleAndFallsBackIsCheckedAsADockingWouldBe) {
+    auto fallBackPastTheGlass = [&](auto* board, TaskManager* task) {
+        remainder->setNumber(0);
+        const engine::Vec2 above =
+            board->convertToWorldSpace(board->getCellPosition(5, 6) + engine::Vec2{0, 2 * kR});
+        float vx = 0;
+        float vy = -1;
+        ASSERT_FALSE(board->touchedBubble(above, vx, vy, false)) << "it passes, breaking the glass";
+        ASSERT_TRUE(CellCode::isVacant(board->getCellCode(5, 6)));
+        board->shotFellBack(true);
+        stepSeconds(1);
+        EXPECT_TRUE(CellCode::isVacant(board->getCellCode(5, 7))) << "what hung from the glass fell";
+        EXPECT_EQ(counted(task), 1);
+        EXPECT_EQ(board->callsOf("gameWin").size(), 1u);
+        EXPECT_TRUE(board->callsOf("outofbubbles").empty());
+        board->removeFromParent();
+        task->removeFromParent();
+    };
+    // The anchor, a fragile empty bubble beside it, and a bubble hanging only from that.
+    {
+        SCOPED_TRACE("spin");
+        TaskManager* task = target(kSpinTarget, 1);
+        fallBackPastTheGlass(spinBoard({"", "", "", "", "", "00000v23000"}, task), task);
+    }
+    {
+        SCOPED_TRACE("swing");
+        TaskManager* task = target(kSpiderTarget, 1);
+        fallBackPastTheGlass(swingBoard({"", "", "", "", "", "00000u23000"}, task), task);
+    }
+}
+
 TEST_F(BoardTurningTest, AnchorNeverFalls) {
     // The anchor holds on through every shot that clears round it, the board's blasts
     // included; a board without bubbles left asks for more shots only once none are left.
