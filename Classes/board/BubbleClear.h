@@ -418,6 +418,8 @@ protected:
     const std::vector<int>& levelHeader() const { return header; }
     /// The number of row elements the level has (at most 100).
     int levelRowCount() const { return static_cast<int>(levelRows.size()); }
+    /// The character the level writes at a cell, or '\0' past its rows and texts.
+    char levelCharacterAt(int row, int col) const;
     /// Raises a bubble count from a level file to at least kFewestBubbles, saying so when it had to.
     int limitBubbles(int declared) const;
     /// Limits a column count from a level file to 1 … 15, saying so when it had to.

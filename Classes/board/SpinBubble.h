@@ -26,6 +26,7 @@ public:
     /// an egg hatches below the lowest row or a monster reaches past it.
     CellIndex anchorCell() const override { return {columnCount / 2, columnCount / 2}; }
     char anchorCode() const override;
+    bool anchorCellIsFixed() const override { return true; }
     /// True while a hit's turn (or the entry) is still turning the board.
     bool isTurning() const;
 

@@ -358,6 +358,64 @@ TEST_F(BoardTurningTest, AShotThatBreaksABubbleAndFallsBackIsCheckedAsADockingWo
     }
 }
 
+// A level whose anchor is missing, written off the spin board's middle, or covered by a
+// monster is refused in one line: its board stays empty and can never be won.
+TEST_F(BoardTurningTest, ALevelWithoutItsAnchorIsRefusedInOneLine) {
+    struct Case {
+        const char* name;
+        bool swing;
+        std::vector<std::string> rows;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a web without a spider",
+         true,
+         {"00003400000", "00033440000"},
+         "swingbubble.xml level 1 has no spider; the level is refused"},
+        {"a spider under a monster",
+         true,
+         {"00000x00000", "00000u00000", "00003400000"},
+         "swingbubble.xml level 1: its spider is covered by another cell; the level is refused"},
+        {"a wheel without its centre",
+         false,
+         {"", "", "", "", "00000330000", "00003030000"},
+         "spinbubble.xml level 1 has no spin centre in its middle cell (row 5, column 5); the level is "
+         "refused"},
+        {"a centre off the middle",
+         false,
+         {"", "", "", "", "00000330000", "0000v330000"},
+         "spinbubble.xml level 1 has no spin centre in its middle cell (row 5, column 5)"},
+        {"a centre under a monster",
+         false,
+         {"", "", "", "", "00000x00000", "00000v30000"},
+         "spinbubble.xml level 1: its spin centre is covered by another cell; the level is refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearLog();
+        auto expectRefused = [&](auto* board) {
+            EXPECT_EQ(linesMentioning("the level is refused"), 1u);
+            EXPECT_EQ(linesMentioning(c.said), 1u);
+            for (int row = 0; row < BubbleClear::kMaxRows; ++row) {
+                for (int col = 0; col < board->getColumnCount(); ++col)
+                    EXPECT_TRUE(CellCode::isVacant(board->getCellCode(row, col))) << row << "," << col;
+            }
+            EXPECT_EQ(board->getRowCount(), 11);
+            // Nothing hangs from an anchor it never had: an empty shooter is out of bubbles.
+            remainder->setNumber(0);
+            board->checkBubbleConnection(0);
+            EXPECT_TRUE(board->callsOf("gameWin").empty());
+            EXPECT_EQ(board->callsOf("outofbubbles").size(), 1u);
+            board->removeFromParent();
+        };
+        if (c.swing) {
+            expectRefused(swingBoard(c.rows));
+        } else {
+            expectRefused(spinBoard(c.rows));
+        }
+    }
+}
+
 TEST_F(BoardTurningTest, AnchorNeverFalls) {
     // The anchor holds on through every shot that clears round it, the board's blasts
     // included; a board without bubbles left asks for more shots only once none are left.
