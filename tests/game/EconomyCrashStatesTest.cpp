@@ -78,6 +78,19 @@ protected:
         return opened;
     }
 
+    /// The map's lucky wheel, open and at rest.
+    void openTheWheel() {
+        map = restingMap();
+        map->openSpinLayer();
+        popup = childOfType<SpinLayer>(map);
+        ASSERT_NE(popup.get(), nullptr);
+        stepSeconds(0.5f);
+    }
+    void spin() {
+        tap(centreOf(popup->findDescendantByName("btn_spin")));
+        ASSERT_TRUE(static_cast<SpinLayer*>(popup.get())->isSpinning());
+    }
+
     void answerPurchase(int purchaseId, int product) {
         engine::MessageBridge::get().deliver(
             std::string(R"({"to_group":")") + PurchaseUtil::kGroupName +
@@ -135,33 +148,14 @@ TEST_F(EconomyCrashStatesTest, EveryCrashDuringAStepLoadsTheProfileBeforeOrAfter
              ASSERT_NE(popup.get(), nullptr);
          },
          [&] { static_cast<DailySignLayer*>(popup.get())->getReward(); }},
-        {"the free spin",
-         [&] {
-             engine::Random::seed(3);
-             map = restingMap();
-             map->openSpinLayer();
-             popup = childOfType<SpinLayer>(map);
-             ASSERT_NE(popup.get(), nullptr);
-             stepSeconds(0.5f);
-         },
-         [&] {
-             tap(centreOf(popup->findDescendantByName("btn_spin")));
-             ASSERT_TRUE(static_cast<SpinLayer*>(popup.get())->isSpinning());
-         }},
+        {"the free spin", [&] { openTheWheel(); }, [&] { spin(); }},
         {"a paid spin",
          [&] {
              store.setIntegerForKey(profile::kCurrentPeas, 1500);
              TimeRecorder::recordCurrentDate(profile::kLastSpinDate);
-             map = restingMap();
-             map->openSpinLayer();
-             popup = childOfType<SpinLayer>(map);
-             ASSERT_NE(popup.get(), nullptr);
-             stepSeconds(0.5f);
+             openTheWheel();
          },
-         [&] {
-             tap(centreOf(popup->findDescendantByName("btn_spin")));
-             ASSERT_TRUE(static_cast<SpinLayer*>(popup.get())->isSpinning());
-         }},
+         [&] { spin(); }},
         {"a booster opened on the map", [&] { map = restingMap(); }, [&] { map->itemUnlock(5); }},
         {"a win",
          [&] {
