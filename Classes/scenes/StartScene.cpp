@@ -72,6 +72,19 @@ StartScene* StartScene::create() {
     return engine::createAndInit<StartScene>();
 }
 
+void StartScene::goBackToTitle() {
+    engine::Director* director = engine::Director::getInstance();
+    if (engine::Scene* below = director->getPreviousScene()) {
+        for (engine::Node* child : below->getChildren()) {
+            if (dynamic_cast<StartScene*>(child)) {
+                director->popScene();
+                return;
+            }
+        }
+    }
+    director->pushScene(createScene());
+}
+
 std::vector<std::string> StartScene::pictures() {
     return {kBackgroundPicture};
 }
@@ -119,6 +132,10 @@ void StartScene::onVisibleSizeChanged(const engine::Size& visible) {
 void StartScene::onEnter() {
     Layer::onEnter();
     buttons.setEnabled(true);
+    // Back from the map it covered: the title's tune again (init started it the first time).
+    if (enteredBefore)
+        AudioMgr::playTitleMusic();
+    enteredBefore = true;
 }
 
 void StartScene::addBackground() {
