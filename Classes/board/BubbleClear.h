@@ -228,7 +228,8 @@ public:
     virtual float specialClear2(engine::Vec2 point);
     /// The purple cat's skill shot, which changes nothing on the board; returns 0.
     virtual float specialClear3(engine::Vec2 point);
-    /// The hammer item, which clears the row of the chosen docking cell; returns 0.
+    /// The hammer item, which clears the row of the bubble it struck (the row it would settle
+    /// in when it met only the ceiling); returns 0.
     virtual float specialClear4(engine::Vec2 point);
     /// The reaction of one cell to a shot docking next to it; returns its length.
     virtual float bubbleTransform(int row, int col);
@@ -548,6 +549,8 @@ private:
     bool withinReachOfCells(engine::Vec2 p) const;
     /// Records `cell` as the docking cell (none: −1, −1); true when there is one.
     bool takeDockCell(std::optional<CellIndex> cell);
+    /// The bubble the shot touched nearest `point`, if it touched any.
+    std::optional<CellIndex> nearestTouchedCell(engine::Vec2 point) const;
     /// The burst of a shot that found no free cell near `point`.
     void burstShot(engine::Vec2 point);
     /// True when the level target counts fish, which refill the top row.
