@@ -250,16 +250,20 @@ void ChapterTargetLayer::playGame() {
 }
 
 void ChapterTargetLayer::goToPlay(float) {
-    engine::SettingsStore::get().setIntegerForKey(profile::kLastPlayedChapter, level);
-    engine::Scene* game = GameScene::createScene(mode, ordinal, level);
+    // A level that cannot be played is never opened: the player stays on the map and keeps
+    // the claw play spent.
+    const std::string problem = GameScene::unplayable(mode, ordinal);
+    engine::Scene* game = problem.empty() ? GameScene::createScene(mode, ordinal, level) : nullptr;
     if (!game) {
-        engine::log("ChapterTargetLayer: level %d could not be opened; its claw is given back", level);
+        engine::log("Level %d cannot be played (%s); back to the map with its claw given back", level,
+                    problem.empty() ? "its screen could not be set up" : problem.c_str());
         if (statusBar)
             statusBar->giveBackClaw();
         playing = false;
         closeFrame();
         return;
     }
+    engine::SettingsStore::get().setIntegerForKey(profile::kLastPlayedChapter, level);
     engine::Director::getInstance()->replaceScene(game);
 }
 

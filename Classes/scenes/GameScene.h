@@ -49,6 +49,10 @@ public:
     static engine::Scene* createScene(int mode, int levelInMode, int chapter);
     /// The level's layer; yields nothing when its set-up fails.
     static GameScene* create(int mode, int levelInMode, int chapter);
+    /// Why the level of board kind `mode`, level `levelInMode`, cannot be played (its file is
+    /// missing, the level is not in it or holds no bubble), or "" when it can: such a level is
+    /// never opened, so no player is left before an empty board.
+    static std::string unplayable(int mode, int levelInMode);
     /// The whole pictures a level draws (the loading screen decodes them ahead).
     static std::vector<std::string> pictures();
 

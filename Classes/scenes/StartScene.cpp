@@ -271,10 +271,12 @@ void StartScene::openRequestedLevel() {
     engine::AsyncLoader::getInstance()->whenDone([self, level] {
         if (!self->isRunning())
             return;
-        engine::Scene* game = GameScene::createScene(level.mode, level.levelInMode, level.chapter);
+        const std::string problem = GameScene::unplayable(level.mode, level.levelInMode);
+        engine::Scene* game =
+            problem.empty() ? GameScene::createScene(level.mode, level.levelInMode, level.chapter) : nullptr;
         if (!game) {
-            engine::log("StartScene: level %d of board kind %d could not be opened", level.levelInMode,
-                        level.mode);
+            engine::log("Level %d of board kind %d cannot be played (%s); the title stays", level.levelInMode,
+                        level.mode, problem.empty() ? "its screen could not be set up" : problem.c_str());
             return;
         }
         engine::Director::getInstance()->pushScene(game);
