@@ -240,7 +240,7 @@ void ChapterTargetLayer::playGame() {
     }
     if (engine::SettingsStore::get().getIntegerForKey(profile::kCurrentClaws, 0) > 0)
         return;
-    engine::log("no no no!!");
+    engine::logDetail("no no no!!");
     if (buyLifeOpen)
         return;
     buyLifeOpen = true;

@@ -107,6 +107,10 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
             if (line.hasInlineValue())
                 return fail("--timings takes no value");
             options.timings = true;
+        } else if (name == "--verbose") {
+            if (line.hasInlineValue())
+                return fail("--verbose takes no value");
+            options.verbose = true;
         } else if (name == "--renderer") {
             const std::string kind = line.value().value_or("");
             if (kind == "software") {
@@ -192,6 +196,7 @@ std::string DesktopOptions::usage() {
            "  --renderer KIND     draw the window in software (on the CPU) or with the gpu (default: the\n"
            "                      graphics card when the display has one)\n"
            "  --timings           print how long each step of the start-up took, and the longest frame\n"
+           "  --verbose           also log what the game asks of the platform (ads, events, purchases)\n"
            "  --record FILE       write every input of the run to FILE, to play it again with --replay\n"
            "  --replay FILE       play the recording FILE again, to the same end (needs an empty\n"
            "                      --profile-dir: the recording brings its own profile)\n"

@@ -9,6 +9,7 @@
 #include "DesktopOptions.h"
 #include "RepeatableRun.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "scenes/GameScene.h"
 #include "scenes/StartScene.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pawpop: %s\n", error.c_str());
         return 2;
     }
+    // A plain run's terminal shows the start, the profile folder and what went wrong.
+    engine::setLogDetails(options->verbose);
     std::unique_ptr<RepeatableRun> run = RepeatableRun::prepare(*options, &error);
     if (!error.empty()) {
         std::fprintf(stderr, "pawpop: %s\n", error.c_str());

@@ -54,6 +54,24 @@ TEST_F(DesktopRunTest, TwoSeededRunsOfALevelGiveTheSameScreenshotAndProfile) {
     EXPECT_FALSE(seededLevel("other", "6", 900).first == first.first) << "another seed, another board";
 }
 
+TEST_F(DesktopRunTest, APlainRunLogsItsStartAndProfileFolderAndVerboseAddsThePlatformTraffic) {
+    const auto level = [&](const std::string& name, std::vector<std::string> extra) {
+        std::vector<std::string> arguments = {"--seed",   "2",   "--level",       "1,1,1",
+                                              "--frames", "300", "--profile-dir", folder.file(name)};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return run(arguments);
+    };
+    const ProgramRun plain = level("plain", {});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    ASSERT_EQ(plain.errorLines().size(), 1u) << plain.err;
+    EXPECT_EQ(plain.errorLines()[0], "pawpop: progress is saved in " + folder.file("plain") + "/");
+
+    const ProgramRun verbose = level("verbose", {"--verbose"});
+    ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
+    EXPECT_NE(verbose.err.find("desktop peer: um_starlvel 1"), std::string::npos) << verbose.err;
+    EXPECT_NE(verbose.err.find("QuorvelUtil::sendUserActionsOpt"), std::string::npos) << verbose.err;
+}
+
 TEST_F(DesktopRunTest, WhatCannotStartIsOneLineAndExitCodeTwo) {
     const std::string aFile = folder.write("not-a-folder", {'x'});
     const std::string damaged = folder.write("damaged.rec", {'p', 'a', 'w', 'p', 'o', 'p', '\n'});
