@@ -12,6 +12,7 @@
 #include "board/CellCode.h"
 #include "board/CellTraits.h"
 #include "engine/core/Sprite.h"
+#include "utility/ScorePopup.h"
 
 class b2World;
 class FunnyNumber;
@@ -181,7 +182,8 @@ public:
     virtual void createClearAction(int row, int col, float delay, int score);
     /// The pop of a cleared bubble: its points, the burst, the sound.
     virtual void bubbleClearEffect(engine::Node* node);
-    /// Floating points at a board point, added to the level score.
+    /// Floating points at a board point, added to the level score; points scored while an
+    /// earlier popup still shows join its total.
     virtual void createShowScore(engine::Vec2 point, int score);
     /// After a shot on a board with wood gears: turns every gear still hanging, checks the
     /// connection again and ends the round.
@@ -516,7 +518,8 @@ protected:
     int dockCol = -1;
     char lastShotCode = CellCode::kEmpty;
     engine::Vec2 shotVelocity;
-    FunnyNumber* scoreNumber = nullptr;  // set by the game scene
+    FunnyNumber* scoreNumber = nullptr;     // set by the game scene
+    engine::RefPtr<ScorePopup> scorePopup;  // the last points shown; more join it while it shows
     int spiderRow = 0;
     int spiderCol = 0;
     int penCell = -1;
