@@ -272,6 +272,8 @@ private:
     void dropLooseShot(engine::Vec2 position);
     /// Adds the score gained since the last frame to the skill charge, with a glow.
     void chargeSkill();
+    /// Fades the peas panel out while bubbles fall past it into the buckets, and back after.
+    void keepPeasPanelClearOfFalls();
     /// The glow behind the skill button: steady when the charge is full, a flash otherwise.
     void glowSkillButton(float charge);
 
@@ -345,6 +347,7 @@ private:
     engine::Sprite* topFrame = nullptr;
     FunnyNumber* levelNumber = nullptr;
     engine::Node* peasPanel = nullptr;
+    bool peasPanelAway = false;  ///< faded out while bubbles fall past it
     FunnyNumber* peasNumber = nullptr;
     engine::Sprite* pauseButton = nullptr;
     std::array<GameItems*, 4> itemButtons{};

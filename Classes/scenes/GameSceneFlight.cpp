@@ -104,6 +104,7 @@ void GameScene::update(float dt) {
 
     flyShot(dt);
     chargeSkill();
+    keepPeasPanelClearOfFalls();
     // The balance as the profile holds it; a count already on its way there (the offer's
     // purchase counts its price off) is left to finish.
     const int peas = Rewards::getPeas();
@@ -111,6 +112,17 @@ void GameScene::update(float dt) {
         peasNumber->setNumber(peas);
     if (aimVisible)
         updateAimingLine();
+}
+
+void GameScene::keepPeasPanelClearOfFalls() {
+    const bool falling = zone && zone->hasBubblesFalling();
+    if (!peasPanel || falling == peasPanelAway)
+        return;
+    peasPanelAway = falling;
+    peasPanel->stopActionByTag(kPeasPanelFadeTag);
+    engine::Action* fade = engine::FadeTo::create(kPeasPanelFadeSeconds, falling ? 0 : 255);
+    fade->setTag(kPeasPanelFadeTag);
+    peasPanel->runAction(fade);
 }
 
 ShotPath GameScene::getShotPath() const {

@@ -155,6 +155,7 @@ void GameScene::addPeasPanel() {
         peasPanel = engine::Node::create();
     }
     peasPanel->setAnchorPoint({0.5f, 0.5f});
+    peasPanel->setCascadeOpacityEnabled(true);  // the plate and the balance fade together
     peasPanel->setScale(kPeasPanelScale * uiScale);
     peasPanel->setPosition(
         visibleSize.width - kPeasPanelInsetShare * peasPanel->getContentSize().width * uiScale,

@@ -116,7 +116,7 @@ bool GameScene::onTouchBegan(engine::Touch* touch) {
         if (contains(getItemButton(index), point))
             return true;  // refused above
     }
-    if (contains(peasPanel, point)) {
+    if (!peasPanelAway && contains(peasPanel, point)) {
         peasPanel->setScale(kPeasPanelPressScale * uiScale);
         AudioMgr::playBubbleDockSound();
         return true;

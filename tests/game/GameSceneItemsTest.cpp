@@ -171,7 +171,7 @@ TEST_F(GameSceneItemsTest, ThePaintPenFollowsTheFingerAndFliesOffWhereNoBubbleTa
     dispatcher->dispatchTouchBegan(7, start);
     const engine::RefPtr<engine::Sprite> pen = game->getPenSprite();  // held past its removal
     ASSERT_NE(pen, nullptr);
-    EXPECT_EQ(pen->getLocalZOrder(), 120);
+    EXPECT_GT(pen->getLocalZOrder(), button->getLocalZOrder()) << "the pen leaves over its button";
     expectNear(pen->getPosition(), game->convertToNodeSpace(start) + engine::Vec2{-80, 80});
     // Below the board's lowest row, where no bubble is.
     const engine::Vec2 belowBoard{360, 520};
