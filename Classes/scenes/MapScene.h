@@ -55,14 +55,15 @@ public:
     void openDailyLayer();
     /// Opens the lucky spin, once at a time.
     void openSpinLayer();
-    /// Opens the level-start popup of `level` (1 … 60) and gives its level's rewards.
+    /// Gives the rewards of `level` (1 … 60), each shown in turn, then opens its start popup.
     void openLevelStart(int level);
 
     // ---- level rewards -----------------------------------------------------------------
 
     /// The rewards for reaching level index + 1: a booster the first time its level is
-    /// opened, and the rating prompt at its four levels, each once.
-    void itemUnlock(int index);
+    /// opened, and the rating prompt at its four levels, each once. Gives them and returns
+    /// their popups (the booster's display, the rating popup), not yet shown.
+    std::vector<engine::Node*> itemUnlock(int index);
     /// Adds `count` to the stock of booster `item` (a stock never written counts as 0).
     void getGameItem(int item, int count);
 
@@ -140,10 +141,13 @@ private:
     /// closes; logs "the WHAT could not be made" when there is none.
     template <class Popup>
     void addPopupOnce(Popup* popup, bool& openFlag, const char* what);
-    /// The reward display over the map for booster picture `picture`.
-    void showItemReward(int picture);
-    /// The rating popup.
-    void openRateLayer();
+    /// Adds the level-start popup of `level`.
+    void addLevelStart(int level);
+    /// The reward display, on its card, for booster picture `picture`; nullptr (logged) when
+    /// it cannot be made.
+    engine::Node* itemReward(int picture);
+    /// The rating popup, or nullptr (logged).
+    engine::Node* rateLayer();
 
     float scaleX = 1;
     float scaleY = 1;

@@ -34,7 +34,6 @@ inline constexpr int kMapLayoutZ = -1;
 inline constexpr int kMapButtonZ = 100;
 inline constexpr int kPopupZ = 200;
 inline constexpr int kRewardZ = 201;
-inline constexpr int kRatePopupZ = 400;
 inline constexpr int kStatusBarZ = 500;
 inline constexpr int kCatTagZ = 100;  // in "Panel_1", over the buttons
 inline constexpr int kLevelNumberZ = 1;

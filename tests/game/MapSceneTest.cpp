@@ -205,11 +205,37 @@ TEST_F(MapSceneTest, TheLevelEndPopupsRequestReopensTheLastLevelsStartPopupOnce)
 TEST_F(MapSceneTest, BoostersAreGivenAndRatingsAskedOnceAtTheirLevels) {
     profileAt(61);
     MapScene* map = openMap();
+    // What a level gives shows first, one at a time: the booster on its card, then the rating
+    // popup; the start popup waits until the last is gone.
+    int ratingsAsked = 0;
+    const ShowBonus* gift = nullptr;
     auto openAndClose = [&](int level) {
         map->openLevelStart(level);
+        gift = nullptr;
+        for (int turn = 0; turn < 3; ++turn) {
+            stepFrames(1);
+            ShowBonus* bonus = childOfType<ShowBonus>(map);
+            RateLayer* rate = childOfType<RateLayer>(map);
+            if (!bonus && !rate)
+                break;
+            EXPECT_FALSE(bonus && rate) << "one at a time, level " << level;
+            EXPECT_EQ(startPopup(map), nullptr) << "the start popup waits, level " << level;
+            if (bonus) {
+                EXPECT_EQ(turn, 0) << "the booster comes first";
+                EXPECT_NE(bonus->getChildByName("font_new_booster.png"), nullptr);
+                EXPECT_NE(bonus->getChildByName("bonus_card.png"), nullptr) << "on a card of its own";
+                gift = bonus;
+                tap({360, 640});
+            } else {
+                ++ratingsAsked;
+                rate->clickBtnClose();
+            }
+        }
+        stepFrames(1);
         ChapterTargetLayer* popup = startPopup(map);
         ASSERT_NE(popup, nullptr) << level;
         popup->frameClosed(0);
+        stepFrames(1);
     };
     struct Grant {
         int level;
@@ -224,36 +250,25 @@ TEST_F(MapSceneTest, BoostersAreGivenAndRatingsAskedOnceAtTheirLevels) {
         openAndClose(g.level);
         EXPECT_TRUE(store.getBoolForKey(profile::itemOpenKey(g.item), false));
         EXPECT_EQ(store.getIntegerForKey(profile::itemCountKey(g.item), 0), g.stock);
-        // The gift shows with the line that names it a new booster.
-        const ShowBonus* gift = nullptr;
-        for (const engine::Node* child : map->getChildren()) {
-            if (auto* bonus = dynamic_cast<const ShowBonus*>(child))
-                gift = bonus;
-        }
-        ASSERT_NE(gift, nullptr);
-        EXPECT_NE(gift->getChildByName("font_new_booster.png"), nullptr);
+        EXPECT_NE(gift, nullptr) << "the gift showed";
         openAndClose(g.level);
+        EXPECT_EQ(gift, nullptr) << "once";
         EXPECT_EQ(store.getIntegerForKey(profile::itemCountKey(g.item), 0), g.stock) << "only once";
     }
 
     // Rating prompts: level 22 first asks once; level 8, before it, no longer asks.
-    auto ratePopups = [map] {
-        return std::count_if(map->getChildren().begin(), map->getChildren().end(), [](const engine::Node* n) {
-            return dynamic_cast<const RateLayer*>(n) != nullptr;
-        });
-    };
     store.setIntegerForKey(profile::kFiveStarLevel, 0);
-    const auto before = ratePopups();
+    ratingsAsked = 0;
     openAndClose(22);
     EXPECT_EQ(store.getIntegerForKey(profile::kFiveStarLevel), 21);
     openAndClose(22);
     openAndClose(8);
     EXPECT_EQ(store.getIntegerForKey(profile::kFiveStarLevel), 21);
-    EXPECT_EQ(ratePopups() - before, 1);
+    EXPECT_EQ(ratingsAsked, 1);
     openAndClose(37);
     openAndClose(60);
     EXPECT_EQ(store.getIntegerForKey(profile::kFiveStarLevel), 59);
-    EXPECT_EQ(ratePopups() - before, 3);
+    EXPECT_EQ(ratingsAsked, 3);
 }
 
 TEST_F(MapSceneTest, TheBarAndTheMapButtonsOpenTheirPopupsAndTheBackKeyGoesToTheTitle) {

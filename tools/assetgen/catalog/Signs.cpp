@@ -94,9 +94,14 @@ std::vector<Recipe> signsSheet() {
         r.push_back(drawn(p.name, 150, 150, [p](cairo_t* cr) { prizePicture(cr, 150, p.prize, p.count); }));
     }
     r.push_back(drawn("spin_bglight.png", 512, 512, [](cairo_t* cr) { rewardRays(cr, 512); }));
-    // The line over a booster the map gives when it opens.
+    // The line over a booster the map gives when it opens, the card it stands on and the
+    // line under it.
     r.push_back(drawn("font_new_booster.png", 460, 80,
                       [](cairo_t* cr) { textLabel(cr, 460, 80, "New booster!", titleText(54)); }));
+    r.push_back(drawn("bonus_card.png", 580, 600, [](cairo_t* cr) { popupPanel(cr, 580, 600); }));
+    r.push_back(drawn("font_tap_continue.png", 420, 60, [](cairo_t* cr) {
+        textLabel(cr, 420, 60, "Tap to continue", buttonText(38, palette::kOrange));
+    }));
     r.push_back(drawn("font_spin_costs.png", 240, 64, [](cairo_t* cr) {
         peaIcon(cr, 84, 32, 44);
         drawLabel(cr, "Spin", 170, 32, buttonText(40, palette::kOrange));
