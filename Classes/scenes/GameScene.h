@@ -272,6 +272,9 @@ private:
     void dropLooseShot(engine::Vec2 position);
     /// Adds the score gained since the last frame to the skill charge, with a glow.
     void chargeSkill();
+    /// Once the shooter is ready: the first-time hints of what the level holds that the player
+    /// has not met yet, one card after another, then the hand that shows how the cat shoots.
+    void showFirstTimeHints();
     /// Fades the peas panel out while bubbles fall past it into the buckets, and back after.
     void keepPeasPanelClearOfFalls();
     /// The glow behind the skill button: steady when the charge is full, a flash otherwise.

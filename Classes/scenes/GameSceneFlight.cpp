@@ -44,6 +44,7 @@ void GameScene::catReady(float) {
 
 void GameScene::setGameStartStatus(float) {
     gameStarted = true;
+    showFirstTimeHints();
 }
 
 // ---- the launch ------------------------------------------------------------------------

@@ -35,6 +35,7 @@ inline constexpr int kTopBarZ = 120;
 inline constexpr int kPeasNumberZ = 120;
 inline constexpr int kPenZ = 130;  // over the item buttons it is dragged from
 inline constexpr int kBannerZ = 150;
+inline constexpr int kHintZ = 160;  // the first-time hints, under the popups
 inline constexpr int kPopupZ = 200;
 
 // ---- pictures ----------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/store/FileSettingsStore.h"
 #include "engine/store/SettingsStore.h"
+#include "utility/FirstTimeHints.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ bool AndroidHost::start(const Setup& setup) {
     inBackground_ = false;
     fingersDown_.clear();
     FaceBookUtil::getInstance()->restart();  // the process may outlive an earlier start
+    first_time_hints::setShown(true);
     if (!application_.applicationDidFinishLaunching()) {
         engine::log("AndroidHost: the game did not start");
         shutdown();

@@ -28,7 +28,7 @@ std::string runConflicts(const DesktopOptions& options) {
     if (!options.replay.empty()) {
         // A replay starts from what the recording says, and nothing else.
         if (options.seed || options.level || options.windowWidth || options.declinePurchases ||
-            options.frames || options.monkey || !options.record.empty()) {
+            options.hints || options.frames || options.monkey || !options.record.empty()) {
             return "--replay takes the seed, the screen, the options and the frames from the recording; give "
                    "it "
                    "only with --headless, --screenshot, --assets and --profile-dir";
@@ -107,6 +107,10 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
             if (line.hasInlineValue())
                 return fail("--timings takes no value");
             options.timings = true;
+        } else if (name == "--hints") {
+            if (line.hasInlineValue())
+                return fail("--hints takes no value");
+            options.hints = true;
         } else if (name == "--verbose") {
             if (line.hasInlineValue())
                 return fail("--verbose takes no value");
@@ -196,6 +200,8 @@ std::string DesktopOptions::usage() {
            "  --renderer KIND     draw the window in software (on the CPU) or with the gpu (default: the\n"
            "                      graphics card when the display has one)\n"
            "  --timings           print how long each step of the start-up took, and the longest frame\n"
+           "  --hints             show the first-time hints in a run with --seed or --monkey too (a plain\n"
+           "                      game shows each once, to a new player)\n"
            "  --verbose           also log what the game asks of the platform (ads, events, purchases)\n"
            "  --record FILE       write every input of the run to FILE, to play it again with --replay\n"
            "  --replay FILE       play the recording FILE again, to the same end (needs an empty\n"

@@ -35,6 +35,7 @@ struct DesktopOptions {
     std::optional<engine::RendererKind> renderer;  ///< how the window is drawn (empty: chosen by the display)
     bool timings = false;                          ///< print the start-up's steps and the longest frame
     bool verbose = false;                          ///< log the platform traffic too
+    bool hints = false;                            ///< show the first-time hints (a plain game always does)
 
     /// Reads the arguments after the program name; nothing and a message in `error` when one is wrong.
     static std::optional<DesktopOptions> parse(const std::vector<std::string>& arguments, std::string* error);

@@ -81,6 +81,7 @@ std::string takeRecordedOptions(const engine::InputRecording& recording, Desktop
         if (parsed->cat)
             options.cat = parsed->cat;
         options.declinePurchases = options.declinePurchases || parsed->declinePurchases;
+        options.hints = options.hints || parsed->hints;
     }
     return {};
 }
@@ -144,6 +145,8 @@ std::unique_ptr<RepeatableRun> RepeatableRun::prepare(DesktopOptions& options, s
         run->options_.emplace_back("cat", std::to_string(*options.cat));
     if (options.declinePurchases)
         run->options_.emplace_back("decline-purchases", "");
+    if (options.hints)
+        run->options_.emplace_back("hints", "");
     return run;
 }
 

@@ -14,6 +14,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/StartScene.h"
 #include "utility/CatChoice.h"
+#include "utility/FirstTimeHints.h"
 #include "utility/Profile.h"
 
 namespace {
@@ -49,12 +50,18 @@ int main(int argc, char** argv) {
     }
     // A plain run's terminal shows the start, the profile folder and what went wrong.
     engine::setLogDetails(options->verbose);
+    // A plain game shows the first-time hints; a repeatable run (a seed, a replay, the monkey)
+    // only when asked, so its recordings and pictures stay as they were. A recording keeps
+    // whether they showed.
+    if (!options->seed && options->replay.empty() && !options->monkey)
+        options->hints = true;
     std::unique_ptr<RepeatableRun> run = RepeatableRun::prepare(*options, &error);
     if (!error.empty()) {
         std::fprintf(stderr, "pawpop: %s\n", error.c_str());
         return 2;
     }
 
+    first_time_hints::setShown(options->hints);
     DesktopHost host(*options);
     host.setRepeatableRun(std::move(run));
     if (!host.init())

@@ -18,13 +18,16 @@
 #include "engine/armature/Armature.h"
 #include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/particles/ParticleSystem.h"
+#include "layers/AimHint.h"
 #include "layers/FailureLayer.h"
+#include "layers/HintLayer.h"
 #include "layers/PauseLayer.h"
 #include "layers/SuccessLayer.h"
 #include "shooter/CatCerulean.h"
 #include "shooter/CatPink.h"
 #include "shooter/CatPurple.h"
 #include "utility/AimingPoint.h"
+#include "utility/FirstTimeHints.h"
 #include "utility/ScorePopup.h"
 
 namespace game::testing {
@@ -286,6 +289,29 @@ TEST_F(GameSceneScreenshotTest, ACascadeShowsOneRisingTotalWhereItPopsAndOnePerB
     for (int i = 0; i < 5; ++i)
         EXPECT_LE(popupsUnder(game->getBucket(i)).size(), 1u) << "bucket " << i;
     render("gamescene_score_buckets");
+    const auto failed = failedLookups();
+    EXPECT_TRUE(failed.empty()) << failed.front();
+}
+
+// A newcomer's level 1: the first hint's card over the board, then the hand over the shooter.
+TEST_F(GameSceneScreenshotTest, ANewcomersFirstLevelShowsItsHintCardThenTheAimingHand) {
+    first_time_hints::setShown(true);
+    GameScene* game = openReadyLevel(1, 1, 1);
+    first_time_hints::setShown(false);
+    ASSERT_NE(game, nullptr);
+    stepFrames(20);
+    const HintLayer* card = childOfType<HintLayer>(game);
+    ASSERT_NE(card, nullptr);
+    const auto shown = render("gamescene_hint_card");
+    const engine::Vec2 onCard = card->getCard()->getPosition() + engine::Vec2{-250, 0};
+    EXPECT_GT(shown->brightness(static_cast<int>(onCard.x), kHeight - static_cast<int>(onCard.y)), 180)
+        << "the card's cream face";
+    tap({360, 640});
+    stepFrames(1);
+    tap({360, 640});
+    stepSeconds(1.2f);
+    ASSERT_NE(childOfType<AimHint>(game), nullptr);
+    render("gamescene_hint_hand");
     const auto failed = failedLookups();
     EXPECT_TRUE(failed.empty()) << failed.front();
 }

@@ -1,5 +1,5 @@
 // The "signs" sheet: the level's HUD, the target panel and banner, the out-of-bubbles offer,
-// and the reward pictures of the daily reward and the lucky spin.
+// the reward pictures of the daily reward and the lucky spin, and the first-time hints.
 #include "tools/assetgen/Palette.h"
 #include "tools/assetgen/art/CatArt.h"
 #include "tools/assetgen/art/CreatureArt.h"
@@ -109,6 +109,8 @@ std::vector<Recipe> signsSheet() {
     r.push_back(drawn("font_spin_free.png", 240, 64, [](cairo_t* cr) {
         textLabel(cr, 240, 64, "Free spin", buttonText(40, palette::kOrange));
     }));
+    for (Recipe& hint : hintPictures())
+        r.push_back(std::move(hint));
     return r;
 }
 
