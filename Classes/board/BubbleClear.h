@@ -114,6 +114,8 @@ public:
     /// The colour for the shooter's next bubble: one of the visible board's colour bubbles
     /// at random (so in proportion to their numbers), or a palette colour when none is left.
     virtual char getColorVal();
+    /// The colours of the visible board's colour bubbles, each once, in code order.
+    std::string coloursOnBoard() const;
 
     // ---- placement and scrolling -------------------------------------------------------
 

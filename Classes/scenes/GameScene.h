@@ -277,6 +277,9 @@ private:
     void showFirstTimeHints();
     /// Fades the peas panel out while bubbles fall past it into the buckets, and back after.
     void keepPeasPanelClearOfFalls();
+    /// When a round ends, the shooter's waiting bubbles of a colour gone from the board take
+    /// one that is still there.
+    void keepShooterColoursOnBoard();
     /// The glow behind the skill button: steady when the charge is full, a flash otherwise.
     void glowSkillButton(float charge);
 
@@ -351,6 +354,7 @@ private:
     FunnyNumber* levelNumber = nullptr;
     engine::Node* peasPanel = nullptr;
     bool peasPanelAway = false;  ///< faded out while bubbles fall past it
+    bool roundWasOver = true;    ///< the board's round was over at the last frame
     FunnyNumber* peasNumber = nullptr;
     engine::Sprite* pauseButton = nullptr;
     std::array<GameItems*, 4> itemButtons{};
