@@ -189,6 +189,7 @@ engine::Sprite* TaskManager::createTargetPicture(int number) {
 
 void TaskManager::addCounter(int pictureNumber, int target) {
     initTaskFrame();
+    targetPicture = pictureNumber;
     taskIcon = createTargetPicture(pictureNumber);
     if (taskIcon) {
         taskIcon->setPosition(kPictureFramePosition);

@@ -72,6 +72,8 @@ public:
     FunnyNumber* getCurShow() const { return curShow; }
     /// The picture of what the target asks for (counter kinds only).
     engine::Sprite* getTaskIcon() const { return taskIcon; }
+    /// That picture's number for target_picture::create (0 for a kind without a counter).
+    int getTargetPicture() const { return targetPicture; }
     /// The target count, or nullptr for a kind without a counter.
     FunnyNumber* getTarShow() const { return tarShow; }
     /// The chapter whose target this is.
@@ -114,6 +116,7 @@ protected:
     engine::Sprite* taskBg = nullptr;
     engine::Sprite* taskFrame = nullptr;
     engine::Sprite* taskIcon = nullptr;
+    int targetPicture = 0;
     engine::Sprite* slash = nullptr;
     FunnyNumber* curShow = nullptr;
     FunnyNumber* tarShow = nullptr;
