@@ -57,6 +57,7 @@ bool HintLayer::init(const first_time_hints::Hint& shown) {
     if (!cardPicture)
         return false;
     card = cardPicture;
+    card->setName(kCardName);
     card->setPosition(visible.width / 2, visible.height * kCardYShare);
     card->setCascadeOpacityEnabled(true);
     addChild(card);

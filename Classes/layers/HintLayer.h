@@ -8,6 +8,8 @@
 /// back key takes it away. The hint counts as seen once the card is on screen.
 class HintLayer : public engine::LayerColor {
 public:
+    /// The name of the card (automation finds it by name).
+    static constexpr const char* kCardName = "hint_card";
     /// The card of `hint`; nothing when the card's picture is missing.
     static HintLayer* create(const first_time_hints::Hint& hint);
     using LayerColor::init;

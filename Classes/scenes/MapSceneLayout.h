@@ -131,6 +131,14 @@ inline constexpr ItemReward kItemRewards[] = {
     {35, 3, 4, 5},  // level 36: five long aiming lines
     {55, 4, 3, 1},  // level 56: one bomb
 };
+/// The level whose start popup opens booster `item` (1 … 4), or 0.
+constexpr int itemOpeningLevel(int item) {
+    for (const ItemReward& reward : kItemRewards) {
+        if (reward.item == item)
+            return reward.index + 1;
+    }
+    return 0;
+}
 /// The level indices (level − 1) that ask for a rating, in order.
 inline constexpr int kRatingIndices[] = {7, 21, 36, 59};
 

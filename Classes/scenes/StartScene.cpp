@@ -14,6 +14,7 @@
 #include "engine/input/Touch.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/ActionTimeline.h"
+#include "layers/ButtonNote.h"
 #include "layers/PopupLayout.h"
 #include "layers/QuitLayer.h"
 #include "scenes/GameScene.h"
@@ -234,15 +235,18 @@ void StartScene::musicClicked() {
 
 void StartScene::moreClicked() {
     addScreenEvents(UserMoment::TitleMore);
+    button_note::showIfNoPhone(moreButton);
 }
 
 void StartScene::starClicked() {
     addScreenEvents(UserMoment::TitleRate);
+    button_note::showIfNoPhone(rateButton);
 }
 
 void StartScene::rankClicked() {
     const int highest = engine::SettingsStore::get().getIntegerForKey(profile::kHighPlayedChapter, 0);
     addScreenEvents(UserMoment::TitleRank, std::to_string(highest));
+    button_note::showIfNoPhone(rankButton);
 }
 
 void StartScene::playClickSound() {

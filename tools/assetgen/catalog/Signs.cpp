@@ -102,6 +102,16 @@ std::vector<Recipe> signsSheet() {
     r.push_back(drawn("font_tap_continue.png", 420, 60, [](cairo_t* cr) {
         textLabel(cr, 420, 60, "Tap to continue", buttonText(38, palette::kOrange));
     }));
+    // The note a button of the phone's own services shows where no phone answers.
+    r.push_back(drawn("font_on_the_phone.png", 260, 64, [](cairo_t* cr) {
+        hudPlate(cr, 260, 64);
+        drawLabel(cr, "On the phone", 130, 32, captionText(30), 230);
+    }));
+    // And the note of a locked button: the game sets the level's number in the room at the right.
+    r.push_back(drawn("font_opens_at_level.png", 340, 64, [](cairo_t* cr) {
+        hudPlate(cr, 340, 64);
+        drawLabel(cr, "Opens at level", 140, 32, captionText(30), 230);
+    }));
     r.push_back(drawn("font_spin_costs.png", 240, 64, [](cairo_t* cr) {
         peaIcon(cr, 84, 32, 44);
         drawLabel(cr, "Spin", 170, 32, buttonText(40, palette::kOrange));
