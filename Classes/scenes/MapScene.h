@@ -134,7 +134,16 @@ private:
     bool releaseMapButton(engine::Vec2 point);
     /// Restores the level button the touch pressed and opens its level on a tap.
     void releaseLevelButton(engine::Touch* touch);
-    /// Where a marker on `level` stands in the panel (the top edge of its button).
+    /// Pins the daily button to the top corner of one side.
+    void pinDailyButton(bool onTheRight);
+    /// The daily button's box on screen when pinned to that side.
+    engine::Rect dailyButtonBox(bool onTheRight) const;
+    /// True when `box` (on screen) meets a level button.
+    bool coversALevel(const engine::Rect& box) const;
+    /// Slides the daily button to the other side when the path passes under it there.
+    void keepDailyButtonClear();
+    /// Where a marker on `level` stands in the panel: beside its button, on the side away
+    /// from the next level.
     engine::Vec2 markerSpot(int level) const;
 
     /// Adds a popup the map opens once at a time, handing it `openFlag` to clear as it
@@ -156,6 +165,7 @@ private:
     float pathSqueeze = 1;               // how much narrower the path's swing is drawn
     engine::ScrollView* mapScroll = nullptr;
     engine::Node* panel = nullptr;  // "Panel_1", which holds the buttons
+    bool dailyOnTheRight = false;
     std::array<engine::Sprite*, kChapterCount> levelButtons{};
     std::array<int, kChapterCount> levelStars{};
     engine::Sprite* catTag = nullptr;

@@ -58,7 +58,15 @@ protected:
         const engine::Node* marker = map->getCatTag();
         return marker->getParent()->convertToWorldSpace(marker->getPosition());
     }
-    /// The world position of the top edge of a level's button, where the marker stands.
+    /// A node's bounding box on screen.
+    static engine::Rect worldBox(const engine::Node* node) {
+        const engine::Rect box = node->getBoundingBox();
+        const engine::Vec2 low = node->getParent()->convertToWorldSpace(box.origin);
+        const engine::Vec2 high = node->getParent()->convertToWorldSpace(
+            box.origin + engine::Vec2{box.size.width, box.size.height});
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    /// The world position of the top edge of a level's button.
     static engine::Vec2 buttonTopWorld(const MapScene* map, int level) {
         const engine::Sprite* button = map->getLevelButton(level);
         return button->getParent()->convertToWorldSpace(button->getPosition() +
@@ -169,7 +177,18 @@ TEST_F(MapSceneTest, TheMapScrollsToTheLevelAndTheMarkerGoesOnAfterAFirstWin) {
         MapScene* map = openMap();
         stepSeconds(2.5f);
         EXPECT_EQ(map->getMarkerLevel(), c.marker);
-        expectNear(markerWorld(map), buttonTopWorld(map, c.marker), 1);
+        // Beside its level's button, clear of the stars of the level above.
+        const engine::Vec2 foot = markerWorld(map);
+        const engine::Vec2 centre = centreOf(map->getLevelButton(c.marker));
+        const float buttonWidth = map->getLevelButton(c.marker)->getContentSize().width;
+        EXPECT_GT(std::abs(foot.x - centre.x), buttonWidth / 2) << "beside the button";
+        EXPECT_LT(std::abs(foot.x - centre.x), buttonWidth * 1.5f);
+        EXPECT_LT(std::abs(foot.y - centre.y), buttonTopWorld(map, c.marker).y - centre.y);
+        if (const engine::Sprite* above = map->getLevelButton(c.marker + 1)) {
+            const engine::Rect marker = worldBox(map->getCatTag());
+            for (const engine::Node* star : above->getChildren())
+                EXPECT_FALSE(marker.intersectsRect(worldBox(star))) << "over a star of the level above";
+        }
         const float y = centreOf(map->getLevelButton(c.marker)).y;
         EXPECT_GT(y, 200) << "the level is in view";
         EXPECT_LT(y, 1100) << "the level is in view";
@@ -316,6 +335,31 @@ TEST_F(MapSceneTest, TheBarAndTheMapButtonsOpenTheirPopupsAndTheBackKeyGoesToThe
     EXPECT_NE(childOfType<StartScene>(director->getRunningScene()), nullptr) << "the back key";
     EXPECT_EQ(peer.count("showAdmobI"), 1);
     engine::MessageBridge::get().setPeer(nullptr);
+}
+
+// The path swings from side to side under the daily button: the button slides to the side
+// the path leaves free, so it never hides a level, however the map is scrolled.
+TEST_F(MapSceneTest, TheDailyButtonNeverHidesALevel) {
+    profileAt(61);
+    MapScene* map = openMap();
+    stepSeconds(2.5f);
+    engine::ScrollView* scroll = map->getMapScroll();
+    ASSERT_NE(scroll, nullptr);
+    bool slid = false;
+    const bool startedRight = map->getDailyButton()->getPositionX() > 360;
+    for (int step = 0; step <= 100; ++step) {
+        const float percent = static_cast<float>(step);
+        scroll->jumpToPercentVertical(percent);
+        stepSeconds(0.4f);
+        const float y = percent;
+        const engine::Rect daily = worldBox(map->getDailyButton());
+        slid = slid || (map->getDailyButton()->getPositionX() > 360) != startedRight;
+        for (int level = 1; level <= 60; ++level) {
+            EXPECT_FALSE(daily.intersectsRect(worldBox(map->getLevelButton(level))))
+                << "level " << level << " under the daily button at " << y << " %";
+        }
+    }
+    EXPECT_TRUE(slid) << "the path came under it somewhere";
 }
 
 TEST_F(MapSceneTest, TheMeadowAndTheCloudsFollowThePathMoreSlowly) {
