@@ -351,6 +351,8 @@ private:
     FunnyNumber* scoreNumber = nullptr;
     engine::Sprite* scoreLabel = nullptr;
     engine::Sprite* topFrame = nullptr;
+    engine::Sprite* bottomFrame = nullptr;  // the ground strip, as wide as the screen
+    engine::Sprite* grassFrame = nullptr;
     FunnyNumber* levelNumber = nullptr;
     engine::Node* peasPanel = nullptr;
     bool peasPanelAway = false;  ///< faded out while bubbles fall past it
