@@ -1,17 +1,19 @@
 #include "AndroidHost.h"
 
+#include <EGL/egl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <ctime>
-#include <filesystem>
 #include <utility>
 
 #include "bridge/FaceBookUtil.h"
 #include "engine/assets/AsyncLoader.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/PictureCodecs.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/AudioPlayer.h"
-#include "engine/backends/sdl/SdlImageDecoder.h"
+#include "engine/backends/gles/GlesRenderBackend.h"
 #include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/core/Application.h"
@@ -20,6 +22,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/store/FileSettingsStore.h"
 #include "engine/store/SettingsStore.h"
 #include "utility/FirstTimeHints.h"
@@ -43,6 +46,10 @@ bool usableSize(int width, int height) {
     return width > 0 && height > 0;
 }
 
+bool contextIsCurrent() {
+    return eglGetCurrentContext() != EGL_NO_CONTEXT;
+}
+
 }  // namespace
 
 AndroidHost::AndroidHost(engine::BridgePeer& peer, engine::Application& application)
@@ -58,15 +65,16 @@ bool AndroidHost::start(const Setup& setup) {
         engine::log("AndroidHost: start while the game runs; ignored");
         return false;
     }
-    std::error_code error;
-    if (setup.assetFolder.empty() || !std::filesystem::is_directory(setup.assetFolder, error)) {
-        engine::log("AndroidHost: the asset folder \"%s\" is not a folder; the game does not start",
-                    setup.assetFolder.c_str());
-        return false;
-    }
     if (setup.dataFolder.empty() || !usableSize(setup.width, setup.height)) {
         engine::log("AndroidHost: start needs a data folder and a surface size (got \"%s\", %d x %d)",
                     setup.dataFolder.c_str(), setup.width, setup.height);
+        return false;
+    }
+    std::shared_ptr<engine::AssetSource> assets =
+        setup.assetPath.empty() ? nullptr : engine::openAssetSource(setup.assetPath, setup.assetPrefix);
+    if (!assets) {
+        engine::log("AndroidHost: no assets can be read from \"%s\"; the game does not start",
+                    setup.assetPath.c_str());
         return false;
     }
     gameThread_ = std::this_thread::get_id();
@@ -75,12 +83,13 @@ bool AndroidHost::start(const Setup& setup) {
     engine::MainThreadQueue::getInstance()->clear();
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setAssetRoot(setup.assetFolder);
+    files->setAssetSource(std::move(assets));
     files->setWritablePath(setup.dataFolder);
     store_ = engine::FileSettingsStore::open(files->getWritablePath() + engine::FileSettingsStore::kFileName);
     engine::SettingsStore::install(store_.get());
+    audio_.resumeOutput();  // a game stopped while away starts with its sound on
     engine::AudioPlayer::install(&audio_);
-    engine::registerSdlImageDecoders();
+    engine::registerPictureDecoders();
     engine::MessageBridge::get().setPeer(&peer_);
     engine::Random::seed(static_cast<std::uint32_t>(std::time(nullptr)));
 
@@ -89,6 +98,7 @@ bool AndroidHost::start(const Setup& setup) {
     director->startAnimation();
     director->setFrameSize({static_cast<float>(setup.width), static_cast<float>(setup.height)});
     director->setRenderBackend(&renderer_);
+    attachRenderer(setup.width, setup.height);
     inBackground_ = false;
     fingersDown_.clear();
     FaceBookUtil::getInstance()->restart();  // the process may outlive an earlier start
@@ -122,12 +132,17 @@ void AndroidHost::shutdown() {
     engine::MainThreadQueue::getInstance()->clear();
     engine::Director* director = engine::Director::getInstance();
     director->setRenderBackend(nullptr);
+    releaseRenderer();
+    gles_.reset();
     director->reset();
     engine::TextureCache::getInstance()->removeAllTextures();
     engine::SettingsStore::get().flush();
     engine::SettingsStore::install(nullptr);
     store_.reset();
     engine::AudioPlayer::install(nullptr);
+    audio_.stopAllEffects();
+    audio_.stopBackgroundMusic();
+    engine::FileUtils::getInstance()->setAssetSource(nullptr);  // lets go of the package
     engine::MessageBridge::get().setPeer(nullptr);
     fingersDown_.clear();
 }
@@ -154,10 +169,42 @@ void AndroidHost::setSurfaceSize(int width, int height) {
         engine::log("AndroidHost: a %d x %d surface is not usable; the size stays", width, height);
         return;
     }
-    onGameThread("a surface change", [width, height] {
+    onGameThread("a surface change", [this, width, height] {
         engine::Director::getInstance()->setFrameSize(
             {static_cast<float>(width), static_cast<float>(height)});
+        if (gles_)
+            gles_->setSurfaceSize(width, height);
+        else
+            attachRenderer(width, height);
     });
+}
+
+void AndroidHost::surfaceCreated() {
+    onGameThread("a new surface", [this] {
+        if (gles_) {
+            gles_->contextLost();
+            engine::log("AndroidHost: a new surface; the pictures go up again in its context");
+        }
+    });
+}
+
+void AndroidHost::attachRenderer(int width, int height) {
+    if (gles_ || !contextIsCurrent())
+        return;
+    gles_ = engine::GlesRenderBackend::create(width, height);
+    if (gles_)
+        engine::Director::getInstance()->setRenderBackend(gles_.get());
+    else
+        engine::log("AndroidHost: OpenGL ES does not draw here; drawing nothing");
+}
+
+void AndroidHost::releaseRenderer() {
+    if (!gles_)
+        return;
+    if (contextIsCurrent())
+        gles_->releaseContext();
+    else
+        gles_->contextLost();
 }
 
 bool AndroidHost::step(double seconds) {
@@ -254,7 +301,9 @@ void AndroidHost::pause() {
             return;
         inBackground_ = true;
         cancelAllTouches();
+        releaseRenderer();  // a phone destroys the context in the background
         application_.applicationDidEnterBackground();
+        audio_.pauseOutput();
     });
 }
 
@@ -263,6 +312,7 @@ void AndroidHost::resume() {
         if (!inBackground_)
             return;
         inBackground_ = false;
+        audio_.resumeOutput();
         application_.applicationWillEnterForeground();
     });
 }
@@ -283,6 +333,23 @@ bool AndroidHost::saveScreenshot(const std::string& path) const {
             "AndroidHost: a screenshot asked for off the game's thread or with no game running; none taken");
         return false;
     }
+    std::vector<std::uint8_t> rgba;
+    int width = 0;
+    int height = 0;
+    if (readGlesScreen(&rgba, &width, &height))
+        return engine::writePng(path, {width, height, rgba});
     const engine::Size frame = engine::Director::getInstance()->getFrameSize();
     return engine::saveScreenshot(path, static_cast<int>(frame.width), static_cast<int>(frame.height));
+}
+
+bool AndroidHost::readGlesScreen(std::vector<std::uint8_t>* rgba, int* width, int* height) const {
+    if (!gles_ || !started_ || std::this_thread::get_id() != gameThread_.load())
+        return false;
+    engine::RenderQueue queue;
+    engine::Director::getInstance()->renderScene(queue);
+    gles_->render(queue);
+    *rgba = gles_->readPixels();
+    *width = gles_->getSurfaceWidth();
+    *height = gles_->getSurfaceHeight();
+    return true;
 }

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// Draws the running scene off-screen at `width` × `height` pixels with SDL's software
-/// renderer and writes it as a PNG. Needs no window. False (logged) on failure.
+/// Draws the running scene off-screen at `width` × `height` pixels with the CPU rasterizer
+/// and writes it as a PNG. Needs no window. False (logged) on failure.
 bool saveScreenshot(const std::string& path, int width, int height);
 
 }  // namespace engine
