@@ -14,7 +14,7 @@ constexpr int kSlingshotCat = 2;
 // Offsets from the launch point, in design units: the words just over the shooter; the
 // pointing cats are aimed by a finger above the words that moves up and to the side, and the
 // slingshot's pouch is pulled down and back.
-constexpr engine::Vec2 kWordsOffset{0, 200};
+constexpr engine::Vec2 kWordsOffset{0, 150};
 constexpr engine::Vec2 kPointStart{50, 290};
 constexpr engine::Vec2 kPointEnd{-150, 400};
 constexpr engine::Vec2 kPullStart{0, 0};

@@ -69,7 +69,7 @@ std::vector<Recipe> hintPictures() {
     const std::pair<const char*, const char*> cats[] = {
         {"hint_cat1.png", "Drag to aim, let go to shoot"},
         {"hint_cat2.png", "Pull the pouch back, let go to shoot"},
-        {"hint_cat3.png", "The cannon follows your finger: let go"},
+        {"hint_cat3.png", "Point the cannon, let go to fire"},
     };
     for (const auto& [name, words] : cats) {
         r.push_back(drawn(name, kPlateWidth, kPlateHeight, [words = words](cairo_t* cr) {
