@@ -2,6 +2,7 @@
 // that came back down.
 #include "board/BoardRules.h"
 #include "board/BubbleClear.h"
+#include "utility/CatTable.h"
 
 namespace {
 
@@ -12,7 +13,6 @@ constexpr engine::Vec2 kTopFrameAnchor{0.4690265f, 0.2195122f};
 constexpr int kTopFramePieces = 7;  // 7 × 120 units span an 11-column board
 constexpr float kTopFrameFirstX = 60;
 constexpr float kTopFrameStep = 120;
-constexpr const char* kPinkSkillFrame = "btn_cat_skill1.png";
 
 // A loose bubble's tag: a cell index below the grid, so it never names a board cell.
 constexpr int kLooseBubbleRowTag = 100;
@@ -100,7 +100,9 @@ void BubbleClear::initEmptyBubble(int row, int col) {
 
 engine::Sprite* BubbleClear::initBubbles(char code, engine::Vec2 worldPoint) {
     // The pink cat's skill shows its cat's skill button.
-    const char* frame = code == CellCode::kPinkSkill ? kPinkSkillFrame : CellCode::frameName(code);
+    const std::string frame = code == CellCode::kPinkSkill
+                                  ? cat_table::nameOf(cat_table::kSkillButtonPicture, cat_table::kPinkCat)
+                                  : CellCode::frameName(code);
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
     if (!sprite)
         return nullptr;

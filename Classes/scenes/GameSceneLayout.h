@@ -51,7 +51,6 @@ inline constexpr const char* kLevelLabel = "tag_level.png";
 inline constexpr const char* kScoreLabel = "highscore.png";
 inline constexpr const char* kPauseButton = "btnpause.png";
 inline constexpr const char* kPauseButtonName = "btn_pause";
-inline constexpr const char* kPeasPanelLayout = "csb/maptoprightlayer.csb";
 inline constexpr const char* kTopBounceFrame = "bubbleframe.png";
 inline constexpr const char* kShotShine = "bubblelight.png";
 inline constexpr const char* kHitFlash = "high_light.png";

@@ -5,6 +5,7 @@
 #include "tools/assetgen/art/EffectArt.h"
 #include "tools/assetgen/art/ShooterArt.h"
 #include "tools/assetgen/catalog/RecipeKit.h"
+#include "utility/CatTable.h"
 
 namespace assetgen {
 
@@ -67,10 +68,10 @@ std::vector<Recipe> bubblesSheet() {
     r.push_back(drawn("cannon.png", kCannonWidth, kCannonHeight, cannon));
     r.push_back(drawn("cannon_base.png", kCannonWidth, kCannonBaseHeight, cannonBase));
     r.push_back(drawn("muzhuang.png", 70, 120, woodenPost));
-    for (int cat = 1; cat <= 3; ++cat) {
-        r.push_back(drawn(nameOf("btn_cat_skill%d.png", cat), 110, 110,
+    for (int cat : cat_table::kCats) {
+        r.push_back(drawn(cat_table::nameOf(cat_table::kSkillButtonPicture, cat), 110, 110,
                           [cat](cairo_t* cr) { skillButton(cr, cat, false); }));
-        r.push_back(drawn(nameOf("btn_cat_skill%dg.png", cat), 110, 110,
+        r.push_back(drawn(cat_table::nameOf(cat_table::kChargingSkillButtonPicture, cat), 110, 110,
                           [cat](cairo_t* cr) { skillButton(cr, cat, true); }));
     }
     r.push_back(drawn("vatbehind.png", kBucketWidth, kBucketHeight, bucketBack));
