@@ -34,6 +34,11 @@ constexpr int kWindowWidth = 450;
 constexpr int kWindowHeight = 800;
 constexpr int kSmallestWindowHeight = 320;
 
+/// Seconds between two readings of SDL's performance counter.
+double secondsBetween(std::uint64_t from, std::uint64_t to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 /// The default window size: 450 × 800, shrunk to fit the usable part of a smaller screen.
 void defaultWindowSize(int* width, int* height) {
     *width = kWindowWidth;
@@ -50,7 +55,8 @@ void defaultWindowSize(int* width, int* height) {
 
 }  // namespace
 
-DesktopHost::DesktopHost(DesktopOptions options) : options_(std::move(options)), timings_(options_.timings) {}
+DesktopHost::DesktopHost(DesktopOptions options)
+    : options_(std::move(options)), timings_(options_.timings, options_.pixelCounts) {}
 
 DesktopHost::~DesktopHost() {
     if (sdlStarted_)
@@ -140,6 +146,7 @@ bool DesktopHost::openWindow() {
     engine::Director* director = engine::Director::getInstance();
     director->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
     director->setRenderBackend(backend_.get());
+    backend_->setCountChangedPixels(options_.pixelCounts);
     engine::log("pawpop: %d x %d window, %s renderer (%s)", width, height,
                 backend_->getRendererName().c_str(), renderer.reason.c_str());
     timings_.mark("window made");
@@ -170,8 +177,7 @@ double DesktopHost::nextStep() {
     if (options_.frames || !options_.record.empty())
         return interval;
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    const double elapsed =
-        static_cast<double>(now - lastFrameTicks_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double elapsed = secondsBetween(lastFrameTicks_, now);
     lastFrameTicks_ = now;
     return std::min(elapsed, kLongestStep);
 }
@@ -234,15 +240,27 @@ void DesktopHost::frame() {
     }
     // Counted frames are repeatable: each one first lets the background loads asked for
     // before it finish, so their completions arrive on this frame however fast the machine is.
-    if (options_.frames || !options_.record.empty())
+    // That wait is the loader's work, not the frame's: the frame's work is timed from its end.
+    std::uint64_t workStarted = started;
+    if (options_.frames || !options_.record.empty()) {
         engine::AsyncLoader::getInstance()->waitUntilIdle();
+        workStarted = SDL_GetPerformanceCounter();
+        timings_.loadWaited(secondsBetween(started, workStarted));
+    }
     const double step = nextStep();
     director->step(static_cast<float>(step));
     if (run_ && !run_->afterStep(step))
         running_ = false;
     noteFirstFrames();
-    timings_.frameDone(static_cast<double>(SDL_GetPerformanceCounter() - started) /
-                       static_cast<double>(SDL_GetPerformanceFrequency()));
+    timings_.frameDone(secondsBetween(workStarted, SDL_GetPerformanceCounter()));
+    if (backend_ && options_.pixelCounts) {
+        // The counts are of the screen shown last: a new screen starts them again.
+        const engine::Scene* shown = director->getRunningScene();
+        if (shown != lastCountedScene_)
+            timings_.restartPixelCounts();
+        lastCountedScene_ = shown;
+        timings_.framePixels(backend_->getLastRedrawnPixels(), backend_->getLastChangedPixels());
+    }
     if (options_.frames && ++framesDone_ >= *options_.frames)
         running_ = false;
     if (running_)

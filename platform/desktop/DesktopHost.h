@@ -18,6 +18,7 @@ class Application;
 class SdlAudioPlayer;
 class SdlRenderBackend;
 class FileSettingsStore;
+class Scene;
 }  // namespace engine
 
 /// Runs an application on the desktop: SDL, the window and its renderer (or none when
@@ -75,4 +76,5 @@ private:
     std::function<const char*()> nameScreen_;
     bool firstFrameDrawn_ = false;
     bool loadingOver_ = false;
+    const engine::Scene* lastCountedScene_ = nullptr;  // the screen the pixel counts are of
 };

@@ -107,6 +107,10 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
             if (line.hasInlineValue())
                 return fail("--timings takes no value");
             options.timings = true;
+        } else if (name == "--pixel-counts") {
+            if (line.hasInlineValue())
+                return fail("--pixel-counts takes no value");
+            options.pixelCounts = true;
         } else if (name == "--renderer") {
             const std::string kind = line.value().value_or("");
             if (kind == "software") {
@@ -192,6 +196,8 @@ std::string DesktopOptions::usage() {
            "  --renderer KIND     draw the window in software (on the CPU) or with the gpu (default: the\n"
            "                      graphics card when the display has one)\n"
            "  --timings           print how long each step of the start-up took, and the longest frame\n"
+           "  --pixel-counts      print, at the end, how many pixels a frame of the last screen redrew\n"
+           "                      and how many of them changed colour, on average (window only)\n"
            "  --record FILE       write every input of the run to FILE, to play it again with --replay\n"
            "  --replay FILE       play the recording FILE again, to the same end (needs an empty\n"
            "                      --profile-dir: the recording brings its own profile)\n"

@@ -34,6 +34,7 @@ struct DesktopOptions {
     std::optional<int> cat;            ///< play as this cat from now on (saved in the profile)
     std::optional<engine::RendererKind> renderer;  ///< how the window is drawn (empty: chosen by the display)
     bool timings = false;                          ///< print the start-up's steps and the longest frame
+    bool pixelCounts = false;  ///< print the pixels redrawn and changed a frame, on average, at the end
 
     /// Reads the arguments after the program name; nothing and a message in `error` when one is wrong.
     static std::optional<DesktopOptions> parse(const std::vector<std::string>& arguments, std::string* error);
