@@ -160,6 +160,7 @@ void Director::step(float dt) {
 void Director::renderScene(RenderQueue& queue) const {
     queue.clear();
     const ScreenFit fit = fitFor(frameSize_);
+    queue.setUnitsPerPixel(1 / fit.scale);
     const bool margins = fit.offset.x >= 0.5f || fit.offset.y >= 0.5f;
     if (margins) {
         // The whole screen in design units, the visible area inside it.

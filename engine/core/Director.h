@@ -121,6 +121,8 @@ public:
     RenderBackend* getRenderBackend() const { return backend_; }
     /// Walks the running scene into a render queue (what step draws): the side art first
     /// where the screen is wider or narrower than the visible area, then the scene cut to it.
+    /// The queue is told the screen's pixel size, so what moved by less than a pixel since its
+    /// last frame is drawn where it was.
     void renderScene(RenderQueue& queue) const;
     /// The picture that fills the screen around the visible area (loaded when first needed;
     /// empty: plain dark colour).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "engine/render/Texture2D.h"
@@ -44,6 +45,11 @@ std::uint64_t hashValue(std::uint64_t hash, const T& value) {
 }  // namespace
 
 void RenderQueue::clear() {
+    lastVertices_.swap(vertices_);
+    lastIndices_.swap(indices_);
+    lastRecords_.swap(records_);
+    lastByKey_.clear();
+    lastByKeyMade_ = false;
     vertices_.clear();
     indices_.clear();
     batches_.clear();
@@ -66,6 +72,17 @@ void RenderQueue::recordCall(Batch& batch, std::uint32_t firstVertex, std::uint3
     record.firstIndex = firstIndex;
     record.indexCount = static_cast<std::uint32_t>(indices_.size()) - firstIndex;
 
+    const std::uint64_t drawnWith = (static_cast<std::uint64_t>(batch.blend) << 16) |
+                                    (static_cast<std::uint64_t>(batch.greyed) << 8) |
+                                    static_cast<std::uint64_t>(batch.clipped);
+    std::uint64_t hash = mixWord(0xcbf29ce484222325ull, batch.texture ? batch.texture->getId() : 0);
+    hash = mixWord(hash, drawnWith);
+    if (batch.clipped)
+        hash = hashValue(hash, batch.clip);
+    record.drawnWith = hash;
+    if (unitsPerPixel_ > 0)
+        holdStillMoves(record);
+
     float minX = vertices_[firstVertex].position.x, maxX = minX;
     float minY = vertices_[firstVertex].position.y, maxY = minY;
     for (std::uint32_t i = firstVertex; i < firstVertex + record.vertexCount; ++i) {
@@ -79,13 +96,6 @@ void RenderQueue::recordCall(Batch& batch, std::uint32_t firstVertex, std::uint3
     if (batch.clipped)
         record.bounds = intersectRects(record.bounds, batch.clip);
 
-    const std::uint64_t drawnWith = (static_cast<std::uint64_t>(batch.blend) << 16) |
-                                    (static_cast<std::uint64_t>(batch.greyed) << 8) |
-                                    static_cast<std::uint64_t>(batch.clipped);
-    std::uint64_t hash = mixWord(0xcbf29ce484222325ull, batch.texture ? batch.texture->getId() : 0);
-    hash = mixWord(hash, drawnWith);
-    if (batch.clipped)
-        hash = hashValue(hash, batch.clip);
     hash = hashBytes(hash, &vertices_[firstVertex], record.vertexCount * sizeof(Vertex));
     // The indices count as offsets into the call's own vertices, two to a word.
     for (std::uint32_t i = firstIndex; i < firstIndex + record.indexCount; i += 2) {
@@ -99,6 +109,45 @@ void RenderQueue::recordCall(Batch& batch, std::uint32_t firstVertex, std::uint3
     batch.bounds = unionRects(batch.bounds, record.bounds);
     ++batch.recordCount;
     records_.push_back(record);
+}
+
+const DrawRecord* RenderQueue::lastFramesCall(const DrawRecord& record) {
+    // Frames mostly draw the same calls in the same order: the same place is tried first.
+    const std::size_t place = records_.size();
+    if (place < lastRecords_.size() && lastRecords_[place].key == record.key)
+        return &lastRecords_[place];
+    if (!lastByKeyMade_) {
+        lastByKey_.reserve(lastRecords_.size());
+        for (std::uint32_t i = 0; i < lastRecords_.size(); ++i)
+            lastByKey_.emplace(lastRecords_[i].key, i);
+        lastByKeyMade_ = true;
+    }
+    const auto found = lastByKey_.find(record.key);
+    return found == lastByKey_.end() ? nullptr : &lastRecords_[found->second];
+}
+
+void RenderQueue::holdStillMoves(const DrawRecord& record) {
+    const DrawRecord* last = lastFramesCall(record);
+    if (!last || last->drawnWith != record.drawnWith || last->vertexCount != record.vertexCount ||
+        last->indexCount != record.indexCount) {
+        return;
+    }
+    const Vertex* was = &lastVertices_[last->firstVertex];
+    const Vertex* now = &vertices_[record.firstVertex];
+    for (std::uint32_t i = 0; i < record.vertexCount; ++i) {
+        if (std::abs(now[i].position.x - was[i].position.x) >= unitsPerPixel_ ||
+            std::abs(now[i].position.y - was[i].position.y) >= unitsPerPixel_ ||
+            !(now[i].texCoord == was[i].texCoord) || !(now[i].color == was[i].color)) {
+            return;
+        }
+    }
+    for (std::uint32_t i = 0; i < record.indexCount; ++i) {
+        if (indices_[record.firstIndex + i] - record.firstVertex !=
+            lastIndices_[last->firstIndex + i] - last->firstVertex)
+            return;
+    }
+    for (std::uint32_t i = 0; i < record.vertexCount; ++i)
+        vertices_[record.firstVertex + i].position = was[i].position;
 }
 
 Batch& RenderQueue::batchFor(const Texture2D* texture, BlendMode blend, bool greyed) {
