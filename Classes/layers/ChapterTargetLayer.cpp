@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
@@ -233,6 +234,9 @@ void ChapterTargetLayer::playGame() {
             flyingClaw->runAction(
                 engine::EaseSineOut::create(engine::MoveTo::create(kClawFlightSeconds, clawHome)));
         }
+        // The level's pictures are decoded while the claw flies.
+        background = GameScene::chooseBackground();
+        engine::TextureCache::getInstance()->setPicturesAhead(GameScene::pictures(background));
         unschedule(kPlayKey);
         scheduleOnce([this](float dt) { goToPlay(dt); }, kClawFlightSeconds, kPlayKey);
         AudioMgr::energySound();
@@ -251,7 +255,7 @@ void ChapterTargetLayer::playGame() {
 
 void ChapterTargetLayer::goToPlay(float) {
     engine::SettingsStore::get().setIntegerForKey(profile::kLastPlayedChapter, level);
-    engine::Scene* game = GameScene::createScene(mode, ordinal, level);
+    engine::Scene* game = GameScene::createScene(mode, ordinal, level, background);
     if (!game) {
         engine::log("ChapterTargetLayer: level %d could not be opened; its claw is given back", level);
         if (statusBar)

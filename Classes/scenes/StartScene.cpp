@@ -6,6 +6,7 @@
 
 #include "engine/assets/AsyncLoader.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
@@ -87,6 +88,8 @@ bool StartScene::init() {
     addTitleLayout();
     switches.init(soundOnIcon, soundOffIcon, musicOnIcon, musicOffIcon);
     listen();
+    // The play button leads to the map: its pictures are decoded while the title shows.
+    engine::TextureCache::getInstance()->setPicturesAhead(MapScene::pictures());
     openRequestedLevel();
     return true;
 }
@@ -249,12 +252,15 @@ void StartScene::openRequestedLevel() {
     const LevelRequest level = *requestedLevel;
     requestedLevel.reset();
     // Pushed over the title as the map would be, so leaving the level leads back to the title;
-    // once the pictures asked for before are decoded, so the level's first frame decodes none.
+    // once its pictures are decoded, so the level's first frame decodes none.
+    const int levelBackground = GameScene::chooseBackground();
+    engine::TextureCache::getInstance()->setPicturesAhead(GameScene::pictures(levelBackground));
     engine::RefPtr<StartScene> self(this);
-    engine::AsyncLoader::getInstance()->whenDone([self, level] {
+    engine::AsyncLoader::getInstance()->whenDone([self, level, levelBackground] {
         if (!self->isRunning())
             return;
-        engine::Scene* game = GameScene::createScene(level.mode, level.levelInMode, level.chapter);
+        engine::Scene* game =
+            GameScene::createScene(level.mode, level.levelInMode, level.chapter, levelBackground);
         if (!game) {
             engine::log("StartScene: level %d of board kind %d could not be opened", level.levelInMode,
                         level.mode);

@@ -43,6 +43,7 @@ void Director::setFrameSize(Size pixels) {
         return;
     const Size before = getVisibleSize();
     frameSize_ = pixels;
+    TextureCache::getInstance()->setHalvings(halvingsFor(fitFor(pixels).scale));
     const Size visible = getVisibleSize();
     if (visible == before)
         return;
@@ -130,6 +131,7 @@ void Director::switchSceneIfNeeded() {
     runningScene_ = next;
     if (runningScene_)
         runningScene_->onEnter();
+    sceneSwitched_ = true;
 }
 
 void Director::step(float dt) {
@@ -155,17 +157,30 @@ void Director::step(float dt) {
     profile_.draw = secondsSince(drawStart);
 
     AutoreleasePool::getInstance().clear();
+    if (sceneSwitched_) {
+        // The screen that left is gone by now: what only it showed goes with it.
+        sceneSwitched_ = false;
+        TextureCache::getInstance()->removeUnusedTextures();
+    }
+}
+
+int Director::halvingsFor(float scale) {
+    int halvings = 0;
+    while (scale > 0 && scale * static_cast<float>(2 << halvings) <= kLargestHalvedTexel)
+        ++halvings;
+    return halvings;
 }
 
 void Director::renderScene(RenderQueue& queue) const {
     queue.clear();
     const ScreenFit fit = fitFor(frameSize_);
     queue.setUnitsPerPixel(1 / fit.scale);
+    // The whole screen in design units, the visible area inside it.
+    const Rect screen{-fit.offset.x / fit.scale, -fit.offset.y / fit.scale, frameSize_.width / fit.scale,
+                      frameSize_.height / fit.scale};
+    queue.setView(screen);
     const bool margins = fit.offset.x >= 0.5f || fit.offset.y >= 0.5f;
     if (margins) {
-        // The whole screen in design units, the visible area inside it.
-        const Rect screen{-fit.offset.x / fit.scale, -fit.offset.y / fit.scale, frameSize_.width / fit.scale,
-                          frameSize_.height / fit.scale};
         drawSideArt(queue, screen);
         queue.pushClip({0, 0, fit.visible.width, fit.visible.height});
     }

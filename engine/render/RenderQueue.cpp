@@ -42,7 +42,41 @@ std::uint64_t hashValue(std::uint64_t hash, const T& value) {
     return hashBytes(hash, &value, sizeof value);
 }
 
+/// The smallest rectangle holding `count` points.
+template <class Point>
+Rect boundsOf(const Point* points, std::size_t count, Vec2 (*position)(const Point&)) {
+    Vec2 first = position(points[0]);
+    float minX = first.x, maxX = first.x, minY = first.y, maxY = first.y;
+    for (std::size_t i = 1; i < count; ++i) {
+        const Vec2 p = position(points[i]);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Vec2 positionOf(const Vertex& vertex) {
+    return vertex.position;
+}
+
+Vec2 itself(const Vec2& point) {
+    return point;
+}
+
 }  // namespace
+
+bool RenderQueue::mayShow(const Rect& bounds) const {
+    if (!hasView_)
+        return true;
+    // A call on the edge of a rectangle can still touch the pixels along it.
+    const auto touches = [&bounds](const Rect& area) {
+        return bounds.getMinX() <= area.getMaxX() && area.getMinX() <= bounds.getMaxX() &&
+               bounds.getMinY() <= area.getMaxY() && area.getMinY() <= bounds.getMaxY();
+    };
+    return touches(view_) && (clips_.empty() || touches(clips_.back()));
+}
 
 void RenderQueue::clear() {
     lastVertices_.swap(vertices_);
@@ -83,16 +117,7 @@ void RenderQueue::recordCall(Batch& batch, std::uint32_t firstVertex, std::uint3
     if (unitsPerPixel_ > 0)
         holdStillMoves(record);
 
-    float minX = vertices_[firstVertex].position.x, maxX = minX;
-    float minY = vertices_[firstVertex].position.y, maxY = minY;
-    for (std::uint32_t i = firstVertex; i < firstVertex + record.vertexCount; ++i) {
-        const Vec2 p = vertices_[i].position;
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    record.bounds = {minX, minY, maxX - minX, maxY - minY};
+    record.bounds = boundsOf(&vertices_[firstVertex], record.vertexCount, positionOf);
     if (batch.clipped)
         record.bounds = intersectRects(record.bounds, batch.clip);
 
@@ -174,18 +199,19 @@ Batch& RenderQueue::batchFor(const Texture2D* texture, BlendMode blend, bool gre
 
 void RenderQueue::addQuad(const AffineTransform& toWorld, const Rect& local, const Texture2D* texture,
                           const Rect& uv, Color4B color, BlendMode blend, bool greyed) {
+    // Corners: lower-left, lower-right, upper-left, upper-right; texture v runs downwards.
+    const Vec2 corners[4] = {
+        toWorld.apply({local.getMinX(), local.getMinY()}), toWorld.apply({local.getMaxX(), local.getMinY()}),
+        toWorld.apply({local.getMinX(), local.getMaxY()}), toWorld.apply({local.getMaxX(), local.getMaxY()})};
+    if (!mayShow(boundsOf(corners, 4, itself)))
+        return;
     Batch& batch = batchFor(texture, blend, greyed);
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
-    // Corners: lower-left, lower-right, upper-left, upper-right; texture v runs downwards.
-    vertices_.push_back(
-        {toWorld.apply({local.getMinX(), local.getMinY()}), {uv.getMinX(), uv.getMaxY()}, color});
-    vertices_.push_back(
-        {toWorld.apply({local.getMaxX(), local.getMinY()}), {uv.getMaxX(), uv.getMaxY()}, color});
-    vertices_.push_back(
-        {toWorld.apply({local.getMinX(), local.getMaxY()}), {uv.getMinX(), uv.getMinY()}, color});
-    vertices_.push_back(
-        {toWorld.apply({local.getMaxX(), local.getMaxY()}), {uv.getMaxX(), uv.getMinY()}, color});
+    vertices_.push_back({corners[0], {uv.getMinX(), uv.getMaxY()}, color});
+    vertices_.push_back({corners[1], {uv.getMaxX(), uv.getMaxY()}, color});
+    vertices_.push_back({corners[2], {uv.getMinX(), uv.getMinY()}, color});
+    vertices_.push_back({corners[3], {uv.getMaxX(), uv.getMinY()}, color});
     for (std::uint32_t i : {0u, 1u, 2u, 2u, 1u, 3u})
         indices_.push_back(base + i);
     batch.indexCount += 6;
@@ -194,7 +220,8 @@ void RenderQueue::addQuad(const AffineTransform& toWorld, const Rect& local, con
 
 void RenderQueue::addTriangles(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices,
                                const Texture2D* texture, BlendMode blend, bool greyed) {
-    if (indices.empty() || vertices.empty())
+    if (indices.empty() || vertices.empty() ||
+        !mayShow(boundsOf(vertices.data(), vertices.size(), positionOf)))
         return;
     Batch& batch = batchFor(texture, blend, greyed);
     const auto base = static_cast<std::uint32_t>(vertices_.size());

@@ -61,6 +61,12 @@ public:
     /// The world units of one pixel (0, the default: calls are drawn where they are asked for).
     void setUnitsPerPixel(float units) { unitsPerPixel_ = units; }
     float getUnitsPerPixel() const { return unitsPerPixel_; }
+    /// The world rectangle the screen shows: a call wholly outside it (or outside the clip it
+    /// is cut to) is left out of the queue. Unset, the default: every call is kept.
+    void setView(const Rect& world) {
+        view_ = world;
+        hasView_ = true;
+    }
     /// Names the node whose drawing calls follow (its serial; 0 for drawing of no node).
     void beginNode(std::uint64_t serial);
 
@@ -83,6 +89,8 @@ public:
 
 private:
     Batch& batchFor(const Texture2D* texture, BlendMode blend, bool greyed);
+    /// True when a call touching the world rectangle `bounds` could show on the screen.
+    bool mayShow(const Rect& bounds) const;
     void recordCall(Batch& batch, std::uint32_t firstVertex, std::uint32_t firstIndex);
     /// The last frame's record of the same call as `record` (by key, at the same place in
     /// the order first), or nullptr.
@@ -100,6 +108,8 @@ private:
     std::uint32_t callInNode_ = 0;
 
     float unitsPerPixel_ = 0;
+    Rect view_;
+    bool hasView_ = false;
     std::vector<Vertex> lastVertices_;  // the last frame's, to hold still moves against
     std::vector<std::uint32_t> lastIndices_;
     std::vector<DrawRecord> lastRecords_;

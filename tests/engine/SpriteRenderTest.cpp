@@ -61,6 +61,7 @@ TEST_F(SpriteRenderTest, OpacityCascadesOnlyWhereEnabled) {
     Sprite* parent = Sprite::createWithSpriteFrameName("left.png");
     Sprite* child = Sprite::createWithSpriteFrameName("left.png");
     Sprite* grandchild = Sprite::createWithSpriteFrameName("left.png");
+    parent->setPosition(400, 640);  // all three on the screen
     scene->addChild(parent);
     parent->addChild(child);
     child->addChild(grandchild);
