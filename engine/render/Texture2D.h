@@ -18,7 +18,7 @@ namespace engine {
 /// draws a texel at under a pixel. Samplers and uploads read the held pixels, of the held size.
 ///
 /// A texture is dropped one way only: its last reference goes (the texture cache releases it,
-/// and no sprite frame or node holds it), its destructor runs, and the release observer hears
+/// and no sprite frame or node holds it), its destructor runs, and the release observers hear
 /// its id: the one hook a backend follows to free its own copy.
 class Texture2D : public Ref {
 public:
@@ -45,8 +45,11 @@ public:
     /// A number no other texture of this run has; backends key their copies by it.
     std::uint64_t getId() const { return id_; }
 
-    /// Called with the id of every texture destroyed (the backend frees its copy).
-    static void setReleaseObserver(std::function<void(std::uint64_t id)> observer);
+    /// Calls `observer` with the id of every texture destroyed, on the thread that destroys
+    /// it (a backend frees its copy); the number given back takes it off again.
+    static int addReleaseObserver(std::function<void(std::uint64_t id)> observer);
+    /// Stops calling the observer `key` that addReleaseObserver gave.
+    static void removeReleaseObserver(int key);
 
 private:
     Texture2D() = default;

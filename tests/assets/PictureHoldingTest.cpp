@@ -17,10 +17,10 @@ public:
         AssetFixture::SetUp();
         for (const char* name : {kShown, kLoaded, kAhead})
             writePicture(name, 8, 4, {10, 20, 30, 255});
-        Texture2D::setReleaseObserver([this](std::uint64_t id) { dropped.insert(id); });
+        observer = Texture2D::addReleaseObserver([this](std::uint64_t id) { dropped.insert(id); });
     }
     void TearDown() override {
-        Texture2D::setReleaseObserver(nullptr);
+        Texture2D::removeReleaseObserver(observer);
         AssetFixture::TearDown();
     }
 
@@ -36,6 +36,7 @@ public:
     static constexpr const char* kAhead = "pictures/ahead.pvr.ccz";
     static constexpr const char* kMade = "made by hand";
     std::set<std::uint64_t> dropped;
+    int observer = 0;
 };
 
 TEST_F(PictureHoldingTest, AChangeOfScreenReleasesWhatNothingHoldsOrAsksForAhead) {
