@@ -82,8 +82,7 @@ void RenderQueue::clear() {
     lastVertices_.swap(vertices_);
     lastIndices_.swap(indices_);
     lastRecords_.swap(records_);
-    lastByKey_.clear();
-    lastByKeyMade_ = false;
+    lastPlaces_.reset();
     vertices_.clear();
     indices_.clear();
     batches_.clear();
@@ -136,24 +135,12 @@ void RenderQueue::recordCall(Batch& batch, std::uint32_t firstVertex, std::uint3
     records_.push_back(record);
 }
 
-const DrawRecord* RenderQueue::lastFramesCall(const DrawRecord& record) {
-    // Frames mostly draw the same calls in the same order: the same place is tried first.
-    const std::size_t place = records_.size();
-    if (place < lastRecords_.size() && lastRecords_[place].key == record.key)
-        return &lastRecords_[place];
-    if (!lastByKeyMade_) {
-        lastByKey_.reserve(lastRecords_.size());
-        for (std::uint32_t i = 0; i < lastRecords_.size(); ++i)
-            lastByKey_.emplace(lastRecords_[i].key, i);
-        lastByKeyMade_ = true;
-    }
-    const auto found = lastByKey_.find(record.key);
-    return found == lastByKey_.end() ? nullptr : &lastRecords_[found->second];
-}
-
 void RenderQueue::holdStillMoves(const DrawRecord& record) {
-    const DrawRecord* last = lastFramesCall(record);
-    if (!last || last->drawnWith != record.drawnWith || last->vertexCount != record.vertexCount ||
+    const std::optional<std::uint32_t> place = lastPlaces_.find(lastRecords_, record.key, records_.size());
+    if (!place)
+        return;
+    const DrawRecord* last = &lastRecords_[*place];
+    if (last->drawnWith != record.drawnWith || last->vertexCount != record.vertexCount ||
         last->indexCount != record.indexCount) {
         return;
     }

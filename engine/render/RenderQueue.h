@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/render/LastFramePlaces.h"
 
 namespace engine {
 
@@ -92,9 +92,6 @@ private:
     /// True when a call touching the world rectangle `bounds` could show on the screen.
     bool mayShow(const Rect& bounds) const;
     void recordCall(Batch& batch, std::uint32_t firstVertex, std::uint32_t firstIndex);
-    /// The last frame's record of the same call as `record` (by key, at the same place in
-    /// the order first), or nullptr.
-    const DrawRecord* lastFramesCall(const DrawRecord& record);
     /// Puts the call's vertices back where the last frame drew them, when it shows the same
     /// picture moved by less than a pixel.
     void holdStillMoves(const DrawRecord& record);
@@ -113,8 +110,7 @@ private:
     std::vector<Vertex> lastVertices_;  // the last frame's, to hold still moves against
     std::vector<std::uint32_t> lastIndices_;
     std::vector<DrawRecord> lastRecords_;
-    std::unordered_map<std::uint64_t, std::uint32_t> lastByKey_;  // made on the first call out of place
-    bool lastByKeyMade_ = false;
+    LastFramePlaces lastPlaces_;
 };
 
 }  // namespace engine
