@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
+#include <string>
 #include <utility>
 
 #include "engine/assets/AsyncLoader.h"
@@ -33,6 +35,14 @@ constexpr int kHeadlessHeight = 1280;
 constexpr int kWindowWidth = 450;
 constexpr int kWindowHeight = 800;
 constexpr int kSmallestWindowHeight = 320;
+
+/// "WHEN: N MiB of pictures held": what the texture cache holds now.
+std::string heldPictures(const char* when) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%s: %.1f MiB of pictures held", when,
+                  static_cast<double>(engine::TextureCache::getInstance()->getHeldBytes()) / (1 << 20));
+    return line;
+}
 
 /// Seconds between two readings of SDL's performance counter.
 double secondsBetween(std::uint64_t from, std::uint64_t to) {
@@ -253,14 +263,14 @@ void DesktopHost::frame() {
         running_ = false;
     noteFirstFrames();
     timings_.frameDone(secondsBetween(workStarted, SDL_GetPerformanceCounter()));
-    if (backend_ && options_.pixelCounts) {
-        // The counts are of the screen shown last: a new screen starts them again.
-        const engine::Scene* shown = director->getRunningScene();
-        if (shown != lastCountedScene_)
-            timings_.restartPixelCounts();
-        lastCountedScene_ = shown;
-        timings_.framePixels(backend_->getLastRedrawnPixels(), backend_->getLastChangedPixels());
+    if (const engine::Scene* shown = director->getRunningScene(); shown != lastShownScene_) {
+        // The pixel counts are of the screen shown last: a new screen starts them again.
+        lastShownScene_ = shown;
+        timings_.restartPixelCounts();
+        timings_.mark(heldPictures("a new screen shows"));
     }
+    if (backend_ && options_.pixelCounts)
+        timings_.framePixels(backend_->getLastRedrawnPixels(), backend_->getLastChangedPixels());
     if (options_.frames && ++framesDone_ >= *options_.frames)
         running_ = false;
     if (running_)
@@ -288,6 +298,7 @@ int DesktopHost::shutdown() {
         return 0;
     int exitCode = 0;
     timings_.report();
+    timings_.mark(heldPictures("at the end"));
     engine::Director* director = engine::Director::getInstance();
     if (!options_.screenshot.empty()) {
         int width = static_cast<int>(director->getFrameSize().width);

@@ -76,5 +76,5 @@ private:
     std::function<const char*()> nameScreen_;
     bool firstFrameDrawn_ = false;
     bool loadingOver_ = false;
-    const engine::Scene* lastCountedScene_ = nullptr;  // the screen the pixel counts are of
+    const engine::Scene* lastShownScene_ = nullptr;  // the screen the pixel counts are of
 };
