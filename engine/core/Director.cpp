@@ -192,7 +192,9 @@ void Director::renderScene(RenderQueue& queue) const {
 
 void Director::drawSideArt(RenderQueue& queue, const Rect& screen) const {
     queue.beginNode(0);
-    Texture2D* art = sideArt_.empty() ? nullptr : TextureCache::getInstance()->addImage(sideArt_);
+    if (!sideArtPicture_ && !sideArt_.empty())
+        sideArtPicture_ = TextureCache::getInstance()->addImage(sideArt_);
+    const Texture2D* art = sideArtPicture_.get();
     if (!art) {
         queue.addQuad(AffineTransform::identity(), screen, nullptr, {}, kSideColour, BlendMode::Normal,
                       false);
@@ -208,6 +210,11 @@ void Director::drawSideArt(RenderQueue& queue, const Rect& screen) const {
                   false);
 }
 
+void Director::setSideArt(const std::string& pictureName) {
+    sideArt_ = pictureName;
+    sideArtPicture_ = nullptr;
+}
+
 void Director::reset() {
     MainThreadQueue::getInstance()->clear();
     eventDispatcher_->removeAllEventListeners();
@@ -218,6 +225,7 @@ void Director::reset() {
     animating_ = true;
     totalTime_ = 0;
     profile_ = {};
+    sideArtPicture_ = nullptr;
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ class RenderBackend;
 class RenderQueue;
 class Scene;
 class Scheduler;
+class Texture2D;
 
 /// What the last frame spent, in seconds.
 struct FrameProfile {
@@ -133,7 +134,7 @@ public:
     void renderScene(RenderQueue& queue) const;
     /// The picture that fills the screen around the visible area (loaded when first needed;
     /// empty: plain dark colour).
-    void setSideArt(const std::string& pictureName) { sideArt_ = pictureName; }
+    void setSideArt(const std::string& pictureName);
 
     Scheduler* getScheduler() const { return scheduler_.get(); }
     ActionManager* getActionManager() const { return actionManager_.get(); }
@@ -160,6 +161,7 @@ private:
 
     Size frameSize_{720, 1280};
     std::string sideArt_;
+    mutable RefPtr<Texture2D> sideArtPicture_;  // held: the cache releases what no one holds
     double animationInterval_ = 1.0 / 60.0;
     bool animating_ = true;
     FrameProfile profile_;
