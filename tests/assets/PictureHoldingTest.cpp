@@ -7,6 +7,7 @@
 #include "AssetFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
+#include "engine/render/RenderQueue.h"
 
 namespace engine::testing {
 namespace {
@@ -89,6 +90,23 @@ TEST_F(PictureHoldingTest, AReleasedPictureComesBackTheSame) {
     EXPECT_EQ(again->getPixelsWide(), 8);
     EXPECT_EQ(again->getPixels(), pixels);
     EXPECT_EQ(Sprite::create(kLoaded)->getTexture(), again) << "a sprite made now takes it";
+}
+
+TEST_F(PictureHoldingTest, TheSideArtStaysAcrossChangesOfScreen) {
+    director->setFrameSize({1600, 1280});  // wider than the widest visible area: side art shows
+    director->setSideArt(kLoaded);
+    RenderQueue queue;
+    director->renderScene(queue);
+    Texture2D* art = held(kLoaded);
+    ASSERT_NE(art, nullptr);
+    const std::uint64_t id = art->getId();
+    switchScreen();
+    switchScreen();
+    ASSERT_NE(held(kLoaded), nullptr) << "the director holds it";
+    EXPECT_EQ(held(kLoaded)->getId(), id) << "not decoded again";
+    EXPECT_TRUE(dropped.empty());
+    director->setSideArt("");
+    director->setFrameSize({720, 1280});
 }
 
 }  // namespace
