@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/store/SettingsStore.h"
+#include "layers/ButtonNote.h"
 #include "layers/LevelEndCat.h"
 #include "scenes/MapScene.h"
 #include "utility/AudioMgr.h"
@@ -55,9 +56,6 @@ constexpr float kScoreSpacing = -4.0f;
 // The highest chapter won is read with 0 by the update and with 1 by the leaderboard send.
 constexpr int kHighChapterUpdateDefault = 0;
 constexpr int kHighChapterShareDefault = 1;
-
-// A won level gives back the claw its start cost, with no cap.
-constexpr int kClawsGivenBack = 1;
 
 }  // namespace
 
@@ -131,6 +129,9 @@ bool SuccessLayer::init(int chapterWon, int starsWon, int scoreMade) {
 
 void SuccessLayer::updateChapInfo() {
     engine::SettingsStore& store = engine::SettingsStore::get();
+    // The win in one save: the next chapter never opens without this one recorded as won,
+    // nor the bonus or the claw given without the win.
+    const engine::SettingsBatch together(store);
     const int previous =
         store.getIntegerForKey(profile::chapterStarsKey(chapter), profile::kChapterStarsLocked);
     const std::string nextKey = profile::chapterStarsKey(chapter + 1);
@@ -189,6 +190,9 @@ void SuccessLayer::clickBtnMenu() {
 
 void SuccessLayer::clickBtnNext() {
     engine::SettingsStore& store = engine::SettingsStore::get();
+    // The level to play next, the flag that opens it and what the new map writes as it is
+    // made, in one save.
+    const engine::SettingsBatch together(store);
     store.setIntegerForKey(profile::kLastPlayedChapter, chapter + 1);
     store.setBoolForKey(profile::kPopLastPlayedChapter, true);
     clickBtnMenu();
@@ -198,6 +202,7 @@ void SuccessLayer::share() {
     const std::string text = std::to_string(
         engine::SettingsStore::get().getIntegerForKey(profile::kHighPlayedChapter, kHighChapterShareDefault));
     addScreenEvents(UserMoment::SuccessShare, text);
+    button_note::showIfNoPhone(btnShare);
 }
 
 void SuccessLayer::onTouchBegan(engine::Touch* touch) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ public:
     /// The whole pictures a level over `background` draws: what a screen that leads to the
     /// level asks for ahead (its frames alone, for kDrawBackground).
     static std::vector<std::string> pictures(int background);
+    /// Why the level of board kind `mode`, level `levelInMode`, cannot be played (its file is
+    /// missing, the level is not in it or holds no bubble), or "" when it can: such a level is
+    /// never opened, so no player is left before an empty board.
+    static std::string unplayable(int mode, int levelInMode);
 
     using Layer::init;
     /// Builds the level in the order of its design; false only when the layer fails.
@@ -168,7 +173,8 @@ public:
 
     // ---- touches and the aiming line ---------------------------------------------------
 
-    /// A touch began: button presses, or aiming once the level has started. Always claims it.
+    /// A touch began: button presses, or aiming once the level has started. Claims it, but
+    /// for a second finger while one plays (or one presses the pause button).
     bool onTouchBegan(engine::Touch* touch);
     /// A touch moved: the pen, aiming, and the aiming line shown or hidden.
     void onTouchMoved(engine::Touch* touch);
@@ -277,6 +283,14 @@ private:
     void dropLooseShot(engine::Vec2 position);
     /// Adds the score gained since the last frame to the skill charge, with a glow.
     void chargeSkill();
+    /// Once the shooter is ready: the first-time hints of what the level holds that the player
+    /// has not met yet, one card after another, then the hand that shows how the cat shoots.
+    void showFirstTimeHints();
+    /// Fades the peas panel out while bubbles fall past it into the buckets, and back after.
+    void keepPeasPanelClearOfFalls();
+    /// When a round ends, the shooter's waiting bubbles of a colour gone from the board take
+    /// one that is still there.
+    void keepShooterColoursOnBoard();
     /// The glow behind the skill button: steady when the charge is full, a flash otherwise.
     void glowSkillButton(float charge);
 
@@ -292,9 +306,14 @@ private:
     /// A touch began on an item button: shrinks and clicks it when it is unlocked and
     /// `allowed`, shakes it otherwise; true when it was pressed.
     bool pressItemButton(GameItems* button, engine::Vec2 point, bool allowed);
-    /// The release branches of a touch: the pause button, the items, the skill, the peas
-    /// panel or a shot.
+    /// The release branches of the finger that plays: the items, the skill, the peas panel
+    /// or a shot.
     void releaseTouch(engine::Touch* touch);
+    /// The release of the finger on the pause button: the button comes back, and pauses the
+    /// level when let go on it.
+    void releasePauseButton(engine::Touch* touch);
+    /// Takes a finger held on the level away, as a popup opens over it.
+    void takeHeldTouchesAway();
     /// The bounding box of the skill button's charge bar in scene coordinates.
     engine::Rect computeSkillRect() const;
     /// A touch's position in the scene's coordinates.
@@ -349,8 +368,12 @@ private:
     FunnyNumber* scoreNumber = nullptr;
     engine::Sprite* scoreLabel = nullptr;
     engine::Sprite* topFrame = nullptr;
+    engine::Sprite* bottomFrame = nullptr;  // the ground strip, as wide as the screen
+    engine::Sprite* grassFrame = nullptr;
     FunnyNumber* levelNumber = nullptr;
     engine::Node* peasPanel = nullptr;
+    bool peasPanelAway = false;  ///< faded out while bubbles fall past it
+    bool roundWasOver = true;    ///< the board's round was over at the last frame
     FunnyNumber* peasNumber = nullptr;
     engine::Sprite* pauseButton = nullptr;
     std::array<GameItems*, 4> itemButtons{};
@@ -380,6 +403,8 @@ private:
     std::array<AimingPoint*, scene_layout::kAimDotCount> aimDots{};
     bool aimVisible = false;
     bool touchDown = false;
+    std::optional<int> playingTouch;  // the finger that aims, pulls, drags the pen or presses
+    std::optional<int> pauseTouch;    // the finger on the pause button
     char aimColour = scene_layout::kStartAimColour;
     float aimLength = scene_layout::kAimLength;
     bool paintMode = false;

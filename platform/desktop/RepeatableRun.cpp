@@ -80,7 +80,11 @@ std::string takeRecordedOptions(const engine::InputRecording& recording, Desktop
             options.level = parsed->level;
         if (parsed->cat)
             options.cat = parsed->cat;
+        // An --edit on the command line edits another copy of the recorded level file.
+        if (!parsed->edit.empty() && options.edit.empty())
+            options.edit = parsed->edit;
         options.declinePurchases = options.declinePurchases || parsed->declinePurchases;
+        options.hints = options.hints || parsed->hints;
     }
     return {};
 }
@@ -144,6 +148,10 @@ std::unique_ptr<RepeatableRun> RepeatableRun::prepare(DesktopOptions& options, s
         run->options_.emplace_back("cat", std::to_string(*options.cat));
     if (options.declinePurchases)
         run->options_.emplace_back("decline-purchases", "");
+    if (options.hints)
+        run->options_.emplace_back("hints", "");
+    if (!options.edit.empty())
+        run->options_.emplace_back("edit", options.edit);
     return run;
 }
 

@@ -14,6 +14,7 @@
 #include "ProfileLock.h"
 #include "ProgramRun.h"
 #include "TempFolder.h"
+#include "assets/ZipFixture.h"
 
 namespace engine::testing {
 namespace {
@@ -54,6 +55,65 @@ TEST_F(DesktopRunTest, TwoSeededRunsOfALevelGiveTheSameScreenshotAndProfile) {
     EXPECT_FALSE(seededLevel("other", "6", 900).first == first.first) << "another seed, another board";
 }
 
+// A newcomer's game shows the first-time hints; a seeded run shows none unless asked, so its
+// pictures and recordings stay as they were.
+TEST_F(DesktopRunTest, ASeededRunShowsNoHintsUnlessAskedWhileAPlainGameShowsThem) {
+    const auto level = [&](const std::string& name, std::vector<std::string> extra) {
+        std::vector<std::string> arguments = {
+            "--level",       "1,1,1",           "--frames",     "400",
+            "--profile-dir", folder.file(name), "--screenshot", folder.file(name + ".png")};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        const ProgramRun result = run(arguments);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return std::pair{bytesOf(folder.file(name + ".png")), bytesOf(folder.file(name + "/profile.dat"))};
+    };
+    const std::string seen = "hint_board_classic_seen";
+    const auto seeded = level("seeded", {"--seed", "5"});
+    const auto asked = level("asked", {"--seed", "5", "--hints"});
+    const auto plain = level("plain", {});
+    EXPECT_EQ(seeded.second.find(seen), std::string::npos) << "no hint in a seeded run";
+    EXPECT_NE(asked.second.find(seen), std::string::npos) << "--hints asks for them";
+    EXPECT_FALSE(seeded.first == asked.first) << "the hint's card shows on the level";
+    EXPECT_NE(plain.second.find(seen), std::string::npos) << "a plain game shows them";
+}
+
+TEST_F(DesktopRunTest, APlainRunLogsItsStartAndProfileFolderAndVerboseAddsThePlatformTraffic) {
+    const auto level = [&](const std::string& name, std::vector<std::string> extra) {
+        std::vector<std::string> arguments = {"--seed",   "2",   "--level",       "1,1,1",
+                                              "--frames", "300", "--profile-dir", folder.file(name)};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return run(arguments);
+    };
+    const ProgramRun plain = level("plain", {});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    ASSERT_EQ(plain.errorLines().size(), 1u) << plain.err;
+    EXPECT_EQ(plain.errorLines()[0], "pawpop: progress is saved in " + folder.file("plain") + "/");
+
+    const ProgramRun verbose = level("verbose", {"--verbose"});
+    ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
+    EXPECT_NE(verbose.err.find("desktop peer: um_starlvel 1"), std::string::npos) << verbose.err;
+    EXPECT_NE(verbose.err.find("QuorvelUtil::sendUserActionsOpt"), std::string::npos) << verbose.err;
+}
+
+TEST_F(DesktopRunTest, ALevelPlaysTheSameFromAZipArchiveOfTheAssets) {
+    std::vector<engine::testing::ZipFixture::Entry> entries;
+    const std::filesystem::path tree = PAWPOP_ASSET_TREE;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(tree)) {
+        if (file.is_regular_file())
+            entries.push_back({std::filesystem::relative(file.path(), tree).generic_string(),
+                               engine::testing::ZipFixture::readBytes(file.path())});
+    }
+    engine::testing::ZipFixture::writeZip(folder.file("assets.zip"), entries);
+    const auto fromFolder = seededLevel("folder", "5", 600);
+    const ProgramRun zipped = runPawpop(
+        {"--headless", "--assets", folder.file("assets.zip"), "--seed", "5", "--level", "1,1,1", "--frames",
+         "600", "--profile-dir", folder.file("zip"), "--screenshot", folder.file("zip.png")},
+        folder.path());
+    ASSERT_EQ(zipped.exitCode, 0) << zipped.err;
+    EXPECT_TRUE(bytesOf(folder.file("zip.png")) == fromFolder.first) << "the screenshots differ";
+    EXPECT_TRUE(bytesOf(folder.file("zip/profile.dat")) == fromFolder.second) << "the profiles differ";
+}
+
 TEST_F(DesktopRunTest, WhatCannotStartIsOneLineAndExitCodeTwo) {
     const std::string aFile = folder.write("not-a-folder", {'x'});
     const std::string damaged = folder.write("damaged.rec", {'p', 'a', 'w', 'p', 'o', 'p', '\n'});
@@ -77,7 +137,7 @@ TEST_F(DesktopRunTest, WhatCannotStartIsOneLineAndExitCodeTwo) {
     const Case cases[] = {
         {{"--assets", folder.file("no-such-folder")},
          "--assets " + folder.file("no-such-folder") + ": there is no such folder"},
-        {{"--assets", aFile}, "--assets " + aFile + " is not a folder"},
+        {{"--assets", aFile}, "--assets " + aFile + " is neither a folder nor a zip archive"},
         {{"--replay", folder.file("none.rec"), "--profile-dir", folder.file("p")}, "there is no such file"},
         {{"--replay", damaged, "--profile-dir", folder.file("p")},
          "cannot replay " + damaged + ": line 1: not a recording"},

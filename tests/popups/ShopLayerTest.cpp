@@ -1,5 +1,7 @@
 // The peas shop: its packs and what it sends on opening, asking for a purchase and showing
 // its answer, and the ways out, also with a purchase still waiting.
+#include <algorithm>
+
 #include "EconomyFixture.h"
 #include "engine/ui/ActionTimeline.h"
 #include "layers/ShopLayer.h"
@@ -70,13 +72,35 @@ TEST_F(ShopLayerTest, APackIsAskedForOnceAndThePacksWaitForTheAnswer) {
     tap(packButton(shop, 1));
     EXPECT_EQ(peer.sent.size(), 1u) << "one purchase at a time";
 
-    answerPurchase(purchaseResult(1, 4));  // another pack: still waiting
-    EXPECT_TRUE(shop->showsPurchaseWaiting());
     answerPurchase(purchaseResult(0, 3));
     EXPECT_FALSE(shop->showsPurchaseWaiting());
     EXPECT_EQ(packButton(shop, 0)->getOpacity(), 255);
     EXPECT_EQ(store.getIntegerForKey("current_peas", 0), 120);
     EXPECT_EQ(widget->getNumber(), 120);
+}
+
+// A reply that does not name the pack being bought (a cancel without it, a malformed one,
+// another pack) credits nothing and never locks the shop: every later tap asks, and reopening
+// the shop changes nothing.
+TEST_F(ShopLayerTest, AReplyThatDoesNotNameThePackNeverLocksTheShop) {
+    const std::string replies[] = {R"({"buyCallBack":{"resultCode":-1005}})",
+                                   R"({"buyCallBack":{"resultCode":0,"sku":"3"}})", purchaseResult(1, 4)};
+    for (const std::string& reply : replies) {
+        SCOPED_TRACE(reply);
+        ShopLayer* shop = openShop();
+        tap(packButton(shop, 3));
+        ASSERT_EQ(peer.sent, (std::vector<SentAction>{{"buyGoods", "3"}}));
+        answerPurchase(reply);
+        EXPECT_FALSE(shop->showsPurchaseWaiting());
+        EXPECT_EQ(store.getIntegerForKey("current_peas", 0), 120);
+        shop->close();
+    }
+    ShopLayer* shop = openShop();
+    for (int k = 0; k < 3; ++k) {
+        tap(packButton(shop, 0));
+        answerPurchase(purchaseResult(0, 0));
+    }
+    EXPECT_EQ(peer.sent.size(), 3u) << "each of three later taps asks";
 }
 
 // The credit starts from the stored balance, whatever the display showed, and the display
@@ -97,6 +121,36 @@ TEST_F(ShopLayerTest, TheCreditAddsToTheStoredBalanceAndTheDisplayCountsThere) {
     peer.sent.clear();
     tap(packButton(shop, 1));
     EXPECT_EQ(peer.sent, (std::vector<SentAction>{{"buyGoods", "1"}}));
+}
+
+// A sale answered while the shop is up shows there, on its pack's row; a declined one does not.
+TEST_F(ShopLayerTest, ACreditWhileTheShopIsUpShowsOnItsPacksRow) {
+    ShopLayer* shop = openShop();
+    const auto creditOf = [shop] {
+        return shop->getLayout().find("pop_frame")->getChildByName("shop_credit");
+    };
+    tap(packButton(shop, 2));
+    answerPurchase(purchaseResult(0, 2));
+    EXPECT_EQ(creditOf(), nullptr) << "a declined sale brings nothing";
+    tap(packButton(shop, 2));
+    audio.clear();
+    answerPurchase(purchaseResult(1, 2));
+    const engine::Node* credit = creditOf();
+    ASSERT_NE(credit, nullptr);
+    const FunnyNumber* peas = nullptr;
+    for (const engine::Node* child : credit->getChildren()) {
+        if (auto* number = dynamic_cast<const FunnyNumber*>(child))
+            peas = number;
+    }
+    ASSERT_NE(peas, nullptr);
+    EXPECT_EQ(peas->getNumber(), PurchaseUtil::packOf(2)->peas);
+    const engine::Node* row = shop->getLayout().find("shoplist3");
+    EXPECT_GT(credit->getPositionY(), row->getPositionY()) << "it rises from its row";
+    const std::vector<std::string> played = audio.getPlayedEffects();
+    EXPECT_NE(std::find(played.begin(), played.end(), "audio/rewardcoin.mp3"), played.end())
+        << "with the coin's sound";
+    stepSeconds(1.3f);
+    EXPECT_EQ(creditOf(), nullptr);
 }
 
 // The purchase outlives its shop: closed before the answer, the shop goes at once; the sale

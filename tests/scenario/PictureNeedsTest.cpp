@@ -1,7 +1,8 @@
 // The pictures each screen holds over a played route: the title holds its own and the map's,
 // the map its own and the title's and what a level frames itself with, never a level's
 // background before the level is chosen; a level holds the one background it shows; and a
-// level's background that the map does not show goes when the map comes back.
+// level's background that the map does not show goes when the map comes back; and home on
+// the title again, the map's pictures are kept for the next play.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -103,6 +104,13 @@ TEST_F(PictureNeedsTest, EachScreenHoldsItsOwnPicturesAndTheNextOnesAndALevelDec
     steps.runFor(0.5f);
     ASSERT_NE(ScenarioSteps::shown<MapScene>(), nullptr);
     EXPECT_EQ(heldBackgrounds(), shownBackgrounds({title}));
+
+    // Home to the title under the map: the map goes, its meadow stays for the next play.
+    StartScene::goBackToTitle();
+    steps.runFor(0.5f);
+    ASSERT_EQ(ScenarioSteps::shown<StartScene>(), title);
+    for (const std::string& picture : MapScene::pictures())
+        EXPECT_TRUE(held(picture)) << "the map's, ahead again: " << picture;
 }
 
 }  // namespace
