@@ -99,6 +99,10 @@ std::string splitWords(std::string_view line, std::vector<std::string>& words) {
             while (at < line.size() && !isSpace(line[at])) {
                 if (line[at] == '"')
                     return "a quote inside a bare word";
+                // What the writer writes is printable ASCII: a stray byte (a second carriage
+                // return before the line end, say) would not survive writing the word again.
+                if (const auto byte = static_cast<unsigned char>(line[at]); byte < 0x20 || byte > 0x7E)
+                    return "a byte that is not printable ASCII in a bare word";
                 word.push_back(line[at++]);
             }
             words.push_back(std::move(word));
@@ -206,16 +210,17 @@ private:
             return {};
         if (ended_)
             return "nothing may follow the end line";
-        if (std::string reason = splitWords(line, words_); !reason.empty())
-            return reason;
+        const std::string unreadable = splitWords(line, words_);
         if (!sawMagic_) {
-            if (words_.size() != 2 || words_[0] != InputRecording::kMagic)
+            if (!unreadable.empty() || words_.size() != 2 || words_[0] != InputRecording::kMagic)
                 return "not a recording: it must start with \"pawpop-recording 1\"";
             if (words_[1] != std::to_string(InputRecording::kVersion))
                 return "version " + words_[1] + " is not one this game reads";
             sawMagic_ = true;
             return {};
         }
+        if (!unreadable.empty())
+            return unreadable;
         if (words_[0] == "end")
             return readEnd();
         if (!words_[0].empty() && (words_[0][0] == '-' || (words_[0][0] >= '0' && words_[0][0] <= '9')))
@@ -259,6 +264,13 @@ private:
             return "unknown line \"" + what + "\"";
         }
         return {};
+    }
+
+    /// No frame is stepped while the app is in the background, so a replay could never reach
+    /// a later one there: everything up to the foreground shares the frame the app left at.
+    std::string awayFrameReason(const std::string& frame) const {
+        return "frame " + frame + " while the app is in the background since frame " +
+               std::to_string(lastFrame_) + "; no frame passes there (come to the foreground first)";
     }
 
     std::string readScreen(std::size_t at, int& width, int& height) const {
@@ -317,9 +329,10 @@ private:
         } else {
             return "the profile type \"" + type + "\" is none of int, bool and text";
         }
+        profileBytes_ += SettingsCodec::entrySize(*key, value);
         if (!recording_.profile.emplace(*key, std::move(value)).second)
             return "the profile key " + quoted(*key) + " appears twice";
-        if (SettingsCodec::encodedSize(recording_.profile) > SettingsCodec::kMaxFileSize)
+        if (profileBytes_ > SettingsCodec::kMaxFileSize)
             return "the profile grows past the store's limit of " +
                    std::to_string(SettingsCodec::kMaxFileSize) + " bytes";
         return {};
@@ -334,6 +347,8 @@ private:
             return "the seed, the clock and the screen come before the first input";
         if (*frame < lastFrame_)
             return "frame " + words_[0] + " comes after frame " + std::to_string(lastFrame_);
+        if (inBackground_ && *frame != lastFrame_)
+            return awayFrameReason(words_[0]);
         lastFrame_ = static_cast<int>(*frame);
         sawEvent_ = true;
         if (words_.size() < 2)
@@ -432,6 +447,8 @@ private:
         if (*frames < lastFrame_)
             return "the recording ends at frame " + words_[1] + ", before its last input at frame " +
                    std::to_string(lastFrame_);
+        if (inBackground_ && *frames != lastFrame_)
+            return awayFrameReason(words_[1]);
         recording_.frames = static_cast<int>(*frames);
         ended_ = true;
         return {};
@@ -440,6 +457,9 @@ private:
     InputRecording recording_;
     std::vector<std::string> words_;
     std::set<int> held_;
+    // What the profile read so far takes in the store's file, kept as it grows: worked out
+    // afresh after each line, reading a large profile would take time quadratic in its lines.
+    std::size_t profileBytes_ = SettingsCodec::kHeaderSize + SettingsCodec::kTrailerSize;
     int lineNumber_ = 0;
     int lastFrame_ = 0;
     bool sawMagic_ = false;
