@@ -72,6 +72,7 @@ public final class JniDriver {
         aBadStartIsRefused();
         firstSession();
         secondSession();
+        new ThreadTurns(assets, data, messages, this::check).run();
     }
 
     // ---- strings --------------------------------------------------------------------------
@@ -579,7 +580,7 @@ public final class JniDriver {
         }
     }
 
-    private void check(boolean ok, String what) {
+    private synchronized void check(boolean ok, String what) {
         checks++;
         if (!ok) {
             failures++;
