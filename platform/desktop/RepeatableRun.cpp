@@ -322,8 +322,11 @@ int RepeatableRun::finish() {
         std::string screens;
         for (const auto& [screen, frames] : monkey_->getFramesOnScreens())
             screens += (screens.empty() ? "" : ", ") + screen + " " + std::to_string(frames);
-        engine::log("pawpop: monkey: %d frames with seed %u, every check held; frames on each screen: %s",
-                    steps_, seed_, screens.c_str());
+        engine::log(
+            "pawpop: monkey: %d frames with seed %u, every check held; levels entered %d, won %d; frames on "
+            "each "
+            "screen: %s",
+            steps_, seed_, monkey_->getLevelsEntered(), monkey_->getLevelsWon(), screens.c_str());
     } else if (recording_) {
         engine::log("pawpop: replayed %d frames, every check held", steps_);
     }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -152,9 +153,14 @@ TEST_F(DesktopRunTest, TheMonkeyPlaysFiveMinutesWithoutBreakingTheGameAndItsReco
     EXPECT_NE(monkey.err.find("pawpop: monkey: 18000 frames with seed 3, every check held"),
               std::string::npos)
         << monkey.lastErrorLine();
-    // It got past the loading screen to the title and the map without knowing either.
-    for (const char* screen : {"StartScene", "MapScene"})
+    // It got past the loading screen to the title, the map and into a level without knowing
+    // any of them, and says how many levels it entered and won.
+    for (const char* screen : {"StartScene", "MapScene", "GameScene"})
         EXPECT_NE(monkey.err.find(screen), std::string::npos) << screen;
+    std::smatch levels;
+    ASSERT_TRUE(std::regex_search(monkey.err, levels, std::regex("levels entered ([0-9]+), won ([0-9]+)")))
+        << monkey.lastErrorLine();
+    EXPECT_GE(std::stoi(levels[1]), 1) << monkey.lastErrorLine();
 
     const ProgramRun replay = run({"--replay", folder.file("monkey.rec"), "--profile-dir",
                                    folder.file("replay"), "--screenshot", folder.file("replay.png")});
