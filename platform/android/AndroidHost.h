@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/backends/null/NullAudioPlayer.h"
 #include "engine/backends/null/NullRenderBackend.h"
@@ -15,6 +16,7 @@
 
 namespace engine {
 class Application;
+class GlesRenderBackend;
 class BridgePeer;
 class FileSettingsStore;
 }  // namespace engine
@@ -23,6 +25,11 @@ class FileSettingsStore;
 /// the profile, the drawing surface, frames, touches in surface pixels, the back key, the
 /// life cycle and the platform's messages. The JNI front end forwards each native method
 /// here; tests drive it directly.
+///
+/// The game draws with OpenGL ES when start finds a context current on its thread (the
+/// GLSurfaceView's), and into the null renderer otherwise. Going to the background frees
+/// what the renderer holds on the GPU, and a new surface tells it that its context went; the
+/// next frame makes everything again in the context then current.
 ///
 /// The game belongs to the thread that last started it (the activity's drawing thread). A
 /// call from any other thread, or one made while the game is inside a call of its own (the
@@ -79,6 +86,11 @@ public:
 
     /// The surface changed size (pixels).
     void setSurfaceSize(int width, int height);
+    /// A new surface came with a new context (onSurfaceCreated after the first): what the
+    /// renderer had on the GPU went with the old one.
+    void surfaceCreated();
+    /// True while the game draws with OpenGL ES.
+    bool drawsWithGles() const { return gles_ != nullptr; }
     /// Runs one frame of `seconds` (at most kLongestStep), after the queued calls and messages;
     /// while in the background only those run. False once the game has ended or is not running.
     bool step(double seconds);
@@ -98,9 +110,13 @@ public:
     /// A message of the platform (any thread, any time): delivered on the game's thread at the
     /// start of the next frame of a running game.
     void message(std::string jsonText);
-    /// Draws the running scene off-screen at the surface's size into a PNG file (game
-    /// thread); false (logged) when it cannot.
+    /// Draws the running scene at the surface's size into a PNG file (game thread): through
+    /// OpenGL ES and read back from the surface when the game draws with it, else off-screen
+    /// on the CPU; false (logged) when it cannot.
     bool saveScreenshot(const std::string& path) const;
+    /// Draws the running scene through OpenGL ES and reads the surface back (RGBA, top row
+    /// first) into `rgba`; false when the game does not draw with OpenGL ES.
+    bool readGlesScreen(std::vector<std::uint8_t>* rgba, int* width, int* height) const;
 
 private:
     enum class TouchPhase { Down, Move, Up, Cancel };
@@ -115,6 +131,8 @@ private:
     /// otherwise queues it for the next frame. `what` names it in the log.
     void onGameThread(const char* what, std::function<void()> call);
     bool onGameThreadNow() const;
+    /// True when a game runs and belongs to the calling thread.
+    bool ownsRunningGame() const;
     /// True when the thread the game belongs to has ended (life mutex held).
     bool ownerGoneLocked() const;
     /// Runs what waits for this frame, in the order it came.
@@ -123,6 +141,11 @@ private:
     bool launch(const Setup& setup, Link& link);
     /// Ends the game and takes the host's services out of the engine (Stopping, by the caller).
     void shutdown();
+    /// Draws with OpenGL ES when a context is current on this thread and nothing draws yet.
+    void attachRenderer(int width, int height);
+    /// The context may go: frees the renderer's GPU objects while it is still current, or
+    /// forgets them when it has gone already.
+    void releaseRenderer();
     void touch(TouchPhase phase, int id, float x, float y);
     void dispatchTouch(TouchPhase phase, int id, engine::Vec2 world);
     void cancelAllTouches();
@@ -132,6 +155,7 @@ private:
     std::unique_ptr<engine::FileSettingsStore> store_;
     engine::NullAudioPlayer audio_;
     engine::NullRenderBackend renderer_;
+    std::unique_ptr<engine::GlesRenderBackend> gles_;
 
     mutable std::mutex lifeMutex_;  // guards life_, owner_, ownerAlive_
     Life life_ = Life::Stopped;
