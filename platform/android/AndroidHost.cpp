@@ -18,6 +18,7 @@
 #include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/core/Application.h"
+#include "engine/core/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -29,11 +30,17 @@
 
 namespace {
 
-/// Marks the game busy for the length of one of its own calls.
+/// Marks the game busy for the length of one of its own calls. The outermost one ends as a
+/// frame does, letting go of what the call made and nothing holds: the pool of those is the
+/// calling thread's, and a thread that ends (the game then goes to another) would leave it.
 class BusyScope {
 public:
     explicit BusyScope(bool& busy) : busy_(busy), was_(std::exchange(busy, true)) {}
-    ~BusyScope() { busy_ = was_; }
+    ~BusyScope() {
+        busy_ = was_;
+        if (!was_)
+            engine::AutoreleasePool::getInstance().clear();
+    }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
