@@ -5,16 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
-#include <filesystem>
 #include <utility>
 
 #include "bridge/FaceBookUtil.h"
 #include "engine/assets/AsyncLoader.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/PictureCodecs.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/backends/gles/GlesRenderBackend.h"
-#include "engine/backends/sdl/SdlImageDecoder.h"
 #include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/core/Application.h"
@@ -84,15 +83,16 @@ bool AndroidHost::ownerGoneLocked() const {
 }
 
 bool AndroidHost::start(const Setup& setup, Link link) {
-    std::error_code error;
-    if (setup.assetFolder.empty() || !std::filesystem::is_directory(setup.assetFolder, error)) {
-        engine::log("AndroidHost: the asset folder \"%s\" is not a folder; the game does not start",
-                    setup.assetFolder.c_str());
-        return false;
-    }
     if (setup.dataFolder.empty() || !usableSize(setup.width, setup.height)) {
         engine::log("AndroidHost: start needs a data folder and a surface size (got \"%s\", %d x %d)",
                     setup.dataFolder.c_str(), setup.width, setup.height);
+        return false;
+    }
+    std::shared_ptr<engine::AssetSource> assets =
+        setup.assetPath.empty() ? nullptr : engine::openAssetSource(setup.assetPath, setup.assetPrefix);
+    if (!assets) {
+        engine::log("AndroidHost: no assets can be read from \"%s\"; the game does not start",
+                    setup.assetPath.c_str());
         return false;
     }
     bool takesOver = false;
@@ -118,10 +118,10 @@ bool AndroidHost::start(const Setup& setup, Link link) {
             gles_->contextLost();  // the old thread's context went with it
         shutdown();
     }
-    return launch(setup, link);
+    return launch(setup, std::move(assets), link);
 }
 
-bool AndroidHost::launch(const Setup& setup, Link& link) {
+bool AndroidHost::launch(const Setup& setup, std::shared_ptr<engine::AssetSource> assets, Link& link) {
     BusyScope busy(busy_);
     const auto fail = [this](const char* why) {
         engine::log("AndroidHost: %s", why);
@@ -136,12 +136,13 @@ bool AndroidHost::launch(const Setup& setup, Link& link) {
     engine::MainThreadQueue::getInstance()->clear();
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setAssetRoot(setup.assetFolder);
+    files->setAssetSource(std::move(assets));
     files->setWritablePath(setup.dataFolder);
     store_ = engine::FileSettingsStore::open(files->getWritablePath() + engine::FileSettingsStore::kFileName);
     engine::SettingsStore::install(store_.get());
+    audio_.resumeOutput();  // a game stopped while away starts with its sound on
     engine::AudioPlayer::install(&audio_);
-    engine::registerSdlImageDecoders();
+    engine::registerPictureDecoders();
     engine::MessageBridge::get().setPeer(&peer_);
     engine::Random::seed(static_cast<std::uint32_t>(std::time(nullptr)));
 
@@ -205,6 +206,9 @@ void AndroidHost::shutdown() {
     engine::SettingsStore::install(nullptr);
     store_.reset();
     engine::AudioPlayer::install(nullptr);
+    audio_.stopAllEffects();
+    audio_.stopBackgroundMusic();
+    engine::FileUtils::getInstance()->setAssetSource(nullptr);  // lets go of the package
     engine::MessageBridge::get().setPeer(nullptr);
     if (disconnect_)
         std::exchange(disconnect_, {})();
@@ -392,6 +396,7 @@ void AndroidHost::pause() {
         cancelAllTouches();
         releaseRenderer();  // a phone destroys the context in the background
         application_.applicationDidEnterBackground();
+        audio_.pauseOutput();
     });
 }
 
@@ -400,6 +405,7 @@ void AndroidHost::resume() {
         if (!inBackground_)
             return;
         inBackground_ = false;
+        audio_.resumeOutput();
         application_.applicationWillEnterForeground();
     });
 }
@@ -439,7 +445,7 @@ bool AndroidHost::saveScreenshot(const std::string& path) const {
     int width = 0;
     int height = 0;
     if (readGlesScreen(&rgba, &width, &height))
-        return engine::savePixelsAsPng(path, width, height, rgba);
+        return engine::writePng(path, {width, height, rgba});
     const engine::Size frame = engine::Director::getInstance()->getFrameSize();
     return engine::saveScreenshot(path, static_cast<int>(frame.width), static_cast<int>(frame.height));
 }

@@ -10,20 +10,22 @@
 #include <thread>
 #include <vector>
 
-#include "engine/backends/null/NullAudioPlayer.h"
+#include "engine/audio/Mixer.h"
 #include "engine/backends/null/NullRenderBackend.h"
 #include "engine/core/Geometry.h"
 
 namespace engine {
 class Application;
+class AssetSource;
 class GlesRenderBackend;
 class BridgePeer;
 class FileSettingsStore;
 }  // namespace engine
 
-/// The game behind a phone's activity, without the Java side: the asset and data folders,
-/// the profile, the drawing surface, frames, touches in surface pixels, the back key, the
-/// life cycle and the platform's messages. The JNI front end forwards each native method
+/// The game behind a phone's activity, without the Java side: the assets (the app's package
+/// or a folder) and the data folder, the profile, the drawing surface, frames, touches in
+/// surface pixels, the back key, the life cycle, the platform's messages and the sound that
+/// the activity's audio thread pulls. The JNI front end forwards each native method
 /// here; tests drive it directly.
 ///
 /// The game draws with OpenGL ES when start finds a context current on its thread (the
@@ -47,12 +49,15 @@ public:
     /// Messages kept while no game runs to handle them; past this the oldest goes (logged).
     static constexpr std::size_t kMostWaitingMessages = 256;
 
-    /// What start needs: where the assets are, where the game may write, the surface's pixels.
+    /// What start needs: where the assets are (a folder, or an archive such as the APK whose
+    /// entries under `assetPrefix` are the asset tree), where the game may write, the
+    /// surface's pixels.
     struct Setup {
-        std::string assetFolder;
+        std::string assetPath;
         std::string dataFolder;
         int width = 0;
         int height = 0;
+        std::string assetPrefix;
     };
     /// The platform's side of one start.
     struct Link {
@@ -73,9 +78,10 @@ public:
     AndroidHost(const AndroidHost&) = delete;
     AndroidHost& operator=(const AndroidHost&) = delete;
 
-    /// Opens the folders and the profile and launches the game on the calling thread, which
-    /// the game then belongs to; false (logged) when a game runs on a thread that lives, a
-    /// folder or size is unusable, connecting fails, or the game does not start.
+    /// Opens the assets, the data folder and the profile and launches the game on the calling
+    /// thread, which the game then belongs to; false (logged) when a game runs on a thread that
+    /// lives, the assets cannot be read, a folder or size is unusable, connecting fails, or the
+    /// game does not start.
     bool start(const Setup& setup, Link link = {});
     /// Ends the game and closes everything: from the game's thread outside the game's own
     /// calls, or from any thread once that one has ended. False (logged) when refused or no
@@ -110,6 +116,12 @@ public:
     /// A message of the platform (any thread, any time): delivered on the game's thread at the
     /// start of the next frame of a running game.
     void message(std::string jsonText);
+    /// Fills `frames` frames of interleaved 16-bit stereo at kSoundRate (the activity's audio
+    /// thread, or any one thread at a time): silence while no game runs or the app is away.
+    /// Never blocks, never allocates.
+    void mixAudio(std::int16_t* out, std::size_t frames) { audio_.pull(out, frames); }
+    /// The frames a second mixAudio makes.
+    static constexpr int kSoundRate = engine::Mixer::kDefaultRate;
     /// Draws the running scene at the surface's size into a PNG file (game thread): through
     /// OpenGL ES and read back from the surface when the game draws with it, else off-screen
     /// on the CPU; false (logged) when it cannot.
@@ -137,8 +149,8 @@ private:
     bool ownerGoneLocked() const;
     /// Runs what waits for this frame, in the order it came.
     void runWaiting();
-    /// Launches the game of `setup` on this thread (Starting, owned by the caller).
-    bool launch(const Setup& setup, Link& link);
+    /// Launches the game of `setup` from `assets` on this thread (Starting, owned by the caller).
+    bool launch(const Setup& setup, std::shared_ptr<engine::AssetSource> assets, Link& link);
     /// Ends the game and takes the host's services out of the engine (Stopping, by the caller).
     void shutdown();
     /// Draws with OpenGL ES when a context is current on this thread and nothing draws yet.
@@ -153,7 +165,7 @@ private:
     engine::BridgePeer& peer_;
     engine::Application& application_;
     std::unique_ptr<engine::FileSettingsStore> store_;
-    engine::NullAudioPlayer audio_;
+    engine::Mixer audio_;  // lives as long as the host: the audio thread may pull at any time
     engine::NullRenderBackend renderer_;
     std::unique_ptr<engine::GlesRenderBackend> gles_;
 

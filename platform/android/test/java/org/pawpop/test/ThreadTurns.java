@@ -30,12 +30,14 @@ final class ThreadTurns {
     private static final long PATIENCE_MILLIS = 120_000;
 
     private final String assets;
+    private final String prefix;
     private final String data;
     private final GameMessages messages;
     private final Checks checks;
 
-    ThreadTurns(String assets, String data, GameMessages messages, Checks checks) {
+    ThreadTurns(String assets, String prefix, String data, GameMessages messages, Checks checks) {
         this.assets = assets;
+        this.prefix = prefix;
         this.data = data;
         this.messages = messages;
         this.checks = checks;
@@ -144,7 +146,7 @@ final class ThreadTurns {
     // ---- helpers --------------------------------------------------------------------------
 
     private boolean start() {
-        return PawpopNative.start(assets, data, WIDTH, HEIGHT, messages);
+        return PawpopNative.start(assets, prefix, data, WIDTH, HEIGHT, messages);
     }
 
     /** Runs `turn` on a new thread, now; a failure in it is a failed check. */
