@@ -1,5 +1,6 @@
 #include "engine/input/InputRecording.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -13,7 +14,7 @@ using Kind = InputEvent::Kind;
 // The word of each touch kind in the text, in the order of the first four kinds.
 constexpr std::array<std::string_view, 4> kTouchWords = {"down", "move", "up", "cancel"};
 constexpr std::size_t kMaxOptionName = 32;
-constexpr std::size_t kMaxOptionValue = 256;
+constexpr std::size_t kMaxOptionValue = 4096;  // a file name, as --edit takes
 
 bool isPlain(unsigned char c) {
     return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\';
@@ -292,10 +293,10 @@ private:
             return "an option is a name of lower-case letters, digits and dashes, and at most one value";
         if (recording_.options.size() >= InputRecording::kMaxOptions)
             return "more than " + std::to_string(InputRecording::kMaxOptions) + " options";
-        std::string value = words_.size() == 3 ? words_[2] : std::string();
-        if (value.size() > kMaxOptionValue || (!value.empty() && value[0] == '"'))
-            return "an option's value is one bare word of at most " + std::to_string(kMaxOptionValue) +
-                   " bytes";
+        std::string value = words_.size() == 3 ? quotedText(words_[2]).value_or(words_[2]) : std::string();
+        if (value.size() > kMaxOptionValue)
+            return "an option's value is one word, bare or quoted, of at most " +
+                   std::to_string(kMaxOptionValue) + " bytes";
         recording_.options.emplace_back(words_[1], std::move(value));
         return {};
     }
@@ -471,6 +472,14 @@ private:
     bool ended_ = false;
 };
 
+/// An option's value as a word: bare when it is printable ASCII without a space, else quoted
+/// (a file name with a space or a letter outside ASCII).
+std::string optionValue(const std::string& value) {
+    const bool bare = std::all_of(value.begin(), value.end(),
+                                  [](char c) { return c != ' ' && isPlain(static_cast<unsigned char>(c)); });
+    return bare ? value : quoted(value);
+}
+
 std::string profileLine(const std::string& key, const SettingsValue& value) {
     if (const int* n = std::get_if<int>(&value))
         return "profile int " + quoted(key) + " " + std::to_string(*n) + "\n";
@@ -526,7 +535,7 @@ std::string InputRecording::write() const {
     text += "clock " + std::string(clockText) + "\n";
     text += "screen " + std::to_string(screenWidth) + " " + std::to_string(screenHeight) + "\n";
     for (const auto& [name, value] : options)
-        text += "option " + name + (value.empty() ? "" : " " + value) + "\n";
+        text += "option " + name + (value.empty() ? "" : " " + optionValue(value)) + "\n";
     for (const auto& [key, value] : profile)
         text += profileLine(key, value);
     for (const InputEvent& event : events)

@@ -18,7 +18,8 @@ InputRecording sample() {
     recording.clock = {2024, 2, 29, 23, 59, 58};
     recording.screenWidth = 600;
     recording.screenHeight = 800;
-    recording.options = {{"level", "1,2,3"}, {"decline-purchases", ""}};
+    // A file name with a space and a letter outside ASCII is written quoted.
+    recording.options = {{"level", "1,2,3"}, {"decline-purchases", ""}, {"edit", "my levels/Zo\xC3\xAB.xml"}};
     std::string everyByte;
     for (int i = 0; i < 256; ++i)
         everyByte.push_back(static_cast<char>(i));
@@ -110,7 +111,8 @@ TEST(InputRecordingTest, DamagedAndHostileRecordingsAreRefusedWithTheLineAndTheR
         {"an unknown start line", "pawpop-recording 1\ncolour blue\n", "line 2: unknown line"},
         {"an option with dashes", head + "option --level 1,1,1\n", "line 5: an option"},
         {"an option in capitals", head + "option Level\n", "line 5: an option"},
-        {"an option with a quoted value", head + "option level \"1\"\n", "line 5: an option's value"},
+        {"an option's value too long", head + "option edit " + std::string(4097, 'a') + "\n",
+         "line 5: an option's value"},
         {"too many options",
          head +
              [] {
