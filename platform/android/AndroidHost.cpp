@@ -26,6 +26,7 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/store/FileSettingsStore.h"
 #include "engine/store/SettingsStore.h"
+#include "utility/FirstTimeHints.h"
 
 namespace {
 
@@ -155,6 +156,7 @@ bool AndroidHost::launch(const Setup& setup, std::shared_ptr<engine::AssetSource
     inBackground_ = false;
     fingersDown_.clear();
     FaceBookUtil::getInstance()->restart();  // the process may outlive an earlier start
+    first_time_hints::setShown(true);
     if (!application_.applicationDidFinishLaunching()) {
         shutdown();
         return fail("the game did not start");
