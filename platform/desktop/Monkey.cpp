@@ -42,14 +42,13 @@ constexpr std::size_t kFrontNodes = 16;
 constexpr double kFrontWeight = 3.0;
 // How much likelier a named node known to be a button is chosen.
 constexpr double kButtonWeight = 8.0;
-// How much likelier a named node is chosen whose every press led to another screen, and how
-// many frames after a press a new screen counts as its doing.
-constexpr double kLeadWeight = 8.0;
+// How much likelier a named node is chosen whose every press led on to screens seen less (and
+// less likely, back to screens seen more), and how many frames after a press a new screen
+// counts as its doing.
+constexpr double kLeadWeight = 30.0;
 constexpr int kLeadFrames = 90;
 // How much likelier a named node that did not give way when pressed is chosen.
 constexpr double kInertWeight = 0.25;
-// How far, in pixels, a node's middle may have moved from where a touch was aimed at it.
-constexpr float kSamePlace = 2.0f;
 // Frames a new screen is looked at before the next gesture: a popup's opening, about.
 constexpr int kSettleFrames = 30;
 // The screens whose coming up the summary counts: a level entered, and won.
@@ -116,9 +115,10 @@ void Monkey::play(int frame, DesktopInput& input, const ClockJump& jumpClock) {
     if (noteScreens()) {
         screensChangedAt_ = frame;
         // The last named press led to screens seen less than the ones it left: a way on into
-        // the game, worth taking again (a way back to where the monkey has been is not).
-        if (!lastPress_.empty() && frame - lastPressAt_ <= kLeadFrames && cameToRarer_)
-            ++leads_[lastPress_];
+        // the game, worth taking again; or back to where the monkey has been longer (a popup's
+        // close), worth taking less.
+        if (!lastPress_.empty() && frame - lastPressAt_ <= kLeadFrames)
+            ++(cameToRarer_ ? leads_ : backs_)[lastPress_];
         lastPress_.clear();
     }
     // A player looks at a new screen (a popup opening) before touching it.
@@ -133,17 +133,39 @@ void Monkey::play(int frame, DesktopInput& input, const ClockJump& jumpClock) {
         } else if (!planned_[done].aimedAt.empty()) {
             pressNamed(planned_[done].aimedAt, event, input);
         } else {
-            input.deliver(event);
+            input.deliver(followed(event));
         }
     }
     planned_.erase(planned_.begin(), planned_.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
-void Monkey::pressNamed(const std::string& name, const engine::InputEvent& down, DesktopInput& input) {
+engine::InputEvent Monkey::followed(engine::InputEvent event) {
+    const auto shift = shifts_.find(event.pointer);
+    if (shift == shifts_.end() || event.kind == Kind::TouchDown || event.kind > Kind::TouchCancel)
+        return event;
+    event.x += shift->second.first;
+    event.y += shift->second.second;
+    if (event.kind != Kind::TouchMove)
+        shifts_.erase(shift);
+    return event;
+}
+
+void Monkey::pressNamed(const std::string& name, engine::InputEvent down, DesktopInput& input) {
+    // The finger lands where the node is now (it may have moved since the touch was planned,
+    // a popup still opening or a button that bobs), and the rest of the touch follows it.
+    const engine::Vec2 planned{static_cast<float>(down.x), static_cast<float>(down.y)};
+    engine::Vec2 middle;
+    const engine::RefPtr<engine::Node> node(findShown(name, planned, &middle));
+    shifts_.erase(down.pointer);
+    if (node) {
+        const int dx = static_cast<int>(std::lround(middle.x)) - down.x;
+        const int dy = static_cast<int>(std::lround(middle.y)) - down.y;
+        down.x += dx;
+        down.y += dy;
+        shifts_[down.pointer] = {dx, dy};
+    }
     // A button shows it is pressed (it shrinks a little): from then on the monkey knows the
     // name as a button, as a player learns what gives way under the finger.
-    const engine::Vec2 point{static_cast<float>(down.x), static_cast<float>(down.y)};
-    const engine::RefPtr<engine::Node> node(findShown(name, point));
     const float before = node ? node->getScaleX() * node->getScaleY() : 0;
     input.deliver(down);
     ++presses_[name];
@@ -263,7 +285,9 @@ double Monkey::appeal(const std::string& name) const {
     const double kind = buttons_.contains(name) ? kButtonWeight : inert_.contains(name) ? kInertWeight : 1.0;
     const int presses = count(presses_, name);
     const double leading = presses > 0 ? static_cast<double>(count(leads_, name)) / presses : 0.0;
-    return kind * (1.0 + kLeadWeight * leading) / (1.0 + count(touchesOn_, name));
+    const double leadingBack = presses > 0 ? static_cast<double>(count(backs_, name)) / presses : 0.0;
+    return kind * (1.0 + kLeadWeight * leading) / (1.0 + kLeadWeight * leadingBack) /
+           (1.0 + count(touchesOn_, name));
 }
 
 engine::Vec2 Monkey::pickPoint(bool aimAtNames, std::string* aimedAt) {
@@ -312,12 +336,13 @@ engine::Vec2 Monkey::pickPoint(bool aimAtNames, std::string* aimedAt) {
             static_cast<float>(between(0, static_cast<int>(screen.height) - 1))};
 }
 
-engine::Node* Monkey::findShown(const std::string& name, engine::Vec2 point) const {
+engine::Node* Monkey::findShown(const std::string& name, engine::Vec2 point, engine::Vec2* middleOut) const {
     const engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = director->getRunningScene();
     engine::Node* nearest = nullptr;
-    float nearestDistance = kSamePlace;
-    // The node of that name whose middle lies where the touch was aimed (names may repeat).
+    float nearestDistance = 0;
+    // Of the nodes of that name (names may repeat), the one whose middle lies nearest where the
+    // touch was aimed.
     const auto visit = [&](auto& self, engine::Node& node) -> void {
         if (!node.isVisible())
             return;
@@ -326,9 +351,10 @@ engine::Node* Monkey::findShown(const std::string& name, engine::Vec2 point) con
             const engine::Vec2 middle =
                 director->convertToUI(node.getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()}));
             const float distance = std::hypot(middle.x - point.x, middle.y - point.y);
-            if (distance <= nearestDistance) {
+            if (!nearest || distance < nearestDistance) {
                 nearest = &node;
                 nearestDistance = distance;
+                *middleOut = middle;
             }
         }
         for (engine::Node* child : node.getChildren())

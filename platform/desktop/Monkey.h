@@ -40,6 +40,9 @@ public:
     /// The screens seen so far, the kinds of the layers the running scene showed, each with the
     /// frames it was up.
     const std::map<std::string, int>& getFramesOnScreens() const { return framesOnScreens_; }
+    /// The game ended and is started again: whatever was pressed last led out of the game,
+    /// not on into it.
+    void gameRestarted() { lastPress_.clear(); }
     /// How many times a level came up, and how many times one was won.
     int getLevelsEntered() const { return levelsEntered_; }
     int getLevelsWon() const { return levelsWon_; }
@@ -55,10 +58,14 @@ private:
     void planTouch(int frame, int pointer, engine::Vec2 from, engine::Vec2 to, int moves, int hold,
                    std::string aimedAt = {});
     void plan(int frame, engine::InputEvent event, std::string aimedAt = {});
-    /// Delivers a finger's landing aimed at the node `name`, and learns whether it is a button.
-    void pressNamed(const std::string& name, const engine::InputEvent& down, DesktopInput& input);
-    /// The shown node named `name` whose middle lies at `point` (window pixels), or nullptr.
-    engine::Node* findShown(const std::string& name, engine::Vec2 point) const;
+    /// Delivers a finger's landing aimed at the node `name` where that node is now, and learns
+    /// whether it is a button.
+    void pressNamed(const std::string& name, engine::InputEvent down, DesktopInput& input);
+    /// A finger's later input moved as its landing was, to follow the node it pressed.
+    engine::InputEvent followed(engine::InputEvent event);
+    /// The shown node named `name` whose middle lies nearest `point` (window pixels), that
+    /// middle in `middle`; nullptr when none is shown.
+    engine::Node* findShown(const std::string& name, engine::Vec2 point, engine::Vec2* middle) const;
     /// A point to touch, in window pixels: anywhere, or on something the scene shows; with
     /// `aimAtNames`, most often on a named node, the buttons among them likelier, the one
     /// touched least since the screen came up likelier still; its name goes to `aimedAt`.
@@ -74,13 +81,15 @@ private:
     std::mt19937 random_;
     std::vector<Planned> planned_;  // in frame order; clock jumps in `seconds`
     std::map<std::string, int> framesOnScreens_;
-    std::set<std::string> shownLast_;       // the screens up at the last frame
-    std::map<std::string, int> touchesOn_;  // touches aimed at each named node since they came up
-    std::set<std::string> buttons_;         // the names seen to give way under a finger
-    std::set<std::string> inert_;           // the names pressed that did not
-    std::map<std::string, int> presses_;    // presses aimed at each name in the run
-    std::map<std::string, int> leads_;      // of those, the ones another screen followed
-    std::string lastPress_;                 // the name pressed last, until a screen follows
+    std::set<std::string> shownLast_;            // the screens up at the last frame
+    std::map<std::string, int> touchesOn_;       // touches aimed at each named node since they came up
+    std::map<int, std::pair<int, int>> shifts_;  // how far each held finger's landing was moved
+    std::set<std::string> buttons_;              // the names seen to give way under a finger
+    std::set<std::string> inert_;                // the names pressed that did not
+    std::map<std::string, int> presses_;         // presses aimed at each name in the run
+    std::map<std::string, int> leads_;           // of those, the ones another screen followed
+    std::map<std::string, int> backs_;           // and those after which screens seen more came up
+    std::string lastPress_;                      // the name pressed last, until a screen follows
     int lastPressAt_ = 0;
     std::map<std::set<std::string>, int> framesOnSet_;  // frames each set of screens was up
     bool cameToRarer_ = false;                          // the screens up came up from ones seen longer

@@ -241,6 +241,8 @@ bool RepeatableRun::relaunchesTheEndedGame() {
     } else if (!monkey_) {
         return false;
     }
+    if (monkey_)
+        monkey_->gameRestarted();
     recorded_.events.push_back({.frame = steps_, .kind = engine::InputEvent::Kind::Launch});
     return true;
 }
