@@ -113,10 +113,12 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
                 options.renderer = engine::RendererKind::Software;
             } else if (kind == "gpu") {
                 options.renderer = engine::RendererKind::Gpu;
+            } else if (kind == "gles") {
+                options.renderer = engine::RendererKind::Gles;
             } else {
                 return fail(
-                    "--renderer needs software (drawn on the CPU) or gpu (SDL's renderer on the graphics "
-                    "card) (got '" +
+                    "--renderer needs software (drawn on the CPU), gpu (SDL's renderer on the graphics "
+                    "card) or gles (the phone's OpenGL ES 2 renderer on the graphics card) (got '" +
                     kind + "')");
             }
         } else if (name == "--cat") {
@@ -189,8 +191,9 @@ std::string DesktopOptions::usage() {
            "                      3 spin, 4 swing) as chapter C, instead of showing the title\n"
            "  --cat N             play as cat N from now on: 1 pink, 2 cerulean with the slingshot,\n"
            "                      3 purple with the cannon (opened and saved with the player's data)\n"
-           "  --renderer KIND     draw the window in software (on the CPU) or with the gpu (default: the\n"
-           "                      graphics card when the display has one)\n"
+           "  --renderer KIND     draw the window in software (on the CPU), with the gpu (SDL's renderer)\n"
+           "                      or with gles (the phone's OpenGL ES 2 renderer); default: the\n"
+           "                      graphics card when the display has one\n"
            "  --timings           print how long each step of the start-up took, and the longest frame\n"
            "  --record FILE       write every input of the run to FILE, to play it again with --replay\n"
            "  --replay FILE       play the recording FILE again, to the same end (needs an empty\n"
