@@ -60,6 +60,7 @@ void BM_BusyFrameGles(benchmark::State& state, const engine::RenderQueue* queue)
         glFinish();
     }
     state.counters["draw_calls"] = static_cast<double>(gles->getLastDrawCalls());
+    state.counters["unblended_draw_calls"] = static_cast<double>(gles->getLastOpaqueDrawCalls());
     state.counters["texture_bytes_on_gpu"] = static_cast<double>(gles->getUploadedBytes());
 }
 

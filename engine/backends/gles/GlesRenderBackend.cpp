@@ -69,6 +69,12 @@ void main() {
 }
 )";
 
+const char* const kCopyFragment = R"(
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord);
+}
+)";
+
 /// The greyed pictures' shader: the texel's grey level with the CPU's weights and rounding.
 std::string greyFragment() {
     const auto weight = [](int thousandths) { return std::to_string(thousandths / 1000.0); };
@@ -238,8 +244,9 @@ bool GlesRenderBackend::ensureObjects() {
     if (failed_)
         return false;
     plain_ = buildProgram(kPlainFragment);
+    copy_ = buildProgram(kCopyFragment);
     greyed_ = buildProgram(greyFragment().c_str());
-    if (!plain_.name || !greyed_.name) {
+    if (!plain_.name || !copy_.name || !greyed_.name) {
         failed_ = true;  // the same shaders fail the same way every frame: said once
         return false;
     }
@@ -251,13 +258,13 @@ bool GlesRenderBackend::ensureObjects() {
 
 void GlesRenderBackend::releaseContext() {
     freeDroppedTextures();
-    for (const auto& [id, name] : textures_)
-        glDeleteTextures(1, &name);
+    for (const auto& [id, texture] : textures_)
+        glDeleteTextures(1, &texture.name);
     if (white_)
         glDeleteTextures(1, &white_);
     if (buffer_)
         glDeleteBuffers(1, &buffer_);
-    for (const Program* program : {&plain_, &greyed_}) {
+    for (const Program* program : {&plain_, &copy_, &greyed_}) {
         if (program->name)
             glDeleteProgram(program->name);
     }
@@ -266,9 +273,9 @@ void GlesRenderBackend::releaseContext() {
 
 void GlesRenderBackend::contextLost() {
     textures_.clear();
-    textureBytes_.clear();
     uploadedBytes_ = 0;
     plain_ = {};
+    copy_ = {};
     greyed_ = {};
     white_ = 0;
     buffer_ = 0;
@@ -279,7 +286,7 @@ void GlesRenderBackend::contextLost() {
 
 unsigned GlesRenderBackend::getTextureName(std::uint64_t textureId) const {
     auto it = textures_.find(textureId);
-    return it == textures_.end() ? 0 : it->second;
+    return it == textures_.end() ? 0 : it->second.name;
 }
 
 void GlesRenderBackend::freeDroppedTextures() {
@@ -292,10 +299,9 @@ void GlesRenderBackend::freeDroppedTextures() {
         auto it = textures_.find(id);
         if (it == textures_.end())
             continue;
-        glDeleteTextures(1, &it->second);
+        glDeleteTextures(1, &it->second.name);
+        uploadedBytes_ -= it->second.bytes;
         textures_.erase(it);
-        uploadedBytes_ -= textureBytes_[id];
-        textureBytes_.erase(id);
     }
 }
 
@@ -314,9 +320,8 @@ unsigned GlesRenderBackend::upload(const Texture2D& texture) {
         return 0;
     }
     const GLuint name = makeTexture(width, height, texture.getPixels().data());
-    textures_[texture.getId()] = name;
     const std::size_t bytes = texture.getPixels().size();
-    textureBytes_[texture.getId()] = bytes;
+    textures_[texture.getId()] = {name, bytes, TextureCoverage(width, height, texture.getPixels())};
     uploadedBytes_ += bytes;
     return name;
 }
@@ -347,6 +352,8 @@ void GlesRenderBackend::buildVertices(const RenderQueue& queue) {
         Range range{static_cast<std::uint32_t>(vertices_.size()), 0};
         const int texelsWide = batch.texture ? batch.texture->getPixelsWide() : 1;
         const int texelsHigh = batch.texture ? batch.texture->getPixelsHigh() : 1;
+        const auto uploaded = batch.texture ? textures_.find(batch.texture->getId()) : textures_.end();
+        const TextureCoverage* coverage = uploaded == textures_.end() ? nullptr : &uploaded->second.coverage;
         for (std::uint32_t r = batch.firstRecord; r < batch.firstRecord + batch.recordCount; ++r) {
             const DrawRecord& record = records[r];
             if (isEmptyRect(record.bounds))
@@ -363,8 +370,7 @@ void GlesRenderBackend::buildVertices(const RenderQueue& queue) {
                         corners[k] = projection_.toCanvas(vertices[indices[i + k]], batch.greyed);
                 }
                 if (pair && valid && makeUprightRect(corners)) {
-                    addTriangle(corners, false, texelsWide, texelsHigh);
-                    addTriangle(corners + 3, false, texelsWide, texelsHigh);
+                    addUprightRect(corners, coverage, texelsWide, texelsHigh);
                     i += 6;
                     continue;
                 }
@@ -378,7 +384,93 @@ void GlesRenderBackend::buildVertices(const RenderQueue& queue) {
             }
         }
         range.count = static_cast<std::uint32_t>(vertices_.size()) - range.first;
+        for (std::uint32_t k = range.first; k < range.first + range.count; ++k) {
+            const GpuVertex& corner = vertices_[k];
+            range.opaqueColours = range.opaqueColours && corner.a == 255;
+            range.untinted =
+                range.untinted && corner.r == 255 && corner.g == 255 && corner.b == 255 && corner.a == 255;
+        }
         ranges_.push_back(range);
+    }
+}
+
+void GlesRenderBackend::addUprightRect(const CanvasVertex* corners, const TextureCoverage* coverage,
+                                       int texelsWide, int texelsHigh) {
+    // The rectangle's sides and the texture coordinates along them.
+    const CanvasVertex* left = &corners[0];
+    const CanvasVertex* right = &corners[0];
+    const CanvasVertex* top = &corners[0];
+    const CanvasVertex* bottom = &corners[0];
+    for (int k = 1; k < 6; ++k) {
+        left = corners[k].x < left->x ? &corners[k] : left;
+        right = corners[k].x > right->x ? &corners[k] : right;
+        top = corners[k].y < top->y ? &corners[k] : top;
+        bottom = corners[k].y > bottom->y ? &corners[k] : bottom;
+    }
+    const double x0 = left->x, x1 = right->x, y0 = top->y, y1 = bottom->y;
+    const double u0 = left->u, u1 = right->u, v0 = top->v, v1 = bottom->v;
+    const double side = kSkippedSquare;
+    const bool large = x1 > x0 && y1 > y0 && (x1 - x0 >= 2 * side || y1 - y0 >= 2 * side);
+    if (!coverage || coverage->isOpaque() || !large) {
+        addTriangle(corners, false, texelsWide, texelsHigh);
+        addTriangle(corners + 3, false, texelsWide, texelsHigh);
+        return;
+    }
+    const auto uAt = [&](double x) { return u0 + (x - x0) / (x1 - x0) * (u1 - u0); };
+    const auto vAt = [&](double y) { return v0 + (y - y0) / (y1 - y0) * (v1 - v0); };
+    // The texels the pixel centres between two texture coordinates take, one more on each
+    // side for rounding and ties.
+    const auto texels = [](double ta, double tb, int count, int* first, int* last) {
+        *first = static_cast<int>(std::floor(std::min(ta, tb) * count)) - 1;
+        *last = static_cast<int>(std::floor(std::max(ta, tb) * count)) + 1;
+    };
+    // Squares on the screen's grid of kSkippedSquare pixels, so every cut runs along whole
+    // pixels, where no pixel centre lies and where a GPU puts a corner exactly.
+    std::vector<double> columns{x0};
+    for (double x = (std::floor(x0 / side) + 1) * side; x < x1; x += side)
+        columns.push_back(x);
+    columns.push_back(x1);
+    const Color4B color = corners[0].color;
+    double rowTop = y0;
+    while (rowTop < y1) {
+        const double rowBottom = std::min(y1, (std::floor(rowTop / side) + 1) * side);
+        int texelTop = 0, texelBottom = 0;
+        texels(vAt(rowTop), vAt(rowBottom), texelsHigh, &texelTop, &texelBottom);
+        std::size_t c = 0;
+        while (c + 1 < columns.size()) {
+            // A run of squares that show something, drawn as one rectangle.
+            std::size_t end = c;
+            while (end + 1 < columns.size()) {
+                int texelLeft = 0, texelRight = 0;
+                texels(uAt(columns[end]), uAt(columns[end + 1]), texelsWide, &texelLeft, &texelRight);
+                if (!coverage->anyVisible(texelLeft, texelTop, texelRight, texelBottom))
+                    break;
+                ++end;
+            }
+            if (end > c) {
+                const double a = columns[c], b = columns[end];
+                const CanvasVertex run[6] = {
+                    {static_cast<float>(a), static_cast<float>(rowTop), static_cast<float>(uAt(a)),
+                     static_cast<float>(vAt(rowTop)), color},
+                    {static_cast<float>(b), static_cast<float>(rowTop), static_cast<float>(uAt(b)),
+                     static_cast<float>(vAt(rowTop)), color},
+                    {static_cast<float>(a), static_cast<float>(rowBottom), static_cast<float>(uAt(a)),
+                     static_cast<float>(vAt(rowBottom)), color},
+                    {static_cast<float>(b), static_cast<float>(rowTop), static_cast<float>(uAt(b)),
+                     static_cast<float>(vAt(rowTop)), color},
+                    {static_cast<float>(b), static_cast<float>(rowBottom), static_cast<float>(uAt(b)),
+                     static_cast<float>(vAt(rowBottom)), color},
+                    {static_cast<float>(a), static_cast<float>(rowBottom), static_cast<float>(uAt(a)),
+                     static_cast<float>(vAt(rowBottom)), color},
+                };
+                addTriangle(run, false, texelsWide, texelsHigh);
+                addTriangle(run + 3, false, texelsWide, texelsHigh);
+                c = end;
+            } else {
+                ++c;  // a square that shows nothing
+            }
+        }
+        rowTop = rowBottom;
     }
 }
 
@@ -419,7 +511,6 @@ void GlesRenderBackend::render(const RenderQueue& queue) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
 
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -435,19 +526,20 @@ void GlesRenderBackend::render(const RenderQueue& queue) {
                           reinterpret_cast<const void*>(offsetof(GpuVertex, u)));
     glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(GpuVertex, r)));
-    for (const Program* program : {&plain_, &greyed_}) {
+    for (const Program* program : {&plain_, &copy_, &greyed_}) {
         glUseProgram(program->name);
         glUniform2f(program->toClip, 2.0f / static_cast<float>(width_), 2.0f / static_cast<float>(height_));
     }
 
+    lastOpaqueDrawCalls_ = 0;
     const std::vector<Batch>& batches = queue.getBatches();
     for (std::size_t i = 0; i < batches.size(); ++i)
-        drawBatch(batches[i], ranges_[i].first, ranges_[i].count);
+        drawBatch(batches[i], ranges_[i]);
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlesRenderBackend::drawBatch(const Batch& batch, std::uint32_t firstVertex, std::uint32_t vertexCount) {
-    if (vertexCount == 0)
+void GlesRenderBackend::drawBatch(const Batch& batch, const Range& range) {
+    if (range.count == 0)
         return;
     const PixelRect screen{0, 0, width_, height_};
     if (batch.clipped) {
@@ -460,19 +552,30 @@ void GlesRenderBackend::drawBatch(const Batch& batch, std::uint32_t firstVertex,
         glDisable(GL_SCISSOR_TEST);
     }
     GLuint texture = white_;
+    bool opaqueTexels = true;
     if (batch.texture) {
-        texture = getTextureName(batch.texture->getId());
-        if (!texture)
+        auto it = textures_.find(batch.texture->getId());
+        if (it == textures_.end())
             return;  // it could not go up (logged)
+        texture = it->second.name;
+        opaqueTexels = it->second.coverage.isOpaque();
     }
-    glUseProgram(batch.greyed ? greyed_.name : plain_.name);
+    // Blending an opaque colour over what lies below gives the colour itself, exactly.
+    const bool opaque = batch.blend == BlendMode::Normal && opaqueTexels && range.opaqueColours;
+    glUseProgram(batch.greyed ? greyed_.name : range.untinted ? copy_.name : plain_.name);
     glBindTexture(GL_TEXTURE_2D, texture);
-    // The framebuffer's alpha stays opaque, as the CPU canvas's does: a phone's compositor reads it.
-    if (batch.blend == BlendMode::Additive)
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    else
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(firstVertex), static_cast<GLsizei>(vertexCount));
+    if (opaque) {
+        glDisable(GL_BLEND);
+        ++lastOpaqueDrawCalls_;
+    } else {
+        glEnable(GL_BLEND);
+        // The framebuffer's alpha stays opaque, as the CPU canvas's does: a phone's compositor reads it.
+        if (batch.blend == BlendMode::Additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    }
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(range.first), static_cast<GLsizei>(range.count));
     ++lastDrawCalls_;
 }
 
