@@ -8,10 +8,11 @@
 
 #include "engine/assets/AsyncLoader.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/PictureCodecs.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/AudioPlayer.h"
-#include "engine/backends/sdl/SdlAudioPlayer.h"
-#include "engine/backends/sdl/SdlImageDecoder.h"
+#include "engine/audio/Mixer.h"
+#include "engine/backends/sdl/SdlAudioDevice.h"
 #include "engine/backends/sdl/SdlPaths.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/backends/sdl/SdlRendererChoice.h"
@@ -68,7 +69,15 @@ bool DesktopHost::init() {
     timings_.mark("SDL started");
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setAssetRoot(options_.assets.empty() ? sdl_paths::defaultAssetRoot() : options_.assets);
+    std::shared_ptr<engine::AssetSource> assets = options_.assets.empty()
+                                                      ? engine::openAssetFolder(sdl_paths::defaultAssetRoot())
+                                                      : engine::openAssetSource(options_.assets);
+    if (!assets) {
+        SDL_Quit();
+        sdlStarted_ = false;
+        return false;  // the source said why
+    }
+    files->setAssetSource(std::move(assets));
     files->setWritablePath(options_.profileDir.empty() ? sdl_paths::defaultProfileDir()
                                                        : options_.profileDir);
     std::string lockProblem;
@@ -82,7 +91,7 @@ bool DesktopHost::init() {
     engine::log("pawpop: progress is saved in %s", files->getWritablePath().c_str());
     store_ = engine::FileSettingsStore::open(files->getWritablePath() + engine::FileSettingsStore::kFileName);
     engine::SettingsStore::install(store_.get());
-    engine::registerSdlImageDecoders();
+    engine::registerPictureDecoders();
     peer_ = std::make_unique<DesktopPeer>(options_.declinePurchases);
     engine::MessageBridge::get().setPeer(peer_.get());
     if (run_) {
@@ -100,8 +109,9 @@ bool DesktopHost::init() {
     }
     if (!openWindow())
         return false;
-    audio_ = std::make_unique<engine::SdlAudioPlayer>();
-    engine::AudioPlayer::install(audio_.get());
+    mixer_ = std::make_unique<engine::Mixer>();
+    audioDevice_ = std::make_unique<engine::SdlAudioDevice>(*mixer_);
+    engine::AudioPlayer::install(mixer_.get());
     timings_.mark("sound started (the device opens meanwhile)");
     return true;
 }
@@ -295,7 +305,8 @@ int DesktopHost::shutdown() {
     director->reset();
     engine::TextureCache::getInstance()->removeAllTextures();
     engine::AudioPlayer::install(nullptr);
-    audio_.reset();
+    audioDevice_.reset();
+    mixer_.reset();
     input_.reset();
     engine::MessageBridge::get().setPeer(nullptr);
     peer_.reset();

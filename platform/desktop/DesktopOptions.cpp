@@ -1,6 +1,7 @@
 #include "DesktopOptions.h"
 
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "engine/core/CommandLine.h"
@@ -92,7 +93,7 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
         } else if (name == "--assets") {
             auto folder = line.value();
             if (!folder || folder->empty())
-                return fail("--assets needs a folder");
+                return fail("--assets needs a folder or an archive");
             options.assets = *folder;
         } else if (name == "--level") {
             auto text = line.value();
@@ -165,12 +166,26 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
     return options;
 }
 
+namespace {
+
+/// True when the file starts as a zip archive does (a local file header, or the end of an
+/// empty archive's directory); the archive reader checks the rest.
+bool looksLikeZip(const std::string& path) {
+    char start[4] = {};
+    std::ifstream(path, std::ios::binary).read(start, sizeof start);
+    return start[0] == 'P' && start[1] == 'K' &&
+           ((start[2] == 3 && start[3] == 4) || (start[2] == 5 && start[3] == 6));
+}
+
+}  // namespace
+
 std::string DesktopOptions::checkFolders() const {
     std::error_code failed;
-    if (!assets.empty() && !std::filesystem::is_directory(assets, failed)) {
+    if (!assets.empty() && !std::filesystem::is_directory(assets, failed) && !looksLikeZip(assets)) {
         const bool exists = std::filesystem::exists(assets, failed);
-        return "--assets " + assets + (exists ? " is not a folder" : ": there is no such folder") +
-               "; give the folder of the built assets (build/release/assets, say)";
+        return "--assets " + assets +
+               (exists ? " is neither a folder nor a zip archive" : ": there is no such folder") +
+               "; give the folder of the built assets (build/release/assets, say) or a zip archive of it";
     }
     return {};
 }
@@ -184,7 +199,8 @@ std::string DesktopOptions::usage() {
            "                      that starts at 2025-06-01 12:00 and moves with the frames\n"
            "  --window WxH        window size in pixels (default: 450x800, smaller on a small screen;\n"
            "                      headless: 720x1280)\n"
-           "  --assets DIR        folder of the game's assets (default: the build's assets folder)\n"
+           "  --assets DIR|ZIP    folder of the game's assets, or a zip archive of the folder's contents\n"
+           "                      (default: the build's assets folder)\n"
            "  --profile-dir DIR   folder of the player's saved data (default: the per-user data folder)\n"
            "  --decline-purchases the desktop's stand-in shop declines every purchase\n"
            "  --level M,N,C       after loading, play level N of board kind M (1 classic, 2 slide,\n"
