@@ -38,9 +38,17 @@ engine::Texture2D* makePicture() {
     return engine::Texture2D::create(16, 16, std::move(rgba));
 }
 
+/// SDL's off-screen driver ends its EGL display when video stops, and Mesa then unloads its
+/// driver, whose own allocations LeakSanitizer can no longer reach: a display of the test's
+/// own, kept to the end, keeps the driver loaded.
+void keepTheDriverLoaded() {
+    static const std::unique_ptr<engine::EglOffscreen> display = engine::EglOffscreen::create(8, 8);
+}
+
 class GlesWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        keepTheDriverLoaded();
         // The off-screen driver makes its windows' OpenGL ES contexts through EGL, with no display.
         ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
         window = SDL_CreateWindow("gles", 0, 0, kWidth, kHeight,
@@ -125,6 +133,7 @@ TEST_F(GlesWindowTest, DrawsAsTheCpuWholeWhenAnythingChangedAndNothingWhenNothin
 }
 
 TEST(GlesDesktopTest, TheProgramOpensItsWindowWithTheRendererAskedForAndSaysSo) {
+    keepTheDriverLoaded();
     std::vector<std::string> lines;
     engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
