@@ -96,7 +96,7 @@ protected:
 
 TEST_P(GlesLessWorkTest, AFrameWithAnEmptyMiddleDrawsAsOnTheCpu) {
     engine::RefPtr<engine::Texture2D> frame =
-        engine::Texture2D::create(150, 150, framePixels(150, 14, false));
+        engine::Texture2D::create(300, 300, framePixels(300, 14, false));
     addBackdrop();
     addPicture(frame.get(), GetParam());
     EXPECT_TRUE(gpu.drawAlike(queue, std::string("less-work-") + GetParam().name));

@@ -410,7 +410,8 @@ void GlesRenderBackend::addUprightRect(const CanvasVertex* corners, const Textur
     const double x0 = left->x, x1 = right->x, y0 = top->y, y1 = bottom->y;
     const double u0 = left->u, u1 = right->u, v0 = top->v, v1 = bottom->v;
     const double side = kSkippedSquare;
-    const bool large = x1 > x0 && y1 > y0 && (x1 - x0 >= 2 * side || y1 - y0 >= 2 * side);
+    const bool large =
+        x1 > x0 && y1 > y0 && (x1 - x0 >= kSquaresForLarge * side || y1 - y0 >= kSquaresForLarge * side);
     if (!coverage || coverage->isOpaque() || !large) {
         addTriangle(corners, false, texelsWide, texelsHigh);
         addTriangle(corners + 3, false, texelsWide, texelsHigh);

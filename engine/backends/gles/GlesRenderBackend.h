@@ -37,8 +37,11 @@ public:
     /// Seconds a frame may spend uploading the cache's textures ahead of their first use.
     static constexpr double kUploadBudget = 0.008;
     /// Side in pixels of the squares of the screen a large picture is cut into, to leave out
-    /// those where it is wholly transparent; a picture smaller than two of them is drawn whole.
+    /// those where it is wholly transparent.
     static constexpr int kSkippedSquare = 32;
+    /// A picture less than this many squares wide and high is drawn whole: a bubble or a
+    /// button has little to leave out.
+    static constexpr int kSquaresForLarge = 4;
 
     /// A backend for a drawing surface of `width` × `height` pixels, on the current context;
     /// nothing (logged) when its shaders do not build.
