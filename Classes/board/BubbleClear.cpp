@@ -132,13 +132,11 @@ void BubbleClear::initStatus(float contentHeight) {
 }
 
 void BubbleClear::initStatusHexagon() {
-    const int half = rowCount / 2;
-    const int parity = half % 2;
     for (int row = 0; row < rowCount; ++row) {
-        const int indent = (std::abs(half - row) + parity) / 2;
-        const int last = columnCount - 1 - (indent + parity) / 2;
-        for (int col = indent; col <= last && col < columnCount; ++col)
-            cellCode[row][col] = CellCode::kEmpty;
+        for (int col = 0; col < columnCount; ++col) {
+            if (BoardGeometry::insideHexagon(row, col, rowCount, columnCount))
+                cellCode[row][col] = CellCode::kEmpty;
+        }
     }
 }
 

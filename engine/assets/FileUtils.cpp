@@ -64,10 +64,14 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {
+    if (replacementFor(name))
+        return true;
     return sourceFor(name)->exists(name);
 }
 
 std::optional<std::vector<std::uint8_t>> FileUtils::getDataFromFile(const std::string& name) const {
+    if (const std::optional<std::string> replaced = replacementFor(name))
+        return std::vector<std::uint8_t>(replaced->begin(), replaced->end());
     return sourceFor(name)->read(name, kMaxFileSize);
 }
 
@@ -76,6 +80,23 @@ std::optional<std::string> FileUtils::getStringFromFile(const std::string& name)
     if (!bytes)
         return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
+}
+
+std::optional<std::string> FileUtils::replacementFor(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    if (const auto replaced = replacements_.find(name); replaced != replacements_.end())
+        return replaced->second;
+    return std::nullopt;
+}
+
+void FileUtils::setReplacement(const std::string& name, std::string text) {
+    std::lock_guard lock(mutex_);
+    replacements_[name] = std::move(text);
+}
+
+void FileUtils::clearReplacement(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    replacements_.erase(name);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -44,15 +45,24 @@ public:
     /// The asset as text, or nothing (logged).
     std::optional<std::string> getStringFromFile(const std::string& name) const;
 
+    /// Serves `text` as the asset `name` in place of its file until cleared: a level drawn in
+    /// the editor is played and shown without being written into the asset tree.
+    void setReplacement(const std::string& name, std::string text);
+    /// Serves the asset's file again.
+    void clearReplacement(const std::string& name);
+
 private:
     FileUtils();
     /// The source that reads `name`: the file system for absolute names.
     std::shared_ptr<AssetSource> sourceFor(const std::string& name) const;
+    /// The text served in place of `name`'s file, if any.
+    std::optional<std::string> replacementFor(const std::string& name) const;
 
     mutable std::mutex mutex_;  // the loader and the mixer's worker read beside the game
     std::shared_ptr<AssetSource> source_;
     std::shared_ptr<AssetSource> fileSystem_;
     std::string writablePath_ = "./";
+    std::map<std::string, std::string> replacements_;
 };
 
 }  // namespace engine

@@ -159,6 +159,7 @@ bool DesktopHost::openWindow() {
 bool DesktopHost::launch(engine::Application& application) {
     application_ = &application;
     input_ = std::make_unique<DesktopInput>(*engine::Director::getInstance(), application);
+    input_->setRightButtonTouches(!options_.edit.empty());
     if (run_) {
         const engine::Size screen = engine::Director::getInstance()->getFrameSize();
         run_->attach(*input_, static_cast<int>(screen.width), static_cast<int>(screen.height));
@@ -270,6 +271,7 @@ void DesktopHost::relaunch() {
     store_ = engine::FileSettingsStore::open(path);
     engine::SettingsStore::install(store_.get());
     input_ = std::make_unique<DesktopInput>(*engine::Director::getInstance(), *application_);
+    input_->setRightButtonTouches(!options_.edit.empty());
     run_->relaunched(*store_, *input_);
     if (!application_->applicationDidFinishLaunching())
         engine::log("pawpop: the game did not start again");

@@ -28,6 +28,7 @@ std::optional<LevelOption> levelChoice(const std::string& text) {
 std::string runConflicts(const DesktopOptions& options) {
     if (!options.replay.empty()) {
         // A replay starts from what the recording says, and nothing else.
+        // A replay's --edit names another copy of the level file to edit.
         if (options.seed || options.level || options.windowWidth || options.declinePurchases ||
             options.frames || options.monkey || !options.record.empty()) {
             return "--replay takes the seed, the screen, the options and the frames from the recording; give "
@@ -35,6 +36,10 @@ std::string runConflicts(const DesktopOptions& options) {
                    "only with --headless, --screenshot, --assets and --profile-dir";
         }
     }
+    if (!options.edit.empty() && (options.level || options.monkey))
+        return "--edit opens the level editor; leave out --level and --monkey";
+    if (options.workers && options.edit.empty())
+        return "--workers sets the level editor's rating processes; give it with --edit";
     if (options.monkey && options.frames)
         return "--monkey FRAMES plays that many frames; leave out --frames";
     return {};
@@ -130,6 +135,17 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
                     "--cat needs 1 (pink), 2 (cerulean, the slingshot) or 3 (purple, the cannon) (got '" +
                     text.value_or("") + "')");
             options.cat = static_cast<int>(*cat);
+        } else if (name == "--edit") {
+            options.edit = line.value().value_or("");
+            if (options.edit.empty())
+                return fail("--edit needs a level file, FILE or FILE:N (level N of it)");
+        } else if (name == "--workers") {
+            auto text = line.value();
+            auto workers = text ? wholeNumber(*text, 0, 256) : std::nullopt;
+            if (!workers)
+                return fail("--workers needs the number of rating processes, 0 (none) to 256 (got '" +
+                            text.value_or("") + "')");
+            options.workers = static_cast<int>(*workers);
         } else if (name == "--window") {
             auto text = line.value().value_or("");
             const auto cross = text.find_first_of("xX");
@@ -207,6 +223,10 @@ std::string DesktopOptions::usage() {
            "                      3 spin, 4 swing) as chapter C, instead of showing the title\n"
            "  --cat N             play as cat N from now on: 1 pink, 2 cerulean with the slingshot,\n"
            "                      3 purple with the cannon (opened and saved with the player's data)\n"
+           "  --edit FILE[:N]     open level N (default 1) of the level file FILE in the level editor;\n"
+           "                      the file is named after its board kind (classicalbubble.xml, ...)\n"
+           "  --workers N         the editor rates the level in N processes of the level bot (default:\n"
+           "                      all cores but one; none when headless); 0 rates nothing\n"
            "  --renderer KIND     draw the window in software (on the CPU), with the gpu (SDL's renderer)\n"
            "                      or with gles (the phone's OpenGL ES 2 renderer); default: gpu where\n"
            "                      the display has a graphics card, software elsewhere\n"

@@ -166,8 +166,12 @@ TEST_F(MixerTest, PausingTheOutputSilencesEverythingWithinOneBlockAndResumingGoe
     mixer.playEffect("tone.wav", true, 1, 0, 1);
     pull(mixer, 100);
     mixer.pauseOutput();
+    // What is left of the block made before the pause goes out as it was (up to a block), then
+    // the next block fades out: silent at the latest a block and a fade after the pause.
     const std::vector<std::int16_t> next = pull(mixer, 2 * Mixer::kBlockFrames);
-    EXPECT_EQ(loudest(std::vector<std::int16_t>(next.end() - 2 * Mixer::kBlockFrames, next.end())), 0)
+    const std::size_t heard = 2 * (Mixer::kBlockFrames + Mixer::kFadeFrames);  // both channels
+    EXPECT_EQ(
+        loudest(std::vector<std::int16_t>(next.begin() + static_cast<std::ptrdiff_t>(heard), next.end())), 0)
         << "silent from the block after the pause on";
     EXPECT_EQ(loudest(pull(mixer, kRate / 2)), 0);
     mixer.resumeOutput();

@@ -75,7 +75,11 @@ bool HeadlessGame::hasBuiltAssets() const {
     return engine::FileUtils::getInstance()->isFileExist(loading_content::kSheets[0].frameList);
 }
 
-bool HeadlessGame::loadArt() {
+bool HeadlessGame::loadArtAtOnce() {
+    // The sheets are encrypted with the build's key, as the loading scene reads them.
+    engine::TextureContainer::registerDecoder();
+    engine::TextureContainer::setEncryptionKey(pawpop::kTextureKey[0], pawpop::kTextureKey[1],
+                                               pawpop::kTextureKey[2], pawpop::kTextureKey[3]);
     bool loaded = true;
     for (const auto& sheet : loading_content::kSheets)
         loaded = engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.frameList) && loaded;

@@ -41,7 +41,9 @@ public:
     bool hasBuiltAssets() const;
     /// Loads the six sprite sheets and the 18 animations at once, as the loading scene does
     /// one by one; false when one is missing or damaged (the engine logs which).
-    bool loadArt();
+    bool loadArt() { return loadArtAtOnce(); }
+    /// The same for any host whose engine is up (the level editor).
+    static bool loadArtAtOnce();
 
     /// Opens level `level` of board kind `mode` as `chapter` in a fresh profile, played by cat
     /// `cat`, its colours drawn from `seed`; nothing when the level cannot be made. Closes the
