@@ -168,6 +168,13 @@ void BubbleClear::loadXMLData() {
     }
 }
 
+char BubbleClear::levelCharacterAt(int row, int col) const {
+    if (row < 0 || row >= levelRowCount() || col < 0)
+        return '\0';
+    const std::string& text = levelRows[static_cast<std::size_t>(row)];
+    return static_cast<std::size_t>(col) < text.size() ? text[static_cast<std::size_t>(col)] : '\0';
+}
+
 void BubbleClear::applyLevelCharacter(int row, int col, char character) {
     switch (CellTraits::of(character).fromLevel) {
         case LevelMeaning::Nothing:

@@ -578,10 +578,11 @@ public final class JniDriver {
         return opened == null ? "none" : opened.group;
     }
 
-    /** What the app's store would answer. */
+    /** What the app's store would answer, naming the purchase the request named. */
     private void answerPurchase(GameMessages.Request buy, boolean approve) {
         PawpopNative.message(reply(buy.group, buy.callback, "{\"buyCallBack\":{\"resultCode\":" + (approve ? 1 : 0)
-                                                                 + ",\"sku\":" + buy.info + "}}"));
+                                                                 + ",\"sku\":" + buy.info + ",\"purchaseId\":"
+                                                                 + buy.purchaseId + "}}"));
     }
 
     private static String reply(String group, String method, String params) {
