@@ -117,6 +117,35 @@ INSTANTIATE_TEST_SUITE_P(
         LessWorkCase{"off_screen", {-300.7f, 1000.3f}, 1.2f, 1.2f}),
     [](const ::testing::TestParamInfo<LessWorkCase>& info) { return std::string(info.param.name); });
 
+TEST_F(GlesLessWorkTest, NoSquareLeftOutHoldsAVisibleTexel) {
+    // A transparent picture with one visible texel in each 64 × 64 block, at the first or
+    // last texels of a tile (of 8) and of a square (of 32): drawn unscaled on whole pixels,
+    // where each pixel takes one texel's centre, at offsets that put the squares' edges on
+    // every kind of texel. Not a single pixel may be missing.
+    constexpr int side = 256;
+    constexpr int places[] = {0, 6, 7, 24, 25};
+    std::vector<std::uint8_t> rgba(side * side * 4, 0);
+    for (int by = 0; by < side / 64; ++by) {
+        for (int bx = 0; bx < side / 64; ++bx) {
+            const int place = places[(bx + by) % 5];
+            std::uint8_t* p =
+                rgba.data() + (static_cast<std::size_t>(by * 64 + place) * side + bx * 64 + place) * 4;
+            p[0] = 255;
+            p[1] = 255;
+            p[3] = 255;
+        }
+    }
+    engine::RefPtr<engine::Texture2D> specks = engine::Texture2D::create(side, side, std::move(rgba));
+    for (const int offset : {0, 1, 3, 6, 25, 26, 31}) {
+        queue.clear();
+        addBackdrop();
+        // Design units are half pixels: the picture starts `offset` pixels past a square's edge.
+        addPicture(specks.get(), {"specks", {64.0f + 2.0f * offset, 96.0f + 2.0f * offset}});
+        EXPECT_TRUE(gpu.drawAlike(queue, "less-work-specks-" + std::to_string(offset)));
+        EXPECT_EQ(gpu.lastDifference.far, 0u) << "offset " << offset;
+    }
+}
+
 TEST_F(GlesLessWorkTest, OnlyWhatCoversWhatLiesBelowIsDrawnWithoutBlending) {
     engine::RefPtr<engine::Texture2D> opaque =
         engine::Texture2D::create(150, 150, framePixels(150, 14, true));
