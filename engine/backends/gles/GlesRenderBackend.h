@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/gles/GlesGeometry.h"
 #include "engine/backends/gles/TextureCoverage.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScreenProjection.h"
@@ -36,12 +37,6 @@ class GlesRenderBackend : public RenderBackend {
 public:
     /// Seconds a frame may spend uploading the cache's textures ahead of their first use.
     static constexpr double kUploadBudget = 0.008;
-    /// Side in pixels of the squares of the screen a large picture is cut into, to leave out
-    /// those where it is wholly transparent.
-    static constexpr int kSkippedSquare = 32;
-    /// A picture less than this many squares wide and high is drawn whole: a bubble or a
-    /// button has little to leave out.
-    static constexpr int kSquaresForLarge = 4;
 
     /// A backend for a drawing surface of `width` × `height` pixels, on the current context;
     /// nothing (logged) when its shaders do not build.
@@ -90,17 +85,7 @@ private:
     void uploadFrameTextures(const RenderQueue& queue);
     void uploadCachedTextures();
     unsigned upload(const Texture2D& texture);
-    struct Range;
-    void drawBatch(const Batch& batch, const Range& range);
-    /// Copies the queue's triangles, projected and snapped, into vertices_; one range a batch.
-    void buildVertices(const RenderQueue& queue);
-    /// Adds an upright rectangle (six corners, two triangles), without the squares of
-    /// kSkippedSquare pixels where it shows only transparent texels of `coverage` (may be null).
-    void addUprightRect(const CanvasVertex* corners, const TextureCoverage* coverage, int texelsWide,
-                        int texelsHigh);
-    /// Adds the three corners at `triangle` (on the CPU's grid of sixteenths when `onGrid`),
-    /// nudged so that ties fall as on the CPU.
-    void addTriangle(const CanvasVertex* triangle, bool onGrid, int texelsWide, int texelsHigh);
+    void drawBatch(const Batch& batch, const GlesGeometry::Range& range);
 
     struct Program {
         unsigned name = 0;
@@ -112,18 +97,6 @@ private:
     };
     static Program buildProgram(const char* fragmentSource);
 
-    /// One corner as the vertex buffer holds it: pixels (y down), texture coordinate, colour.
-    struct GpuVertex {
-        float x, y, u, v;
-        std::uint8_t r, g, b, a;
-    };
-    /// A batch's vertices, and what its corners' colours allow.
-    struct Range {
-        std::uint32_t first = 0;
-        std::uint32_t count = 0;
-        bool opaqueColours = true;  ///< every corner's alpha is 255
-        bool untinted = true;       ///< every corner is opaque white
-    };
     /// A texture on the GPU.
     struct Uploaded {
         unsigned name = 0;
@@ -140,8 +113,7 @@ private:
     unsigned white_ = 0;
     unsigned buffer_ = 0;
     std::unordered_map<std::uint64_t, Uploaded> textures_;
-    std::vector<GpuVertex> vertices_;
-    std::vector<Range> ranges_;
+    GlesGeometry geometry_;
     std::size_t lastDrawCalls_ = 0;
     std::size_t lastOpaqueDrawCalls_ = 0;
     std::size_t lateUploads_ = 0;
