@@ -189,20 +189,12 @@ void GlesGeometry::addUprightRect(const CanvasVertex* corners, const TextureCove
             }
             if (end > c) {
                 const double a = columns[c], b = columns[end];
-                const CanvasVertex run[6] = {
-                    {static_cast<float>(a), static_cast<float>(rowTop), static_cast<float>(uAt(a)),
-                     static_cast<float>(vAt(rowTop)), color},
-                    {static_cast<float>(b), static_cast<float>(rowTop), static_cast<float>(uAt(b)),
-                     static_cast<float>(vAt(rowTop)), color},
-                    {static_cast<float>(a), static_cast<float>(rowBottom), static_cast<float>(uAt(a)),
-                     static_cast<float>(vAt(rowBottom)), color},
-                    {static_cast<float>(b), static_cast<float>(rowTop), static_cast<float>(uAt(b)),
-                     static_cast<float>(vAt(rowTop)), color},
-                    {static_cast<float>(b), static_cast<float>(rowBottom), static_cast<float>(uAt(b)),
-                     static_cast<float>(vAt(rowBottom)), color},
-                    {static_cast<float>(a), static_cast<float>(rowBottom), static_cast<float>(uAt(a)),
-                     static_cast<float>(vAt(rowBottom)), color},
+                const auto at = [&](double x, double y) {
+                    return CanvasVertex{static_cast<float>(x), static_cast<float>(y),
+                                        static_cast<float>(uAt(x)), static_cast<float>(vAt(y)), color};
                 };
+                const CanvasVertex run[6] = {at(a, rowTop), at(b, rowTop),    at(a, rowBottom),
+                                             at(b, rowTop), at(b, rowBottom), at(a, rowBottom)};
                 addTriangle(run, false, texelsWide, texelsHigh);
                 addTriangle(run + 3, false, texelsWide, texelsHigh);
                 c = end;
