@@ -58,7 +58,7 @@ BuyResult buyResult(const std::string& text) {
         result.resultCode = intMember(*reply, "resultCode").value_or(-1);
         result.sku = intMember(*reply, "sku").value_or(-1);
         result.purchaseId = intMember(*reply, "purchaseId").value_or(-1);
-        engine::log("%s", result.resultCode == 1 ? "购买成功" : "购买失败");
+        engine::logDetail("%s", result.resultCode == 1 ? "购买成功" : "购买失败");
     }
     return result;
 }

@@ -25,6 +25,7 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/store/FileSettingsStore.h"
 #include "engine/store/SettingsStore.h"
+#include "utility/FirstTimeHints.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ bool AndroidHost::start(const Setup& setup) {
     inBackground_ = false;
     fingersDown_.clear();
     FaceBookUtil::getInstance()->restart();  // the process may outlive an earlier start
+    first_time_hints::setShown(true);
     if (!application_.applicationDidFinishLaunching()) {
         engine::log("AndroidHost: the game did not start");
         shutdown();

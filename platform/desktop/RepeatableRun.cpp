@@ -84,6 +84,7 @@ std::string takeRecordedOptions(const engine::InputRecording& recording, Desktop
         if (!parsed->edit.empty() && options.edit.empty())
             options.edit = parsed->edit;
         options.declinePurchases = options.declinePurchases || parsed->declinePurchases;
+        options.hints = options.hints || parsed->hints;
     }
     return {};
 }
@@ -147,6 +148,8 @@ std::unique_ptr<RepeatableRun> RepeatableRun::prepare(DesktopOptions& options, s
         run->options_.emplace_back("cat", std::to_string(*options.cat));
     if (options.declinePurchases)
         run->options_.emplace_back("decline-purchases", "");
+    if (options.hints)
+        run->options_.emplace_back("hints", "");
     if (!options.edit.empty())
         run->options_.emplace_back("edit", options.edit);
     return run;

@@ -55,6 +55,46 @@ TEST_F(DesktopRunTest, TwoSeededRunsOfALevelGiveTheSameScreenshotAndProfile) {
     EXPECT_FALSE(seededLevel("other", "6", 900).first == first.first) << "another seed, another board";
 }
 
+// A newcomer's game shows the first-time hints; a seeded run shows none unless asked, so its
+// pictures and recordings stay as they were.
+TEST_F(DesktopRunTest, ASeededRunShowsNoHintsUnlessAskedWhileAPlainGameShowsThem) {
+    const auto level = [&](const std::string& name, std::vector<std::string> extra) {
+        std::vector<std::string> arguments = {
+            "--level",       "1,1,1",           "--frames",     "400",
+            "--profile-dir", folder.file(name), "--screenshot", folder.file(name + ".png")};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        const ProgramRun result = run(arguments);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return std::pair{bytesOf(folder.file(name + ".png")), bytesOf(folder.file(name + "/profile.dat"))};
+    };
+    const std::string seen = "hint_board_classic_seen";
+    const auto seeded = level("seeded", {"--seed", "5"});
+    const auto asked = level("asked", {"--seed", "5", "--hints"});
+    const auto plain = level("plain", {});
+    EXPECT_EQ(seeded.second.find(seen), std::string::npos) << "no hint in a seeded run";
+    EXPECT_NE(asked.second.find(seen), std::string::npos) << "--hints asks for them";
+    EXPECT_FALSE(seeded.first == asked.first) << "the hint's card shows on the level";
+    EXPECT_NE(plain.second.find(seen), std::string::npos) << "a plain game shows them";
+}
+
+TEST_F(DesktopRunTest, APlainRunLogsItsStartAndProfileFolderAndVerboseAddsThePlatformTraffic) {
+    const auto level = [&](const std::string& name, std::vector<std::string> extra) {
+        std::vector<std::string> arguments = {"--seed",   "2",   "--level",       "1,1,1",
+                                              "--frames", "300", "--profile-dir", folder.file(name)};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return run(arguments);
+    };
+    const ProgramRun plain = level("plain", {});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    ASSERT_EQ(plain.errorLines().size(), 1u) << plain.err;
+    EXPECT_EQ(plain.errorLines()[0], "pawpop: progress is saved in " + folder.file("plain") + "/");
+
+    const ProgramRun verbose = level("verbose", {"--verbose"});
+    ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
+    EXPECT_NE(verbose.err.find("desktop peer: um_starlvel 1"), std::string::npos) << verbose.err;
+    EXPECT_NE(verbose.err.find("QuorvelUtil::sendUserActionsOpt"), std::string::npos) << verbose.err;
+}
+
 TEST_F(DesktopRunTest, ALevelPlaysTheSameFromAZipArchiveOfTheAssets) {
     std::vector<engine::testing::ZipFixture::Entry> entries;
     const std::filesystem::path tree = PAWPOP_ASSET_TREE;

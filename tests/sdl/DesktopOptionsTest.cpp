@@ -15,7 +15,7 @@ TEST(DesktopOptionsTest, ReadsEveryOptionInBothSpellings) {
     std::string error;
     const auto options = DesktopOptions::parse(
         {"--headless", "--frames", "120", "--screenshot=shot.png", "--seed", "4294967295", "--profile-dir",
-         "p", "--window=600X800", "--assets", "a", "--level", "3,2,4", "--cat=2"},
+         "p", "--window=600X800", "--assets", "a", "--level", "3,2,4", "--cat=2", "--verbose", "--hints"},
         &error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -28,6 +28,8 @@ TEST(DesktopOptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(options->assets, "a");
     EXPECT_EQ(options->level, (LevelOption{3, 2, 4}));
     EXPECT_EQ(options->cat, 2);
+    EXPECT_TRUE(options->verbose);
+    EXPECT_TRUE(options->hints);
     EXPECT_FALSE(options->help);
 
     const auto none = DesktopOptions::parse({}, &error);
@@ -37,6 +39,8 @@ TEST(DesktopOptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_FALSE(none->seed);
     EXPECT_FALSE(none->level);
     EXPECT_FALSE(none->cat);
+    EXPECT_FALSE(none->verbose);
+    EXPECT_FALSE(none->hints);
     EXPECT_TRUE(DesktopOptions::parse({"--help"}, &error)->help);
 
     const auto recorded = DesktopOptions::parse({"--record", "r.rec", "--monkey=600", "--seed", "3"}, &error);
@@ -87,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--window=450x"}, "WIDTHxHEIGHT"}, BadCase{{"--screenshot"}, "--screenshot needs"},
         BadCase{{"--assets="}, "--assets needs"}, BadCase{{"--profile-dir"}, "--profile-dir needs"},
         BadCase{{"--headless=yes"}, "--headless takes no value"},
+        BadCase{{"--verbose=1"}, "--verbose takes no value"},
+        BadCase{{"--hints=no"}, "--hints takes no value"},
+        BadCase{{"--replay", "r", "--hints"}, "--replay takes the seed"},
         BadCase{{"--level"}, "MODE,ORDINAL,CHAPTER"}, BadCase{{"--level", "1,1"}, "'1,1'"},
         BadCase{{"--level", "5,1,1"}, "board kind 1 to 4"}, BadCase{{"--level=1,0,1"}, "'1,0,1'"},
         BadCase{{"--level", "1,1,61"}, "chapter 1 to 60"}, BadCase{{"--level", "1,1,1,1"}, "'1,1,1,1'"},
@@ -108,9 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DesktopOptionsTest, UsageNamesEveryOption) {
     const std::string usage = DesktopOptions::usage();
-    for (const char* option : {"--headless", "--frames", "--screenshot", "--seed", "--window", "--assets",
-                               "--profile-dir", "--level", "--cat", "--record", "--replay", "--monkey",
-                               "--edit", "--workers", "--renderer", "gles", "--help"}) {
+    for (const char* option :
+         {"--headless", "--frames", "--screenshot", "--seed", "--window", "--assets", "--profile-dir",
+          "--level", "--cat", "--record", "--replay", "--monkey", "--verbose", "--hints", "--edit",
+          "--workers", "--renderer", "gles", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
