@@ -134,7 +134,7 @@ bool DesktopHost::openWindow() {
     const engine::RendererChoice renderer = engine::chooseRenderer(options_.renderer);
     window_ = SDL_CreateWindow(
         "Pawpop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | engine::windowFlagsFor(renderer.kind));
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | engine::prepareWindowFor(renderer.kind));
     if (!window_) {
         engine::log("pawpop: cannot open a %d x %d window (%s); try --headless", width, height,
                     SDL_GetError());
