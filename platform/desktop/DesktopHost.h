@@ -19,6 +19,7 @@ class Mixer;
 class SdlAudioDevice;
 class SdlRenderBackend;
 class FileSettingsStore;
+class Scene;
 }  // namespace engine
 
 /// Runs an application on the desktop: SDL, the window and its renderer (or none when
@@ -53,6 +54,8 @@ private:
     bool openWindow();
     /// Starts the ended game again on the profile it left (a monkey or a replay asks for it).
     void relaunch();
+    /// Gives the window the screen size a script (a replay, the monkey) set, once a size.
+    void fitWindowToScreen();
     double nextStep();
     void waitForNextFrame();
     void noteFirstFrames();
@@ -77,4 +80,7 @@ private:
     std::function<const char*()> nameScreen_;
     bool firstFrameDrawn_ = false;
     bool loadingOver_ = false;
+    const engine::Scene* lastShownScene_ = nullptr;  // the screen the pixel counts are of
+    int fittedWidth_ = 0;  // the last screen size fitWindowToScreen gave the window
+    int fittedHeight_ = 0;
 };

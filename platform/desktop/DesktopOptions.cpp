@@ -113,6 +113,10 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
             if (line.hasInlineValue())
                 return fail("--timings takes no value");
             options.timings = true;
+        } else if (name == "--pixel-counts") {
+            if (line.hasInlineValue())
+                return fail("--pixel-counts takes no value");
+            options.pixelCounts = true;
         } else if (name == "--hints") {
             if (line.hasInlineValue())
                 return fail("--hints takes no value");
@@ -127,10 +131,12 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
                 options.renderer = engine::RendererKind::Software;
             } else if (kind == "gpu") {
                 options.renderer = engine::RendererKind::Gpu;
+            } else if (kind == "gles") {
+                options.renderer = engine::RendererKind::Gles;
             } else {
                 return fail(
-                    "--renderer needs software (drawn on the CPU) or gpu (SDL's renderer on the graphics "
-                    "card) (got '" +
+                    "--renderer needs software (drawn on the CPU), gpu (SDL's renderer on the graphics "
+                    "card) or gles (the phone's OpenGL ES 2 renderer on the graphics card) (got '" +
                     kind + "')");
             }
         } else if (name == "--cat") {
@@ -233,9 +239,12 @@ std::string DesktopOptions::usage() {
            "                      the file is named after its board kind (classicalbubble.xml, ...)\n"
            "  --workers N         the editor rates the level in N processes of the level bot (default:\n"
            "                      all cores but one; none when headless); 0 rates nothing\n"
-           "  --renderer KIND     draw the window in software (on the CPU) or with the gpu (default: the\n"
-           "                      graphics card when the display has one)\n"
+           "  --renderer KIND     draw the window in software (on the CPU), with the gpu (SDL's renderer)\n"
+           "                      or with gles (the phone's OpenGL ES 2 renderer); default: gpu where\n"
+           "                      the display has a graphics card, software elsewhere\n"
            "  --timings           print how long each step of the start-up took, and the longest frame\n"
+           "  --pixel-counts      print, at the end, how many pixels a frame of the last screen redrew\n"
+           "                      and how many of them changed colour, on average (window only)\n"
            "  --hints             show the first-time hints in a run with --seed or --monkey too (a plain\n"
            "                      game shows each once, to a new player)\n"
            "  --verbose           also log what the game asks of the platform (ads, events, purchases)\n"

@@ -43,12 +43,12 @@ protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
         director->setFrameSize({kWidth, kHeight});
-        std::filesystem::create_directories(PAWPOP_SCREENSHOT_DIR);
+        std::filesystem::create_directories(test_support::screenshotFolder(PAWPOP_SCREENSHOT_DIR));
     }
 
     /// Renders the running scene to NAME.png beside the test and reads it back.
     std::unique_ptr<Screenshot> render(const std::string& name) {
-        const std::string path = std::string(PAWPOP_SCREENSHOT_DIR) + "/" + name + ".png";
+        const std::string path = test_support::screenshotFolder(PAWPOP_SCREENSHOT_DIR) + "/" + name + ".png";
         EXPECT_TRUE(engine::saveScreenshot(path, kWidth, kHeight)) << path;
         auto picture = std::make_unique<Screenshot>(path);
         EXPECT_TRUE(picture->loaded()) << path;

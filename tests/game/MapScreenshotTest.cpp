@@ -30,9 +30,10 @@ TEST_P(MapScreenshotTest, TheMapFillsTheScreenWithItsMeadowBarAndMarker) {
     ASSERT_NE(map, nullptr);
     stepSeconds(3);  // the scroll to the level and the marker's settling
 
-    std::filesystem::create_directories(PAWPOP_SCREENSHOT_DIR);
-    const std::string path = std::string(PAWPOP_SCREENSHOT_DIR) + "/map_level" + std::to_string(shot.level) +
-                             "_" + std::to_string(shot.width) + "x" + std::to_string(shot.height) + ".png";
+    std::filesystem::create_directories(test_support::screenshotFolder(PAWPOP_SCREENSHOT_DIR));
+    const std::string path = test_support::screenshotFolder(PAWPOP_SCREENSHOT_DIR) + "/map_level" +
+                             std::to_string(shot.level) + "_" + std::to_string(shot.width) + "x" +
+                             std::to_string(shot.height) + ".png";
     ASSERT_TRUE(engine::saveScreenshot(path, shot.width, shot.height)) << path;
     Screenshot picture(path);
     ASSERT_TRUE(picture.loaded()) << path;
@@ -82,8 +83,9 @@ TEST_F(MapFixture, TheLevelStartPopupOverTheMap) {
     tapLevel(map, 12);
     ASSERT_NE(startPopup(map), nullptr);
     stepSeconds(1);
-    std::filesystem::create_directories(PAWPOP_SCREENSHOT_DIR);
-    const std::string path = std::string(PAWPOP_SCREENSHOT_DIR) + "/map_level_start_popup.png";
+    std::filesystem::create_directories(test_support::screenshotFolder(PAWPOP_SCREENSHOT_DIR));
+    const std::string path =
+        test_support::screenshotFolder(PAWPOP_SCREENSHOT_DIR) + "/map_level_start_popup.png";
     ASSERT_TRUE(engine::saveScreenshot(path, 720, 1280)) << path;
     EXPECT_EQ(failedLookups(), std::vector<std::string>{});
 }

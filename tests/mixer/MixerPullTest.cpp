@@ -120,6 +120,14 @@ TEST_F(MixerPullTest, TheSoundThreadPullsWhileTheGamePlaysAndStopsSoundsInATight
         }
     });
     for (int round = 0; round < 4000; ++round) {
+        // A game asks a few sounds a frame and the sound thread pulls between frames; pulling
+        // now and then keeps a loaded machine from filling the request queue, which would
+        // drop sounds (and say so) as it must.
+        if (round % 16 == 0) {
+            const long before = framesPulled.load();
+            while (framesPulled.load() == before)
+                std::this_thread::yield();
+        }
         mixer.playEffect(effects[round % 4], round % 13 == 0, 0.5f + static_cast<float>(round % 9) * 0.25f,
                          static_cast<float>(round % 5 - 2) / 2.0f, 1);
         switch (round % 40) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DesktopOptions.h"
@@ -52,6 +53,21 @@ TEST(DesktopOptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(replayed->replay, "r.rec");
 }
 
+TEST(DesktopOptionsTest, ReadsEachRenderer) {
+    const std::pair<const char*, engine::RendererKind> cases[] = {
+        {"software", engine::RendererKind::Software},
+        {"gpu", engine::RendererKind::Gpu},
+        {"gles", engine::RendererKind::Gles},
+    };
+    for (const auto& [name, kind] : cases) {
+        std::string error;
+        const auto options = DesktopOptions::parse({"--renderer", name}, &error);
+        ASSERT_TRUE(options) << name << ": " << error;
+        EXPECT_EQ(options->renderer, kind) << name;
+    }
+    EXPECT_FALSE(DesktopOptions::parse({}, nullptr)->renderer) << "the display chooses";
+}
+
 struct BadCase {
     Arguments arguments;
     const char* mentioned;  // the message names what is wrong
@@ -89,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--replay", "r", "--level", "1,1,1"}, "--replay takes the seed"},
         BadCase{{"--replay", "r", "--window", "90x160"}, "--replay takes the seed"},
         BadCase{{"--replay", "r", "--record", "s"}, "--replay takes the seed"},
+        BadCase{{"--renderer", "vulkan"}, "or gles (the phone's OpenGL ES 2 renderer"},
+        BadCase{{"--renderer"}, "--renderer needs software"},
         BadCase{{"--edit"}, "--edit needs a level file"},
         BadCase{{"--edit", "a.xml", "--level", "1,1,1"}, "leave out --level and --monkey"},
         BadCase{{"--edit", "a.xml", "--monkey", "60"}, "leave out --level and --monkey"},
@@ -97,9 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DesktopOptionsTest, UsageNamesEveryOption) {
     const std::string usage = DesktopOptions::usage();
-    for (const char* option : {"--headless", "--frames", "--screenshot", "--seed", "--window", "--assets",
-                               "--profile-dir", "--level", "--cat", "--record", "--replay", "--monkey",
-                               "--verbose", "--hints", "--edit", "--workers", "--help"}) {
+    for (const char* option :
+         {"--headless", "--frames", "--screenshot", "--seed", "--window", "--assets", "--profile-dir",
+          "--level", "--cat", "--record", "--replay", "--monkey", "--verbose", "--hints", "--edit",
+          "--workers", "--renderer", "gles", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -21,9 +21,9 @@ struct Batch;
 struct DrawRecord;
 class Texture2D;
 
-/// How a window is drawn: by the engine's own rasterizer on the CPU, or by SDL's renderer
-/// on the graphics card.
-enum class RendererKind { Software, Gpu };
+/// How a window is drawn: by the engine's own rasterizer on the CPU, by SDL's renderer on
+/// the graphics card, or by the phone's OpenGL ES 2 renderer on the graphics card.
+enum class RendererKind { Software, Gpu, Gles };
 
 /// Draws the render queue into a window or an off-screen picture with the fixed-height fit
 /// (design units to pixels, y flipped), redrawing only what changed since the last frame.
@@ -37,8 +37,9 @@ public:
     /// Redraw the whole picture once damage covers more than this share of it.
     static constexpr float kWholeRedrawShare = 0.6f;
 
-    /// A backend drawing into a window, of the kind asked for; for Gpu the window must have
-    /// been made for the renderer SDL picks (see SdlRendererChoice). Nothing (logged) on failure.
+    /// A backend drawing into a window, of the kind asked for; the window must have been made
+    /// after prepareWindowFor(kind), with its flags (see SdlRendererChoice). Nothing (logged)
+    /// on failure.
     static std::unique_ptr<SdlRenderBackend> createForWindow(SDL_Window* window, RendererKind kind);
     /// A backend drawing into a picture of `width` × `height` pixels on the CPU; needs no
     /// video subsystem. Nothing (logged) on failure.
@@ -63,6 +64,11 @@ public:
     std::size_t getLastDrawCalls() const { return lastDrawCalls_; }
     /// Pixels cleared and redrawn by the last frame (0 when nothing changed).
     std::size_t getLastRedrawnPixels() const { return lastRedrawnPixels_; }
+    /// When on, each frame counts the pixels whose colour it changed (the floor of what any
+    /// redraw must touch), against a copy of the last picture; the CPU backend only.
+    void setCountChangedPixels(bool enabled);
+    /// Pixels whose colour the last frame changed (0 when not counted).
+    std::size_t getLastChangedPixels() const { return lastChangedPixels_; }
     /// Textures copied to the renderer now, greyed copies included (none on the CPU path).
     virtual std::size_t getUploadedTextureCount() const { return 0; }
     /// The name of the renderer in use ("software", "opengl", …).
@@ -82,6 +88,11 @@ protected:
     virtual void redraw(const RenderQueue& queue, const PixelRect& rect) = 0;
     /// Shows the redrawn rectangles (`whole`: the whole picture was redrawn).
     virtual void present(const std::vector<PixelRect>& rects, bool whole) = 0;
+    /// The pixels the frames are drawn into, where the CPU can read them (nullptr otherwise).
+    virtual const PixelCanvas* drawnPixels() const { return nullptr; }
+    /// True when the picture is not kept from one frame to the next, so a frame in which
+    /// anything changed is redrawn whole (one rectangle, the whole picture).
+    virtual bool drawsWholeFrames() const { return false; }
 
     using Projection = ScreenProjection;
     const Projection& projection() const { return projection_; }
@@ -101,7 +112,13 @@ private:
     int lastWidth_ = 0;
     int lastHeight_ = 0;
     bool partial_ = true;
+    /// Counts the pixels of `rects` that differ from the last picture, and keeps them.
+    void countChangedPixels(const std::vector<PixelRect>& rects);
+
     std::size_t lastRedrawnPixels_ = 0;
+    bool countChanged_ = false;
+    std::size_t lastChangedPixels_ = 0;
+    std::vector<std::uint32_t> lastPicture_;  // a copy of the last picture, when counting
     std::vector<CanvasVertex> canvasVertices_;
     std::vector<std::uint32_t> recordIndices_;
 };

@@ -79,6 +79,7 @@ public final class JniDriver {
         aBadStartIsRefused();
         firstSession();
         secondSession();
+        new ThreadTurns(assets, PREFIX, data, messages, this::check).run();
     }
 
     // ---- strings --------------------------------------------------------------------------
@@ -656,7 +657,7 @@ public final class JniDriver {
         }
     }
 
-    private void check(boolean ok, String what) {
+    private synchronized void check(boolean ok, String what) {
         checks++;
         if (!ok) {
             failures++;
