@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backends/gles/TextureCoverage.h"
+#include "engine/render/TextureCoverage.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/ScreenProjection.h"
 #include "engine/render/Texture2D.h"
