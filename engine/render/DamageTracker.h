@@ -26,13 +26,14 @@ struct Damage {
 /// or opacity, appeared, disappeared or changed its place in the drawing order damages the
 /// rectangles it covered before and covers now. A large picture (a sprite's quad) that changed
 /// but kept its texture damages less: only the squares of the screen, on a grid of kSquare
-/// pixels, where its old or its new place shows a texel that is not wholly transparent, and
-/// of those, when it kept its colour, only where it does not cover both places with texels of
-/// one colour (see addChangedSquares). A pixel outside every reported rectangle is drawn by the
-/// same calls, in the same order, as before, each giving it what it gave it then.
+/// pixels, where its old or its new place shows a texel that is not wholly transparent and no
+/// unchanged opaque picture drawn after it hides it; and of those, when it kept its colour and
+/// its place among the others, only where its two places do not show texels of one colour
+/// (see addChangedSquares). A pixel outside every reported rectangle is drawn by the same
+/// calls, in the same order, as before, each giving it what it gave it then.
 class DamageTracker {
 public:
-    /// Rectangles closer than this are merged, so a frame is redrawn in a few passes.
+    /// At most this many rectangles: the closest are merged, so a frame is redrawn in a few passes.
     static constexpr std::size_t kMostRects = 32;
     /// The side, in pixels, of the squares a large picture's damage is worked out in.
     static constexpr int kSquare = 16;

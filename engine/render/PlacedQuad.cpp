@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ScreenProjection.h"
 #include "engine/render/TextureCoverage.h"
 
 namespace engine {
@@ -12,8 +13,11 @@ namespace {
 constexpr double kCornerSlack = 0.01;    // pixels
 constexpr double kTexCoordSlack = 1e-5;  // texture coordinates
 // Corners are snapped to a sixteenth of a pixel when drawn: a quarter of a pixel covers it
-// and every rounding after.
-constexpr double kEdgeSlack = 0.25;  // pixels
+// and every rounding after, along the sides; a texel sampled may lie a quarter of a texel
+// further, and the snap further still on a picture drawn smaller than its texels.
+constexpr double kEdgeSlack = 0.25;   // pixels
+constexpr double kSnap = 1.0 / 16;    // pixels
+constexpr double kTexelSlack = 0.25;  // texels
 
 bool near(double a, double b, double slack) {
     return std::abs(a - b) <= slack;
@@ -65,8 +69,10 @@ std::optional<PlacedQuad> PlacedQuad::of(const CanvasVertex* corners, int texels
     quad.upright_ = a.y == b.y && c.y == d.y && a.x == c.x && b.x == d.x;
     quad.rows_ = {a.y, c.y, a.v, c.v};
     quad.columns_ = {a.x, b.x, a.u, b.u};
-    quad.corners_ = {a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y};
-    quad.texels_ = {a.u, b.u, a.v, c.v, static_cast<float>(texelsWide), static_cast<float>(texelsHigh)};
+    // How far rounding can move the point a pixel samples: a quarter of a texel, and a
+    // sixteenth of a pixel (the corners' snap) in texels.
+    quad.texelSlackU_ = kTexelSlack + kSnap * std::abs(quad.uPerS_) * std::hypot(quad.s_.perX, quad.s_.perY);
+    quad.texelSlackV_ = kTexelSlack + kSnap * std::abs(quad.vPerT_) * std::hypot(quad.t_.perX, quad.t_.perY);
     quad.color_ = a.color;
     return quad;
 }
@@ -92,11 +98,11 @@ PlacedQuad::Sample PlacedQuad::sample(const PixelRect& area) const {
     const double t0 = std::max(tLow, -slackT_), t1 = std::min(tHigh, 1 + slackT_);
     const double ua = u0_ + uPerS_ * s0, ub = u0_ + uPerS_ * s1;
     const double va = v0_ + vPerT_ * t0, vb = v0_ + vPerT_ * t1;
-    // A pixel takes the texel under its centre: one more on each side for rounding.
-    sample.texels = {static_cast<int>(std::floor(std::min(ua, ub))) - 1,
-                     static_cast<int>(std::floor(std::min(va, vb))) - 1,
-                     static_cast<int>(std::floor(std::max(ua, ub))) + 1,
-                     static_cast<int>(std::floor(std::max(va, vb))) + 1};
+    // A pixel takes the texel under its centre, give or take rounding.
+    sample.texels = {static_cast<int>(std::floor(std::min(ua, ub) - texelSlackU_)),
+                     static_cast<int>(std::floor(std::min(va, vb) - texelSlackV_)),
+                     static_cast<int>(std::floor(std::max(ua, ub) + texelSlackU_)),
+                     static_cast<int>(std::floor(std::max(va, vb) + texelSlackV_))};
     return sample;
 }
 
@@ -106,21 +112,6 @@ bool PlacedQuad::sameRowsAs(const PlacedQuad& other) const {
 
 bool PlacedQuad::sameColumnsAs(const PlacedQuad& other) const {
     return upright_ && other.upright_ && columns_ == other.columns_;
-}
-
-bool PlacedQuad::sameTexelsAs(const PlacedQuad& other) const {
-    return texels_ == other.texels_;
-}
-
-PixelShift PlacedQuad::shiftFrom(const PlacedQuad& other) const {
-    double across = 0, down = 0;
-    for (std::size_t i = 0; i < corners_.size(); i += 2) {
-        across = std::max(across, std::abs(static_cast<double>(corners_[i]) - other.corners_[i]));
-        down = std::max(down, std::abs(static_cast<double>(corners_[i + 1]) - other.corners_[i + 1]));
-    }
-    // Points just outside the corners (which rounding may draw) move a little further.
-    const auto whole = [](double pixels) { return static_cast<int>(std::ceil(pixels + kEdgeSlack)); };
-    return {whole(across), whole(down)};
 }
 
 bool hides(const Cover& cover, const PixelRect& area) {
@@ -140,15 +131,8 @@ void addChangedSquares(const PlacedQuad& before, const PlacedQuad& now, const Te
         return;
     const bool sameRows = sameLook && before.sameRowsAs(now);
     const bool sameColumns = sameLook && before.sameColumnsAs(now);
-    // A picture moved by a few pixels with the same texels: what the pixels of a square take
-    // in either place, they take from the new place in the square grown by the move.
-    const PixelShift shift = now.shiftFrom(before);
-    const bool moved = now.sameTexelsAs(before) && shift.across <= side && shift.down <= side;
+    // The texels the pixels of a square take in either place.
     const auto sampleBoth = [&](const PixelRect& square) {
-        if (moved) {
-            return now.sample({square.x - shift.across, square.y - shift.down, square.w + 2 * shift.across,
-                               square.h + 2 * shift.down});
-        }
         const PlacedQuad::Sample was = before.sample(square);
         PlacedQuad::Sample is = now.sample(square);
         if (was.touches && is.touches)
@@ -187,8 +171,19 @@ void addChangedSquares(const PlacedQuad& before, const PlacedQuad& now, const Te
         next.clear();
     };
     const int right = area.x + area.w, bottom = area.y + area.h;
+    // Squares twice as large are tried first: where one cannot change, none of its four can.
+    const int large = 2 * side;
+    const int largeLeft = floorDiv(area.x, large) * large;
+    int largeTop = floorDiv(area.y, large) * large - large;
+    std::vector<char> largeMayChange;
     for (int y = floorDiv(area.y, side) * side; y < bottom; y += side) {
         const int top = std::max(y, area.y), rowBottom = std::min(y + side, bottom);
+        if (floorDiv(y, large) * large != largeTop) {
+            largeTop = floorDiv(y, large) * large;
+            largeMayChange.clear();
+            for (int x = largeLeft; x < right; x += large)
+                largeMayChange.push_back(mayChange(intersectPixelRects({x, largeTop, large, large}, area)));
+        }
         std::size_t above = 0;  // the runs of the row above lie left to right
         const auto addRun = [&](int left, int runRight) {
             while (above < open.size() && open[above].x < left)
@@ -205,7 +200,8 @@ void addChangedSquares(const PlacedQuad& before, const PlacedQuad& now, const Te
         int runLeft = 0, runRight = 0;
         for (int x = floorDiv(area.x, side) * side; x < right; x += side) {
             const int left = std::max(x, area.x), squareRight = std::min(x + side, right);
-            if (!mayChange({left, top, squareRight - left, rowBottom - top})) {
+            if (!largeMayChange[static_cast<std::size_t>((x - largeLeft) / large)] ||
+                !mayChange({left, top, squareRight - left, rowBottom - top})) {
                 if (inRun)
                     addRun(runLeft, runRight);
                 inRun = false;

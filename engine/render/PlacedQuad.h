@@ -11,12 +11,6 @@ namespace engine {
 
 class TextureCoverage;
 
-/// How far a picture moved on the screen at most, in whole pixels across and down.
-struct PixelShift {
-    int across = 0;
-    int down = 0;
-};
-
 /// Texel columns `left` … `right` and rows `top` … `bottom`, inclusive.
 struct TexelRect {
     int left = 0;
@@ -27,8 +21,8 @@ struct TexelRect {
 
 /// One drawing call of a textured parallelogram in one colour (a sprite, however moved, turned
 /// or scaled) as the screen shows it: which texels the pixels of a part of the screen take.
-/// Every answer errs on the safe side: pixels near an edge count as inside and outside, and a
-/// texel is added on each side for rounding.
+/// Every answer errs on the safe side: pixels near an edge count as inside and outside, and
+/// texels near the rectangle's edges as taken.
 class PlacedQuad {
 public:
     /// The call whose four corners (canvas pixels) are drawn as the triangles (0, 1, 2) and
@@ -50,12 +44,6 @@ public:
     bool sameRowsAs(const PlacedQuad& other) const;
     /// True when both are upright and each column of pixels takes the same column of texels.
     bool sameColumnsAs(const PlacedQuad& other) const;
-    /// True when both take the same part of a picture of the same size, so they differ only
-    /// in where they lie on the screen (and in colour).
-    bool sameTexelsAs(const PlacedQuad& other) const;
-    /// How far a corner of `other` lies from the same corner of this one at most: how far any
-    /// point of the one lies from the same point of the other.
-    PixelShift shiftFrom(const PlacedQuad& other) const;
     Color4B getColor() const { return color_; }
 
 private:
@@ -73,16 +61,15 @@ private:
     // The texture coordinate (in held texels) at s = 0 and t = 0, and its steps along them.
     double u0_ = 0, uPerS_ = 0;
     double v0_ = 0, vPerT_ = 0;
-    std::array<float, 8> corners_{};  // x and y of each corner
-    std::array<float, 6> texels_{};   // u at s = 0 and 1, v at t = 0 and 1, and the picture's size
+    double texelSlackU_ = 0, texelSlackV_ = 0;  // how far rounding can move a sampled point, in texels
     bool upright_ = false;
     std::array<float, 4> rows_{};     // what an upright quad's rows follow from: its top and bottom, y and v
     std::array<float, 4> columns_{};  // and its columns: its left and right, x and u
     Color4B color_;
 };
 
-/// A picture drawn after another, the same in both frames, blended normally in an opaque
-/// colour: where its texels are all opaque, nothing drawn before it shows.
+/// A picture drawn after another in both frames, the same in both, blended normally in an
+/// opaque colour: where its texels are all opaque, nothing drawn before it shows.
 struct Cover {
     const PlacedQuad* quad = nullptr;
     const TextureCoverage* coverage = nullptr;
@@ -98,7 +85,8 @@ bool hides(const Cover& cover, const PixelRect& area);
 /// shows a texel in it; when one of `covers`, drawn after the call, hides it; or, when the
 /// call looks the same (`sameLook`: colour, blending, greying and clip), when both placements
 /// cover it with texels of one colour: all of them, or the same rows (or columns) of texels,
-/// each of which has one colour.
+/// each of which has one colour. Squares twice as large are tried first: where one cannot
+/// change, none of its four can.
 void addChangedSquares(const PlacedQuad& before, const PlacedQuad& now, const TextureCoverage& coverage,
                        bool sameLook, const std::vector<Cover>& covers, const PixelRect& area, int side,
                        std::vector<PixelRect>* changed);

@@ -217,6 +217,14 @@ TEST_F(LargePictureDamageTest, APartRedrawnWhereTheDamageSaysMatchesTheWholeFram
              t.frame("before the move");
              t.picture->setPositionX(302.1f);
          }},
+        {"moved across, from over to under an opaque picture",
+         [](LargePictureDamageTest& t) {
+             Sprite* stripe = t.addStripes(-1);
+             stripe->setScale(1.5f);
+             t.frame("before the move");
+             stripe->setLocalZOrder(1);
+             t.picture->setPositionX(302.1f);
+         }},
         {"moved across, from over to under an opaque picture on its flat colour",
          [](LargePictureDamageTest& t) {
              Sprite* stripe = t.addStripes(-1, false, {265, 566});
@@ -284,11 +292,11 @@ TEST_F(LargePictureDamageTest, AMovedPictureDamagesOnlyWhereItCanChange) {
     } cases[] = {
         // The see-through middle and corners, and the upper half, each of whose rows is one
         // colour, stay out; the flat colour's inside stays out too.
-        {"moved across", [](LargePictureDamageTest& t) { t.picture->setPositionX(302.1f); }, 0.45f},
+        {"moved across", [](LargePictureDamageTest& t) { t.picture->setPositionX(302.1f); }, 0.35f},
         // The rows no longer help; the see-through parts and the flat colour still do.
-        {"moved down", [](LargePictureDamageTest& t) { t.picture->setPositionY(597.9f); }, 0.75f},
+        {"moved down", [](LargePictureDamageTest& t) { t.picture->setPositionY(597.9f); }, 0.5f},
         // Faded, it keeps its colour nowhere, but its see-through parts stay out.
-        {"faded", [](LargePictureDamageTest& t) { t.picture->setOpacity(200); }, 0.75f},
+        {"faded", [](LargePictureDamageTest& t) { t.picture->setOpacity(200); }, 0.5f},
         // An opaque picture above hides the middle of it.
         {"moved across, under an opaque picture",
          [](LargePictureDamageTest& t) {
@@ -297,7 +305,7 @@ TEST_F(LargePictureDamageTest, AMovedPictureDamagesOnlyWhereItCanChange) {
              t.picture->setPositionX(303.5f);
              t.picture->setRotation(1);
          },
-         0.7f},
+         0.3f},
     };
     for (const Case& c : cases) {
         SetUp();
