@@ -11,6 +11,7 @@
 #include "GameSceneFixture.h"
 #include "board/ClassicalBubble.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/core/Assert.h"
 #include "engine/core/ProgressTimer.h"
 #include "engine/input/EventDispatcher.h"
 #include "layers/ShopLayer.h"
@@ -153,6 +154,19 @@ TEST_P(GameSceneScreenTest, CentresThePlayFieldAndTheBuckets) {
         EXPECT_NEAR(game->getBucket(i)->getPositionX(), GetParam().width / 2 - 276 + 138 * i, 1e-3f);
         EXPECT_NEAR(game->getBucket(i)->getPositionY(), 0.17f * 1280, 1e-3f);
     }
+}
+
+TEST_F(GameSceneSetupTest, ABucketOrAnAimingDotPastTheLastIsAProgrammersError) {
+    if (!engine::kContractsChecked)
+        GTEST_SKIP() << "contracts are compiled out of this build";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GameScene* game = openLevel();
+    ASSERT_NE(game, nullptr);
+    EXPECT_NE(game->getBucket(4), nullptr);
+    EXPECT_DEATH(game->getBucket(5), "contract broken: no such bucket");
+    EXPECT_DEATH(game->getBucket(-1), "contract broken: no such bucket");
+    EXPECT_NE(game->getAimDot(scene_layout::kAimDotCount - 1), nullptr);
+    EXPECT_DEATH(game->getAimDot(scene_layout::kAimDotCount), "contract broken: no such dot");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GameSceneScreenTest,
