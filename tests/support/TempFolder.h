@@ -15,7 +15,7 @@ public:
     TempFolder() {
         static int counter = 0;
         path_ = std::filesystem::temp_directory_path() /
-                ("pawpop-sdl-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+                ("pawpop-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() {
