@@ -13,8 +13,8 @@
 #include "engine/armature/Armature.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "scenes/TaskManager.h"
 #include "scenes/ZoneLayout.h"
+#include "targets/TaskManager.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
 

@@ -15,7 +15,7 @@
 #include "layers/ButtonNote.h"
 #include "layers/StatusBarLayer.h"
 #include "scenes/GameScene.h"
-#include "scenes/TaskMapTag.h"
+#include "targets/TaskMapTag.h"
 #include "utility/AudioMgr.h"
 #include "utility/CatChoice.h"
 #include "utility/FunnyNumber.h"

@@ -19,7 +19,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/RenderQueue.h"
-#include "utility/FirstTimeHints.h"
+#include "layers/FirstTimeHints.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "scenes/ChapterTable.h"
-#include "scenes/TaskInfo.h"
+#include "targets/TaskInfo.h"
 #include "tools/leveleditor/TargetDocument.h"
+#include "utility/ChapterTable.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "BoardFixture.h"
 #include "board/BoardRules.h"
 #include "engine/core/Ref.h"
-#include "scenes/TaskManager.h"
+#include "targets/TaskManager.h"
 #include "utility/FunnyNumber.h"
 
 namespace game::testing {

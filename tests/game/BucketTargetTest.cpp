@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
-#include "scenes/TaskManager.h"
+#include "targets/TaskManager.h"
 
 namespace game::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "board/BoardKinds.h"
-#include "scenes/ChapterTable.h"
+#include "utility/ChapterTable.h"
 
 namespace game::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "MapFixture.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "layers/BuyLifeLayer.h"
-#include "scenes/TaskMapTag.h"
+#include "targets/TaskMapTag.h"
 #include "utility/FunnyNumber.h"
 #include "utility/TimeRecorder.h"
 

@@ -7,9 +7,9 @@
 
 #include "GameSceneFixture.h"
 #include "board/BoardKinds.h"
-#include "scenes/ChapterTable.h"
-#include "scenes/TaskManager.h"
+#include "targets/TaskManager.h"
 #include "tools/levelbot/LevelPlay.h"
+#include "utility/ChapterTable.h"
 
 namespace game::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
-#include "scenes/TaskManager.h"
+#include "targets/TaskManager.h"
 #include "utility/FunnyNumber.h"
 #include "utility/ProfileKeys.h"
 

@@ -7,9 +7,9 @@
 #include "GameSceneFixture.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "layers/AimHint.h"
+#include "layers/FirstTimeHints.h"
 #include "layers/HintLayer.h"
 #include "layers/PauseLayer.h"
-#include "utility/FirstTimeHints.h"
 #include "utility/ProfileKeys.h"
 
 namespace game::testing {

@@ -10,7 +10,7 @@
 #include "layers/FailureLayer.h"
 #include "layers/SuccessLayer.h"
 #include "scenes/MapScene.h"
-#include "scenes/TaskManager.h"
+#include "targets/TaskManager.h"
 #include "utility/FunnyNumber.h"
 
 namespace game::testing {

@@ -20,6 +20,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "layers/AimHint.h"
 #include "layers/FailureLayer.h"
+#include "layers/FirstTimeHints.h"
 #include "layers/HintLayer.h"
 #include "layers/PauseLayer.h"
 #include "layers/SuccessLayer.h"
@@ -27,7 +28,6 @@
 #include "shooter/CatPink.h"
 #include "shooter/CatPurple.h"
 #include "utility/AimingPoint.h"
-#include "utility/FirstTimeHints.h"
 #include "utility/ScorePopup.h"
 
 namespace game::testing {

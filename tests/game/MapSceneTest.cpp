@@ -15,8 +15,8 @@
 #include "layers/ShopLayer.h"
 #include "layers/ShowBonus.h"
 #include "layers/SpinLayer.h"
-#include "scenes/ChapterTable.h"
 #include "scenes/StartScene.h"
+#include "utility/ChapterTable.h"
 
 namespace game::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/assets/SpriteFrameCache.h"
-#include "scenes/TaskManager.h"
+#include "targets/TaskManager.h"
 
 namespace game::testing {
 namespace {

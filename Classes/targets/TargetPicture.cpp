@@ -1,4 +1,4 @@
-#include "scenes/TargetPicture.h"
+#include "targets/TargetPicture.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/core/Sprite.h"
-#include "scenes/TaskLayout.h"
+#include "targets/TaskLayout.h"
 
 namespace {
 

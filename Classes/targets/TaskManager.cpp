@@ -1,12 +1,12 @@
-#include "scenes/TaskManager.h"
+#include "targets/TaskManager.h"
 
 #include <cstdio>
 #include <string_view>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Log.h"
-#include "scenes/TargetPicture.h"
-#include "scenes/TaskLayout.h"
+#include "targets/TargetPicture.h"
+#include "targets/TaskLayout.h"
 #include "utility/FunnyNumber.h"
 
 using namespace task_layout;

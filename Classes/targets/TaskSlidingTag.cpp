@@ -1,8 +1,8 @@
-#include "scenes/TaskSlidingTag.h"
+#include "targets/TaskSlidingTag.h"
 
 #include "engine/core/Director.h"
-#include "scenes/TaskLayout.h"
-#include "scenes/TaskMapTag.h"
+#include "targets/TaskLayout.h"
+#include "targets/TaskMapTag.h"
 
 using namespace task_layout;
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "scenes/TaskType.h"
+#include "targets/TaskType.h"
 
 /// One chapter's target as the target file states it.
 ///

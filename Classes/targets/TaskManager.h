@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Sprite.h"
-#include "scenes/TaskInfo.h"
-#include "scenes/TaskType.h"
+#include "targets/TaskInfo.h"
+#include "targets/TaskType.h"
 
 class FunnyNumber;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/TaskManager.h"
+#include "targets/TaskManager.h"
 
 /// The compact view of a level's target, "picture × count", for the level-start popup and
 /// the banner at the start of a level. It reads the same target file as the panel but has

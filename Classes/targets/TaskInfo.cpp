@@ -1,4 +1,4 @@
-#include "scenes/TaskInfo.h"
+#include "targets/TaskInfo.h"
 
 #include <tinyxml2.h>
 

@@ -1,4 +1,4 @@
-#include "scenes/ChapterTable.h"
+#include "utility/ChapterTable.h"
 
 std::optional<ChapterTable::Level> ChapterTable::levelOf(int chapter) {
     if (chapter < 1 || chapter > kChapterCount)

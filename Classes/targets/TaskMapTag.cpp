@@ -1,6 +1,6 @@
-#include "scenes/TaskMapTag.h"
+#include "targets/TaskMapTag.h"
 
-#include "scenes/TaskLayout.h"
+#include "targets/TaskLayout.h"
 #include "utility/FunnyNumber.h"
 
 using namespace task_layout;

@@ -1,4 +1,4 @@
-#include "utility/FirstTimeHints.h"
+#include "layers/FirstTimeHints.h"
 
 #include <algorithm>
 #include <array>
