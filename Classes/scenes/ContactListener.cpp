@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "board/BubbleClear.h"
+#include "board/PhysicsWorld.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -15,6 +16,7 @@
 #include "utility/FunnyNumber.h"
 #include "utility/ScorePopup.h"
 
+using namespace physics_world;
 using namespace zone_layout;
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardRules.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/core/Sprite.h"
+#include "targets/CreatureAnimations.h"
 #include "targets/TaskLayout.h"
 
 namespace {
@@ -25,17 +25,17 @@ struct Figure {
 std::vector<Figure> figuresOf(int number) {
     switch (number) {
         case 1:
-            return {{BoardRules::kRabbitAnimation, 70, {0, 0}}};
+            return {{creature_animations::kRabbit, 70, {0, 0}}};
         case 2:
-            return {{BoardRules::kRhombusAnimation, 70, {0, 0}}};
+            return {{creature_animations::kRhombus, 70, {0, 0}}};
         case 3:
-            return {{BoardRules::kTriangleAnimation, 66, {0, 0}}};
+            return {{creature_animations::kTriangle, 66, {0, 0}}};
         case 4:  // any animal: the creature behind, the rabbit and the other in front
-            return {{BoardRules::kRhombusAnimation, 42, {4, 16}},
-                    {BoardRules::kTriangleAnimation, 40, {20, -10}},
-                    {BoardRules::kRabbitAnimation, 48, {-16, -6}}};
+            return {{creature_animations::kRhombus, 42, {4, 16}},
+                    {creature_animations::kTriangle, 40, {20, -10}},
+                    {creature_animations::kRabbit, 48, {-16, -6}}};
         case task_layout::kMonsterPicture:
-            return {{BoardRules::kHexagonAnimation, 72, {0, 0}}};
+            return {{creature_animations::kHexagon, 72, {0, 0}}};
         default:
             return {};
     }

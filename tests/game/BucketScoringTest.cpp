@@ -134,7 +134,7 @@ TEST_F(BucketScoringTest, BodyTouchingTwoBucketsInOneStepCountsOnce) {
     b2Body* body = bodyOf(dropBubble({0, 0}));
     moveTo(body, {gap, 100});
 
-    world->Step(kFrame, zone_layout::kVelocityIterations, zone_layout::kPositionIterations);
+    world->Step(kFrame, physics_world::kVelocityIterations, physics_world::kPositionIterations);
     int bucketContacts = 0;
     for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
         const auto* other = edge->other->GetFixtureList();
@@ -254,7 +254,7 @@ TEST_F(BucketScoringTest, WallsAndCeilingScoreNothing) {
 
 TEST_F(BucketScoringTest, DestroyingWithoutAWorldForgetsTheQueueAndSaysSo) {
     moveTo(bodyOf(dropBubble({0, 0})), inBucket(0));
-    world->Step(kFrame, zone_layout::kVelocityIterations, zone_layout::kPositionIterations);
+    world->Step(kFrame, physics_world::kVelocityIterations, physics_world::kPositionIterations);
     ASSERT_EQ(listener->getBodiesToDestroy().size(), 1u);
     clearLog();
 

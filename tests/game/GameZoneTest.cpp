@@ -39,7 +39,7 @@ struct StaticPart {
 class GameZoneTest : public PhysicsFixture, public ::testing::WithParamInterface<Screen> {
 protected:
     static constexpr float kH = 1280;
-    static constexpr float kUnit = zone_layout::kPhysicsScale;
+    static constexpr float kUnit = physics_world::kPhysicsScale;
 
     static engine::Vec2 scene(b2Vec2 metres) { return {metres.x * kUnit, metres.y * kUnit}; }
 

@@ -11,6 +11,7 @@
 #include "GameFixture.h"
 #include "board/BubbleClear.h"
 #include "board/CellCode.h"
+#include "board/PhysicsWorld.h"
 #include "scenes/ContactListener.h"
 #include "scenes/GameZone.h"
 #include "scenes/ZoneLayout.h"
@@ -90,7 +91,8 @@ protected:
 
     /// Moves a body to a point of the scene, at rest.
     static void moveTo(b2Body* body, engine::Vec2 point) {
-        body->SetTransform({point.x / zone_layout::kPhysicsScale, point.y / zone_layout::kPhysicsScale}, 0);
+        body->SetTransform({point.x / physics_world::kPhysicsScale, point.y / physics_world::kPhysicsScale},
+                           0);
         body->SetLinearVelocity({0, 0});
     }
 
