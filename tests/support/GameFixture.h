@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -27,6 +25,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/store/MemorySettingsStore.h"
+#include "support/TempFolder.h"
 #include "tools/formats/ArmatureWriter.h"
 #include "utility/AudioMgr.h"
 
@@ -68,10 +67,7 @@ protected:
 
         registerPictures();
         previousAssetRoot = engine::FileUtils::getInstance()->getAssetRoot();
-        assetFolder = std::filesystem::temp_directory_path() /
-                      ("pawpop_game_test_" + std::to_string(::getpid()) + "_" + testName());
-        std::filesystem::create_directories(assetFolder);
-        engine::FileUtils::getInstance()->setAssetRoot(assetFolder.string());
+        engine::FileUtils::getInstance()->setAssetRoot(assetFolder.path());
     }
 
     void TearDown() override {
@@ -85,8 +81,6 @@ protected:
         engine::ArmatureDataManager::getInstance()->removeAll();
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         engine::FileUtils::getInstance()->setAssetRoot(previousAssetRoot);
-        std::error_code ignored;
-        std::filesystem::remove_all(assetFolder, ignored);
         engine::SettingsStore::install(nullptr);
         engine::AudioPlayer::install(nullptr);
         engine::Clock::install(nullptr);
@@ -95,7 +89,7 @@ protected:
 
     /// Writes a file under the test's asset folder ("levels/classicalbubble.xml").
     void writeAsset(const std::string& name, const std::string& text) {
-        const std::filesystem::path path = assetFolder / name;
+        const std::filesystem::path path = assetFolder.file(name);
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
     }
@@ -237,18 +231,8 @@ private:
             add(name);
     }
 
-    static std::string testName() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name) {
-            if (c == '/')
-                c = '_';
-        }
-        return name;
-    }
-
     std::string previousAssetRoot;
-    std::filesystem::path assetFolder;
+    engine::testing::TempFolder assetFolder;
 };
 
 }  // namespace game::testing

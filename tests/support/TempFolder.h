@@ -29,6 +29,8 @@ public:
     std::string file(const std::string& name) const { return (path_ / name).string(); }
     /// The folder itself.
     std::string path() const { return path_.string(); }
+    /// A path under the folder, as `folder / "levels/a.xml"`.
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
     /// Writes bytes to a file of the folder and returns its full path.
     std::string write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
         std::ofstream out(file(name), std::ios::binary);
