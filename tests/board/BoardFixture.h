@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "board/BoardRules.h"
 #include "board/BubbleClear.h"
+#include "board/PhysicsWorld.h"
+#include "board/specials/SpecialRules.h"
+#include "targets/CreatureAnimations.h"
 
 namespace game::testing {
 
@@ -209,10 +213,12 @@ protected:
     /// the specials' effects; "colorful" has a movement for each colour slot.
     static void loadBoardAnimations() {
         for (const char* name :
-             {"rabbit_sprite", "triangle_sprite", "rhombus_sprite", "hexagon_sprite", "bubble_break",
-              "bubble_clear", "light_bubble", "light_effect", "fire_bomb", "lightbombeffect"})
+             {creature_animations::kRabbit, creature_animations::kTriangle, creature_animations::kRhombus,
+              creature_animations::kHexagon, BoardRules::kBreakAnimation, BoardRules::kBurstAnimation,
+              SpecialRules::kLightBubbleAnimation, SpecialRules::kRowFlashAnimation,
+              SpecialRules::kExplosionAnimation, SpecialRules::kBlastAnimation})
             loadAnimation(name);
-        formats::ArmatureDesc colorful{.name = "colorful", .frameRate = 60};
+        formats::ArmatureDesc colorful{.name = SpecialRules::kColourfulAnimation, .frameRate = 60};
         for (int slot = 0; slot < CellCode::kColourCount; ++slot)
             colorful.movements.push_back({.name = "slot" + std::to_string(slot), .duration = 30});
         addArmature(colorful);
@@ -220,7 +226,7 @@ protected:
 
     /// A physics world with the game's gravity that `board` drops its bubbles into.
     b2World* attachWorld(BubbleClear* board) {
-        world = std::make_unique<b2World>(b2Vec2(0, -2.8f));
+        world = std::make_unique<b2World>(b2Vec2(0, physics_world::kGravityY));
         board->setPhysicsWorld(world.get());
         return world.get();
     }

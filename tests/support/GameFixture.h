@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/CellCode.h"
 #include "bridge/PurchaseUtil.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/assets/AsyncLoader.h"
@@ -187,13 +188,13 @@ private:
         auto add = [&](const std::string& name) {
             cache->addSpriteFrame(engine::SpriteFrame::create(texture, {0, 0, 79, 77}), name);
         };
-        for (int value = '0'; value <= 'z'; ++value) {
-            char name[24];
-            std::snprintf(name, sizeof name, "bubble%03d.png", value);
-            add(name);
-        }
+        // Every code's own picture, and the pictures the cell list names.
+        for (int value = '0'; value <= 'z'; ++value)
+            add(cell_list::bubblePicture(static_cast<unsigned char>(value)).c_str());
+        for (const cell_list::Line& line : cell_list::kLines)
+            add(cell_list::kFrameNames[static_cast<unsigned char>(line.code)].c_str());
         for (const char* name :
-             {"bubblelight.png", "bubbleframe.png", "btn_cat_skill1.png", "btn_cat_skill1g.png", "hammer.png",
+             {"bubblelight.png", "bubbleframe.png", "btn_cat_skill1.png", "btn_cat_skill1g.png",
               "aiming_line.png", "muzhuang.png", "buylife_light.png", "peas_btn.png", "whiteplus.png",
               "cat_pink_body.png", "skill_ball.png", "egglight.png", "bluestoneclear01.png",
               "bluestoneclear02.png"})
