@@ -100,9 +100,11 @@ bool DesktopHost::init() {
     }
     if (!openWindow())
         return false;
+#ifndef PAWPOP_NO_SOUND_DEVICE
     audio_ = std::make_unique<engine::SdlAudioPlayer>();
     engine::AudioPlayer::install(audio_.get());
     timings_.mark("sound started (the device opens meanwhile)");
+#endif
     return true;
 }
 
