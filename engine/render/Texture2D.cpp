@@ -1,15 +1,25 @@
 #include "engine/render/Texture2D.h"
 
 #include <atomic>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-std::function<void(std::uint64_t)>& releaseObserver() {
-    static std::function<void(std::uint64_t)> observer;
-    return observer;
+/// The backends listening for destroyed textures; a texture may die on any thread.
+struct ReleaseObservers {
+    std::mutex mutex;
+    std::vector<std::pair<int, std::function<void(std::uint64_t)>>> observers;
+    int nextKey = 0;
+};
+
+ReleaseObservers& releaseObservers() {
+    static ReleaseObservers observers;
+    return observers;
 }
 
 }  // namespace
@@ -31,16 +41,27 @@ Texture2D* Texture2D::create(int width, int height, std::vector<std::uint8_t> rg
 }
 
 Texture2D::~Texture2D() {
-    if (releaseObserver())
-        releaseObserver()(id_);
+    ReleaseObservers& all = releaseObservers();
+    std::lock_guard lock(all.mutex);
+    for (const auto& [key, observer] : all.observers)
+        observer(id_);
 }
 
 void Texture2D::discardPixels() {
     std::vector<std::uint8_t>().swap(pixels_);
 }
 
-void Texture2D::setReleaseObserver(std::function<void(std::uint64_t id)> observer) {
-    releaseObserver() = std::move(observer);
+int Texture2D::addReleaseObserver(std::function<void(std::uint64_t id)> observer) {
+    ReleaseObservers& all = releaseObservers();
+    std::lock_guard lock(all.mutex);
+    all.observers.emplace_back(++all.nextKey, std::move(observer));
+    return all.nextKey;
+}
+
+void Texture2D::removeReleaseObserver(int key) {
+    ReleaseObservers& all = releaseObservers();
+    std::lock_guard lock(all.mutex);
+    std::erase_if(all.observers, [key](const auto& entry) { return entry.first == key; });
 }
 
 }  // namespace engine

@@ -26,8 +26,11 @@ public:
     /// A number no other texture of this run has; backends key their copies by it.
     std::uint64_t getId() const { return id_; }
 
-    /// Called with the id of every texture destroyed (the backend frees its copy).
-    static void setReleaseObserver(std::function<void(std::uint64_t id)> observer);
+    /// Calls `observer` with the id of every texture destroyed, on the thread that destroys
+    /// it (a backend frees its copy); the number given back takes it off again.
+    static int addReleaseObserver(std::function<void(std::uint64_t id)> observer);
+    /// Stops calling the observer `key` that addReleaseObserver gave.
+    static void removeReleaseObserver(int key);
 
 private:
     Texture2D() = default;

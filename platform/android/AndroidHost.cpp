@@ -1,5 +1,7 @@
 #include "AndroidHost.h"
 
+#include <EGL/egl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <ctime>
@@ -11,6 +13,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/backends/gles/GlesRenderBackend.h"
 #include "engine/backends/sdl/SdlImageDecoder.h"
 #include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/bridge/MessageBridge.h"
@@ -20,6 +23,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/store/FileSettingsStore.h"
 #include "engine/store/SettingsStore.h"
 
@@ -40,6 +44,10 @@ private:
 
 bool usableSize(int width, int height) {
     return width > 0 && height > 0;
+}
+
+bool contextIsCurrent() {
+    return eglGetCurrentContext() != EGL_NO_CONTEXT;
 }
 
 }  // namespace
@@ -88,6 +96,7 @@ bool AndroidHost::start(const Setup& setup) {
     director->startAnimation();
     director->setFrameSize({static_cast<float>(setup.width), static_cast<float>(setup.height)});
     director->setRenderBackend(&renderer_);
+    attachRenderer(setup.width, setup.height);
     inBackground_ = false;
     fingersDown_.clear();
     FaceBookUtil::getInstance()->restart();  // the process may outlive an earlier start
@@ -120,6 +129,8 @@ void AndroidHost::shutdown() {
     engine::MainThreadQueue::getInstance()->clear();
     engine::Director* director = engine::Director::getInstance();
     director->setRenderBackend(nullptr);
+    releaseRenderer();
+    gles_.reset();
     director->reset();
     engine::TextureCache::getInstance()->removeAllTextures();
     engine::SettingsStore::get().flush();
@@ -152,10 +163,42 @@ void AndroidHost::setSurfaceSize(int width, int height) {
         engine::log("AndroidHost: a %d x %d surface is not usable; the size stays", width, height);
         return;
     }
-    onGameThread("a surface change", [width, height] {
+    onGameThread("a surface change", [this, width, height] {
         engine::Director::getInstance()->setFrameSize(
             {static_cast<float>(width), static_cast<float>(height)});
+        if (gles_)
+            gles_->setSurfaceSize(width, height);
+        else
+            attachRenderer(width, height);
     });
+}
+
+void AndroidHost::surfaceCreated() {
+    onGameThread("a new surface", [this] {
+        if (gles_) {
+            gles_->contextLost();
+            engine::log("AndroidHost: a new surface; the pictures go up again in its context");
+        }
+    });
+}
+
+void AndroidHost::attachRenderer(int width, int height) {
+    if (gles_ || !contextIsCurrent())
+        return;
+    gles_ = engine::GlesRenderBackend::create(width, height);
+    if (gles_)
+        engine::Director::getInstance()->setRenderBackend(gles_.get());
+    else
+        engine::log("AndroidHost: OpenGL ES does not draw here; drawing nothing");
+}
+
+void AndroidHost::releaseRenderer() {
+    if (!gles_)
+        return;
+    if (contextIsCurrent())
+        gles_->releaseContext();
+    else
+        gles_->contextLost();
 }
 
 bool AndroidHost::step(double seconds) {
@@ -252,6 +295,7 @@ void AndroidHost::pause() {
             return;
         inBackground_ = true;
         cancelAllTouches();
+        releaseRenderer();  // a phone destroys the context in the background
         application_.applicationDidEnterBackground();
     });
 }
@@ -281,6 +325,23 @@ bool AndroidHost::saveScreenshot(const std::string& path) const {
             "AndroidHost: a screenshot asked for off the game's thread or with no game running; none taken");
         return false;
     }
+    std::vector<std::uint8_t> rgba;
+    int width = 0;
+    int height = 0;
+    if (readGlesScreen(&rgba, &width, &height))
+        return engine::savePixelsAsPng(path, width, height, rgba);
     const engine::Size frame = engine::Director::getInstance()->getFrameSize();
     return engine::saveScreenshot(path, static_cast<int>(frame.width), static_cast<int>(frame.height));
+}
+
+bool AndroidHost::readGlesScreen(std::vector<std::uint8_t>* rgba, int* width, int* height) const {
+    if (!gles_ || !started_ || std::this_thread::get_id() != gameThread_.load())
+        return false;
+    engine::RenderQueue queue;
+    engine::Director::getInstance()->renderScene(queue);
+    gles_->render(queue);
+    *rgba = gles_->readPixels();
+    *width = gles_->getSurfaceWidth();
+    *height = gles_->getSurfaceHeight();
+    return true;
 }

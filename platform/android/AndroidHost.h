@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/backends/null/NullAudioPlayer.h"
 #include "engine/backends/null/NullRenderBackend.h"
@@ -13,6 +14,7 @@
 
 namespace engine {
 class Application;
+class GlesRenderBackend;
 class BridgePeer;
 class FileSettingsStore;
 }  // namespace engine
@@ -21,6 +23,11 @@ class FileSettingsStore;
 /// the profile, the drawing surface, frames, touches in surface pixels, the back key, the
 /// life cycle and the platform's messages. The JNI front end forwards each native method
 /// here; tests drive it directly.
+///
+/// The game draws with OpenGL ES when start finds a context current on its thread (the
+/// GLSurfaceView's), and into the null renderer otherwise. Going to the background frees
+/// what the renderer holds on the GPU, and a new surface tells it that its context went; the
+/// next frame makes everything again in the context then current.
 ///
 /// The game runs on the thread that called start (the activity's drawing thread). A call
 /// from any other thread, or one made while the game is inside a call of its own (the Java
@@ -56,6 +63,11 @@ public:
 
     /// The surface changed size (pixels).
     void setSurfaceSize(int width, int height);
+    /// A new surface came with a new context (onSurfaceCreated after the first): what the
+    /// renderer had on the GPU went with the old one.
+    void surfaceCreated();
+    /// True while the game draws with OpenGL ES.
+    bool drawsWithGles() const { return gles_ != nullptr; }
     /// Runs one frame of `seconds` (at most kLongestStep); while in the background only the
     /// queued calls run. False once the game has ended or is not running.
     bool step(double seconds);
@@ -74,9 +86,13 @@ public:
     void resume();
     /// A reply of the platform (any thread): delivered on the game thread at the next frame.
     void message(std::string jsonText);
-    /// Draws the running scene off-screen at the surface's size into a PNG file (game
-    /// thread); false (logged) when it cannot.
+    /// Draws the running scene at the surface's size into a PNG file (game thread): through
+    /// OpenGL ES and read back from the surface when the game draws with it, else off-screen
+    /// on the CPU; false (logged) when it cannot.
     bool saveScreenshot(const std::string& path) const;
+    /// Draws the running scene through OpenGL ES and reads the surface back (RGBA, top row
+    /// first) into `rgba`; false when the game does not draw with OpenGL ES.
+    bool readGlesScreen(std::vector<std::uint8_t>* rgba, int* width, int* height) const;
 
 private:
     enum class TouchPhase { Down, Move, Up, Cancel };
@@ -87,6 +103,11 @@ private:
     bool onGameThreadNow() const;
     /// Ends the game and takes the host's services out of the engine.
     void shutdown();
+    /// Draws with OpenGL ES when a context is current on this thread and nothing draws yet.
+    void attachRenderer(int width, int height);
+    /// The context may go: frees the renderer's GPU objects while it is still current, or
+    /// forgets them when it has gone already.
+    void releaseRenderer();
     void touch(TouchPhase phase, int id, float x, float y);
     void dispatchTouch(TouchPhase phase, int id, engine::Vec2 world);
     void cancelAllTouches();
@@ -96,6 +117,7 @@ private:
     std::unique_ptr<engine::FileSettingsStore> store_;
     engine::NullAudioPlayer audio_;
     engine::NullRenderBackend renderer_;
+    std::unique_ptr<engine::GlesRenderBackend> gles_;
     std::atomic<bool> started_{false};
     std::atomic<std::thread::id> gameThread_;
     bool busy_ = false;  // game thread only

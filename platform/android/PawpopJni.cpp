@@ -55,6 +55,10 @@ void nativeSurfaceChanged(JNIEnv*, jclass, jint width, jint height) {
     frontEnd->host.setSurfaceSize(width, height);
 }
 
+void nativeSurfaceCreated(JNIEnv*, jclass) {
+    frontEnd->host.surfaceCreated();
+}
+
 jboolean nativeStep(JNIEnv*, jclass, jdouble seconds) {
     return frontEnd->host.step(seconds) ? JNI_TRUE : JNI_FALSE;
 }
@@ -95,6 +99,8 @@ const JNINativeMethod kNativeMethods[] = {
     {const_cast<char*>("stop"), const_cast<char*>("()V"), reinterpret_cast<void*>(nativeStop)},
     {const_cast<char*>("surfaceChanged"), const_cast<char*>("(II)V"),
      reinterpret_cast<void*>(nativeSurfaceChanged)},
+    {const_cast<char*>("surfaceCreated"), const_cast<char*>("()V"),
+     reinterpret_cast<void*>(nativeSurfaceCreated)},
     {const_cast<char*>("step"), const_cast<char*>("(D)Z"), reinterpret_cast<void*>(nativeStep)},
     {const_cast<char*>("touchDown"), const_cast<char*>("(IFF)V"), reinterpret_cast<void*>(nativeTouchDown)},
     {const_cast<char*>("touchMove"), const_cast<char*>("(IFF)V"), reinterpret_cast<void*>(nativeTouchMove)},

@@ -16,12 +16,6 @@ namespace {
 // The textures' own byte order (RGBA in memory): uploaded without a conversion copy.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_RGBA32;
 
-// Every live backend hears about destroyed textures through one observer.
-std::vector<SdlGpuBackend*>& liveBackends() {
-    static std::vector<SdlGpuBackend*> backends;
-    return backends;
-}
-
 SDL_BlendMode toSdl(BlendMode mode) {
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
@@ -40,18 +34,11 @@ std::unique_ptr<SdlRenderBackend> SdlGpuBackend::create(SDL_Window* window) {
 }
 
 SdlGpuBackend::SdlGpuBackend(SDL_Renderer* renderer) : renderer_(renderer) {
-    liveBackends().push_back(this);
-    Texture2D::setReleaseObserver([](std::uint64_t id) {
-        for (SdlGpuBackend* backend : liveBackends())
-            backend->forget(id);
-    });
+    releaseObserver_ = Texture2D::addReleaseObserver([this](std::uint64_t id) { forget(id); });
 }
 
 SdlGpuBackend::~SdlGpuBackend() {
-    auto& backends = liveBackends();
-    backends.erase(std::remove(backends.begin(), backends.end(), this), backends.end());
-    if (backends.empty())
-        Texture2D::setReleaseObserver({});
+    Texture2D::removeReleaseObserver(releaseObserver_);
     for (auto& [id, texture] : textures_)
         SDL_DestroyTexture(texture);
     for (auto& [id, texture] : greyed_)

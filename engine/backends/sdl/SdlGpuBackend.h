@@ -55,6 +55,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     bool reportedMissingPixels_ = false;
+    int releaseObserver_ = 0;
 };
 
 }  // namespace engine

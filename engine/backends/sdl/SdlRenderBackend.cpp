@@ -4,26 +4,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/backends/sdl/SdlGpuBackend.h"
 #include "engine/backends/sdl/SdlSoftwareBackend.h"
-#include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "engine/render/GreyScale.h"
 #include "engine/render/RenderQueue.h"
 
 namespace engine {
-
-bool pixelRectsOverlap(const PixelRect& a, const PixelRect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-PixelRect intersectPixelRects(const PixelRect& a, const PixelRect& b) {
-    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForWindow(SDL_Window* window, RendererKind kind) {
     if (kind == RendererKind::Gpu)
@@ -37,30 +24,6 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createOffscreen(int width, i
 
 SdlRenderBackend::~SdlRenderBackend() = default;
 
-Vec2 SdlRenderBackend::Projection::toPixels(Vec2 world) const {
-    return {offsetX + world.x * scale, offsetY + (Director::kDesignHeight - world.y) * scale};
-}
-
-PixelRect SdlRenderBackend::Projection::cover(const Rect& world) const {
-    const Vec2 topLeft = toPixels({world.getMinX(), world.getMaxY()});
-    const Vec2 bottomRight = toPixels({world.getMaxX(), world.getMinY()});
-    const int left = static_cast<int>(std::floor(topLeft.x)) - 1;
-    const int top = static_cast<int>(std::floor(topLeft.y)) - 1;
-    const int right = static_cast<int>(std::ceil(bottomRight.x)) + 1;
-    const int bottom = static_cast<int>(std::ceil(bottomRight.y)) + 1;
-    return {left, top, right - left, bottom - top};
-}
-
-PixelRect SdlRenderBackend::Projection::clip(const Rect& world) const {
-    const Vec2 topLeft = toPixels({world.getMinX(), world.getMaxY()});
-    const Vec2 bottomRight = toPixels({world.getMaxX(), world.getMinY()});
-    const int left = static_cast<int>(std::lround(topLeft.x));
-    const int top = static_cast<int>(std::lround(topLeft.y));
-    const int right = static_cast<int>(std::lround(bottomRight.x));
-    const int bottom = static_cast<int>(std::lround(bottomRight.y));
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
 PixelRect SdlRenderBackend::batchArea(const Batch& batch, const PixelRect& rect) const {
     if (isEmptyRect(batch.bounds) || !pixelRectsOverlap(projection_.cover(batch.bounds), rect))
         return {};
@@ -71,16 +34,8 @@ const std::vector<CanvasVertex>& SdlRenderBackend::canvasVertices(const RenderQu
                                                                   const DrawRecord& record, bool greyed) {
     canvasVertices_.clear();
     const std::vector<Vertex>& vertices = queue.getVertices();
-    for (std::uint32_t i = record.firstVertex; i < record.firstVertex + record.vertexCount; ++i) {
-        const Vertex& v = vertices[i];
-        const Vec2 p = projection_.toPixels(v.position);
-        Color4B color = v.color;
-        if (greyed) {
-            const std::uint8_t grey = greyLevel(color.r, color.g, color.b);
-            color = {grey, grey, grey, color.a};
-        }
-        canvasVertices_.push_back({p.x, p.y, v.texCoord.x, v.texCoord.y, color});
-    }
+    for (std::uint32_t i = record.firstVertex; i < record.firstVertex + record.vertexCount; ++i)
+        canvasVertices_.push_back(projection_.toCanvas(vertices[i], greyed));
     return canvasVertices_;
 }
 
@@ -108,10 +63,7 @@ void SdlRenderBackend::render(const RenderQueue& queue) {
         lastWidth_ = width;
         lastHeight_ = height;
     }
-    const ScreenFit fit = Director::fitFor({static_cast<float>(width), static_cast<float>(height)});
-    projection_.scale = fit.scale;
-    projection_.offsetX = fit.offset.x;
-    projection_.offsetY = fit.offset.y;
+    projection_ = ScreenProjection::forPicture(width, height);
 
     const Damage damage = tracker_.update(queue);
     const PixelRect screen{0, 0, width, height};

@@ -9,6 +9,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/DamageTracker.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/ScreenProjection.h"
 #include "engine/render/SoftwareRasterizer.h"
 
 struct SDL_Surface;
@@ -82,18 +83,7 @@ protected:
     /// Shows the redrawn rectangles (`whole`: the whole picture was redrawn).
     virtual void present(const std::vector<PixelRect>& rects, bool whole) = 0;
 
-    /// Pixels per design unit and where the design origin's column and the top edge fall.
-    struct Projection {
-        float scale = 1;
-        float offsetX = 0;
-        float offsetY = 0;
-        /// A world point in pixels (y down).
-        Vec2 toPixels(Vec2 world) const;
-        /// The whole pixels a world rectangle can touch, with one pixel to spare on each side.
-        PixelRect cover(const Rect& world) const;
-        /// The pixels a clip rectangle keeps (rounded to the nearest pixel edges).
-        PixelRect clip(const Rect& world) const;
-    };
+    using Projection = ScreenProjection;
     const Projection& projection() const { return projection_; }
     /// The pixels a batch may draw in inside `rect` (its clip cut to it); empty when none.
     PixelRect batchArea(const Batch& batch, const PixelRect& rect) const;
@@ -115,10 +105,5 @@ private:
     std::vector<CanvasVertex> canvasVertices_;
     std::vector<std::uint32_t> recordIndices_;
 };
-
-/// True when two pixel rectangles overlap.
-bool pixelRectsOverlap(const PixelRect& a, const PixelRect& b);
-/// The overlap of two pixel rectangles (zero size when none).
-PixelRect intersectPixelRects(const PixelRect& a, const PixelRect& b);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <cxxabi.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -14,10 +15,15 @@
 #include "AndroidHost.h"
 #include "JniStrings.h"
 #include "PawpopJni.h"
+#include "PictureDifference.h"
 #include "bridge/FaceBookUtil.h"
 #include "bridge/QuorvelUtil.h"
+#include "engine/backends/gles/EglOffscreen.h"
+#include "engine/backends/sdl/SdlRenderBackend.h"
+#include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {
@@ -52,6 +58,9 @@ public:
 };
 
 Probe* Probe::open = nullptr;
+
+// The OpenGL ES context and surface this thread draws into, standing in for a GLSurfaceView's.
+std::unique_ptr<engine::EglOffscreen> glSurface;
 
 std::string className(const engine::Node* node) {
     int status = 0;
@@ -195,8 +204,56 @@ JNIEXPORT jstring JNICALL Java_org_pawpop_test_TestHooks_stringOfUtf8(JNIEnv* en
     return javaText(env, utf8);
 }
 
+// Writes the surface as OpenGL ES drew it into a PNG file, after checking it against the CPU
+// rasterizer's picture of the same frame; a difference beyond the tolerance writes both
+// pictures and their difference beside it and fails.
 JNIEXPORT jboolean JNICALL Java_org_pawpop_test_TestHooks_screenshot(JNIEnv* env, jclass, jstring path) {
-    return pawpop_jni::host().saveScreenshot(jni_strings::fromJava(env, path)) ? JNI_TRUE : JNI_FALSE;
+    const std::string file = jni_strings::fromJava(env, path);
+    test_support::RgbaPicture onGpu;
+    if (!pawpop_jni::host().readGlesScreen(&onGpu.rgba, &onGpu.width, &onGpu.height)) {
+        std::fprintf(stderr, "TestHooks: %s: the game does not draw with OpenGL ES\n", file.c_str());
+        return JNI_FALSE;
+    }
+    auto cpu = engine::SdlRenderBackend::createOffscreen(onGpu.width, onGpu.height);
+    if (!cpu)
+        return JNI_FALSE;
+    engine::RenderQueue queue;
+    engine::Director::getInstance()->renderScene(queue);
+    cpu->render(queue);
+    const test_support::RgbaPicture onCpu = test_support::pictureOf(cpu->getSurface());
+    const test_support::PictureDifference difference = test_support::comparePictures(onGpu, onCpu);
+    if (!difference.within({})) {
+        const std::string stem = file.substr(0, file.rfind('.'));
+        const std::string folder = stem.substr(0, stem.rfind('/'));
+        const std::string picture = test_support::writeDifference(folder, stem.substr(stem.rfind('/') + 1),
+                                                                  "gles", onGpu, "cpu", onCpu);
+        std::fprintf(stderr, "TestHooks: %s: OpenGL ES and the CPU rasterizer differ: %s; see %s\n",
+                     file.c_str(), difference.describe().c_str(), picture.c_str());
+        return JNI_FALSE;
+    }
+    return engine::savePixelsAsPng(file, onGpu.width, onGpu.height, onGpu.rgba) ? JNI_TRUE : JNI_FALSE;
+}
+
+// An OpenGL ES context with a surface of that size, current on the calling thread.
+JNIEXPORT jboolean JNICALL Java_org_pawpop_test_TestHooks_makeGlSurface(JNIEnv*, jclass, jint width,
+                                                                        jint height) {
+    glSurface = engine::EglOffscreen::create(width, height);
+    return glSurface ? JNI_TRUE : JNI_FALSE;
+}
+
+// The surface takes another size; the context stays.
+JNIEXPORT jboolean JNICALL Java_org_pawpop_test_TestHooks_resizeGlSurface(JNIEnv*, jclass, jint width,
+                                                                          jint height) {
+    return glSurface && glSurface->resize(width, height) ? JNI_TRUE : JNI_FALSE;
+}
+
+// The context is destroyed with everything in it, as a phone does in the background.
+JNIEXPORT void JNICALL Java_org_pawpop_test_TestHooks_destroyGlSurface(JNIEnv*, jclass) {
+    glSurface.reset();
+}
+
+JNIEXPORT jboolean JNICALL Java_org_pawpop_test_TestHooks_drawsWithGles(JNIEnv*, jclass) {
+    return pawpop_jni::host().drawsWithGles() ? JNI_TRUE : JNI_FALSE;
 }
 
 }  // extern "C"

@@ -36,7 +36,11 @@ public class PawpopActivity extends Activity implements PawpopNative.MessageList
         view.setEGLConfigChooser(8, 8, 8, 8, 24, 8);
         view.setRenderer(new GLSurfaceView.Renderer() {
             @Override
-            public void onSurfaceCreated(GL10 unused, EGLConfig config) {}
+            public void onSurfaceCreated(GL10 unused, EGLConfig config) {
+                if (started) {
+                    PawpopNative.surfaceCreated();  // the old context went with its textures
+                }
+            }
 
             @Override
             public void onSurfaceChanged(GL10 unused, int width, int height) {

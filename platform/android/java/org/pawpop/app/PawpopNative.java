@@ -31,6 +31,12 @@ public final class PawpopNative {
     /** The drawing surface changed size (pixels). */
     public static native void surfaceChanged(int width, int height);
 
+    /**
+     * A new surface came with a new OpenGL ES context (onSurfaceCreated once the game runs):
+     * the game's pictures go up again in it before the next frame.
+     */
+    public static native void surfaceCreated();
+
     /** Runs one frame of the given length in seconds; false once the game has ended. */
     public static native boolean step(double seconds);
 

@@ -120,7 +120,10 @@ public final class JniDriver {
     }
 
     private void firstSession() throws Exception {
+        // What a GLSurfaceView gives its renderer thread before onSurfaceChanged.
+        check(TestHooks.makeGlSurface(WIDTH, HEIGHT), "an OpenGL ES context on the game's thread");
         check(PawpopNative.start(assets, data, WIDTH, HEIGHT, messages), "the game starts");
+        check(TestHooks.drawsWithGles(), "the game draws with OpenGL ES");
         check(!PawpopNative.start(assets, data, WIDTH, HEIGHT, messages), "a second start is refused");
         List<GameMessages.Request> loading = messages.all();
         check(GameMessages.events(loading).equals(List.of("hideAdmobBM", "hideAdmobBP", "showAdmobB")),
@@ -489,23 +492,32 @@ public final class JniDriver {
         PawpopNative.pause();
         PawpopNative.touchMove(4, 300, 600);  // the finger was taken away
         PawpopNative.touchUp(4, 300, 600);
+        TestHooks.destroyGlSurface();  // the context goes, with every texture in it
         steps(30);
         check(screen.equals(TestHooks.runningScreen()), "the level waits in the background");
+        // Back in the foreground a GLSurfaceView makes a new context and surface.
+        check(TestHooks.makeGlSurface(WIDTH, HEIGHT), "a new OpenGL ES context");
+        PawpopNative.surfaceCreated();
+        PawpopNative.surfaceChanged(WIDTH, HEIGHT);
         Thread ui = new Thread(PawpopNative::resume, "ui thread");
         ui.start();
         ui.join();
         steps(30);
         check(PawpopNative.step(FRAME) && screen.equals(TestHooks.runningScreen()), "and comes back");
+        screenshot("resumed.png");
     }
 
     private void theSurfaceChangesSize() {
         float[] small = TestHooks.nodeCenter("btn_pause");
+        check(TestHooks.resizeGlSurface(WIDTH * 3 / 2, HEIGHT * 3 / 2), "a larger surface");
         PawpopNative.surfaceChanged(WIDTH * 3 / 2, HEIGHT * 3 / 2);
         steps(1);
+        screenshot("large.png");
         float[] large = TestHooks.nodeCenter("btn_pause");
         check(small != null && large != null && Math.abs(large[1] - small[1] * 1.5f) < 1
               && Math.abs(large[0] - small[0] * 1.5f) < 1, "the picture follows the surface");
         PawpopNative.surfaceChanged(0, 0);  // refused
+        check(TestHooks.resizeGlSurface(WIDTH, HEIGHT), "the surface as it was");
         PawpopNative.surfaceChanged(WIDTH, HEIGHT);
         steps(1);
     }

@@ -46,6 +46,18 @@ final class TestHooks {
     /** The Java string the library makes of UTF-8 bytes. */
     static native String stringOfUtf8(byte[] bytes);
 
-    /** Draws the running scene into a PNG file. */
+    /** Writes the surface as OpenGL ES drew it into a PNG file; false when it differs from the CPU's picture. */
     static native boolean screenshot(String path);
+
+    /** Makes an OpenGL ES context with a surface of that size, current on the calling thread. */
+    static native boolean makeGlSurface(int width, int height);
+
+    /** Gives the surface another size, keeping the context. */
+    static native boolean resizeGlSurface(int width, int height);
+
+    /** Destroys the context and its surface, as a phone does when the app goes to the background. */
+    static native void destroyGlSurface();
+
+    /** True while the game draws with OpenGL ES. */
+    static native boolean drawsWithGles();
 }

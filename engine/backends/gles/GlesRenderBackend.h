@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/ScreenProjection.h"
+
+namespace engine {
+
+class Texture2D;
+struct Batch;
+
+/// Draws the render queue with OpenGL ES 2.0 into the framebuffer bound on the calling
+/// thread's current context, with the same pixels as the CPU rasterizer: nearest texels,
+/// corners on a sixteenth of a pixel, straight-alpha blending, the same fit. Every frame is
+/// drawn whole, one draw call per batch of the queue.
+///
+/// Textures go up from the engine's decoded pictures: those a frame draws before it draws,
+/// and the texture cache's others a few milliseconds' worth a frame, so a screen's pictures
+/// are up while the loading screen shows. A texture the engine destroys is freed at the next
+/// frame. The textures' own pixels stay in memory, so when the context goes every texture,
+/// buffer and program is made again from them on the next frame (see contextLost).
+///
+/// Call everything on the thread whose context it draws with.
+class GlesRenderBackend : public RenderBackend {
+public:
+    /// Seconds a frame may spend uploading the cache's textures ahead of their first use.
+    static constexpr double kUploadBudget = 0.008;
+
+    /// A backend for a drawing surface of `width` × `height` pixels, on the current context;
+    /// nothing (logged) when its shaders do not build.
+    static std::unique_ptr<GlesRenderBackend> create(int width, int height);
+    /// Frees what it holds on the GPU (the context must still be current, or gone: see contextLost).
+    ~GlesRenderBackend() override;
+    GlesRenderBackend(const GlesRenderBackend&) = delete;
+    GlesRenderBackend& operator=(const GlesRenderBackend&) = delete;
+
+    /// Draws the whole frame.
+    void render(const RenderQueue& queue) override;
+    /// The drawing surface changed size (pixels).
+    void setSurfaceSize(int width, int height);
+    int getSurfaceWidth() const { return width_; }
+    int getSurfaceHeight() const { return height_; }
+
+    /// The context is about to go while still current (the app goes to the background):
+    /// frees every texture, buffer and program now; the next frame makes them again.
+    void releaseContext();
+    /// The context has gone with everything in it (a new surface brought a new one): forgets
+    /// every name without a GL call; the next frame makes them again in the current context.
+    void contextLost();
+
+    /// The framebuffer's pixels as drawn: RGBA, top row first, width × height × 4 bytes.
+    std::vector<std::uint8_t> readPixels() const;
+
+    /// Draw calls of the last frame.
+    std::size_t getLastDrawCalls() const { return lastDrawCalls_; }
+    /// Textures on the GPU now.
+    std::size_t getUploadedTextureCount() const { return textures_.size(); }
+    /// The GPU's texture name of an engine texture, or 0 when it is not up.
+    unsigned getTextureName(std::uint64_t textureId) const;
+    /// Textures uploaded in the frame that first drew them, since the backend was made.
+    std::size_t getLateUploadCount() const { return lateUploads_; }
+    /// Bytes of texture pixels on the GPU now.
+    std::size_t getUploadedBytes() const { return uploadedBytes_; }
+
+private:
+    GlesRenderBackend(int width, int height);
+
+    /// Makes the programs, the white texel and the vertex buffer when the context has none.
+    bool ensureObjects();
+    void freeDroppedTextures();
+    void uploadFrameTextures(const RenderQueue& queue);
+    void uploadCachedTextures();
+    unsigned upload(const Texture2D& texture);
+    void drawBatch(const Batch& batch, std::uint32_t firstVertex, std::uint32_t vertexCount);
+    /// Copies the queue's triangles, projected and snapped, into vertices_; one range a batch.
+    void buildVertices(const RenderQueue& queue);
+    /// Adds the three corners at `triangle` (on the CPU's grid of sixteenths when `onGrid`),
+    /// nudged so that ties fall as on the CPU.
+    void addTriangle(const CanvasVertex* triangle, bool onGrid, int texelsWide, int texelsHigh);
+
+    struct Program {
+        unsigned name = 0;
+        int position = -1;
+        int texCoord = -1;
+        int color = -1;
+        int toClip = -1;
+        int sampler = -1;
+    };
+    static Program buildProgram(const char* fragmentSource);
+
+    /// One corner as the vertex buffer holds it: pixels (y down), texture coordinate, colour.
+    struct GpuVertex {
+        float x, y, u, v;
+        std::uint8_t r, g, b, a;
+    };
+    struct Range {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+
+    int width_ = 0;
+    int height_ = 0;
+    ScreenProjection projection_;
+    Program plain_;
+    Program greyed_;
+    unsigned white_ = 0;
+    unsigned buffer_ = 0;
+    std::unordered_map<std::uint64_t, unsigned> textures_;
+    std::unordered_map<std::uint64_t, std::size_t> textureBytes_;
+    std::vector<GpuVertex> vertices_;
+    std::vector<Range> ranges_;
+    std::size_t lastDrawCalls_ = 0;
+    std::size_t lateUploads_ = 0;
+    std::size_t uploadedBytes_ = 0;
+    bool failed_ = false;
+    int releaseObserver_ = 0;
+    std::mutex droppedMutex_;
+    std::vector<std::uint64_t> dropped_;  // textures destroyed since the last frame, any thread
+};
+
+}  // namespace engine
