@@ -19,7 +19,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureContainer.h"
-#include "engine/backends/sdl/SdlImageDecoder.h"
+#include "engine/assets/PictureCodecs.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -60,7 +60,7 @@ public:
         engine::SettingsStore::install(&store);
         clock.set(2026, 12, 23, 12, 0, 0);
         engine::Clock::install(&clock);
-        engine::registerSdlImageDecoders();
+        engine::registerPictureDecoders();
         engine::TextureContainer::registerDecoder();
         engine::TextureContainer::setEncryptionKey(pawpop::kTextureKey[0], pawpop::kTextureKey[1],
                                                    pawpop::kTextureKey[2], pawpop::kTextureKey[3]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 
@@ -30,6 +31,18 @@ public:
     }
     /// The centre of a cell in board coordinates, for a board whose content is `contentHeight` high.
     static engine::Vec2 cellCentre(int row, int col, float radius, float contentHeight);
+    /// True when a cell lies inside the hexagonal outline that the spin and swing boards cut
+    /// from their `rows` × `cols` grid (for 11 × 11 the rows hold 6, 8, 8, 9, 9, 11, 9, 9, 8, 8, 6).
+    static constexpr bool insideHexagon(int row, int col, int rows, int cols) {
+        const int half = rows / 2;
+        const int parity = half % 2;
+        const int indent = ((half > row ? half - row : row - half) + parity) / 2;
+        const int last = cols - 1 - (indent + parity) / 2;
+        return row >= 0 && row < rows && col >= indent && col <= last && col < cols;
+    }
+    /// The cells a large creature of kind 3 (triangle), 4 (rhombus) or 7 (hexagon) covers when
+    /// its level character stands at (row, col), that cell first; nothing for another kind.
+    static std::vector<CellIndex> largeCreatureCells(int kind, int row, int col);
     /// The six neighbours in the order every search visits them: upper-left, upper-right,
     /// left, right, lower-left, lower-right. They may lie outside the grid.
     static std::array<CellIndex, kNeighbourCount> neighbours(int row, int col);

@@ -132,13 +132,11 @@ void BubbleClear::initStatus(float contentHeight) {
 }
 
 void BubbleClear::initStatusHexagon() {
-    const int half = rowCount / 2;
-    const int parity = half % 2;
     for (int row = 0; row < rowCount; ++row) {
-        const int indent = (std::abs(half - row) + parity) / 2;
-        const int last = columnCount - 1 - (indent + parity) / 2;
-        for (int col = indent; col <= last && col < columnCount; ++col)
-            cellCode[row][col] = CellCode::kEmpty;
+        for (int col = 0; col < columnCount; ++col) {
+            if (BoardGeometry::insideHexagon(row, col, rowCount, columnCount))
+                cellCode[row][col] = CellCode::kEmpty;
+        }
     }
 }
 
@@ -168,6 +166,13 @@ void BubbleClear::loadXMLData() {
                 applyLevelCharacter(row, col, text[static_cast<std::size_t>(col)]);
         }
     }
+}
+
+char BubbleClear::levelCharacterAt(int row, int col) const {
+    if (row < 0 || row >= levelRowCount() || col < 0)
+        return '\0';
+    const std::string& text = levelRows[static_cast<std::size_t>(row)];
+    return static_cast<std::size_t>(col) < text.size() ? text[static_cast<std::size_t>(col)] : '\0';
 }
 
 void BubbleClear::applyLevelCharacter(int row, int col, char character) {

@@ -149,6 +149,11 @@ public:
     /// Settles a shot of `code` that touched the board at `worldPoint`, starts its effects and
     /// schedules the connection check after them; returns how long the effects take.
     virtual float dockBubble(engine::Vec2 worldPoint, char code, float pace);
+    /// The shot came back down past the shooter without docking. When its passing broke
+    /// bubbles, the connection check follows as after a docking (what they held may be cut
+    /// off, the level may be won); otherwise, with the shooter empty, the level's end is
+    /// checked at once.
+    void shotFellBack(bool shooterEmpty);
     /// Chooses the nearest free cell within two radii of `point` in `startRow` or the row
     /// below (ties: the upper row, then the left cell); false when there is none.
     virtual bool findDockIndex(int startRow, engine::Vec2 point);
@@ -413,6 +418,8 @@ protected:
     const std::vector<int>& levelHeader() const { return header; }
     /// The number of row elements the level has (at most 100).
     int levelRowCount() const { return static_cast<int>(levelRows.size()); }
+    /// The character the level writes at a cell, or '\0' past its rows and texts.
+    char levelCharacterAt(int row, int col) const;
     /// Raises a bubble count from a level file to at least kFewestBubbles, saying so when it had to.
     int limitBubbles(int declared) const;
     /// Limits a column count from a level file to 1 … 15, saying so when it had to.
@@ -514,6 +521,7 @@ protected:
     int dockRow = -1;
     int dockCol = -1;
     char lastShotCode = CellCode::kEmpty;
+    bool shotBrokeBubbles = false;  // the shot in flight broke bubbles on its way
     engine::Vec2 shotVelocity;
     FunnyNumber* scoreNumber = nullptr;  // set by the game scene
     int spiderRow = 0;

@@ -55,6 +55,7 @@ bool BubbleClear::touchedBubble(engine::Vec2 worldPoint, float& vx, float& vy, b
     touchedCells.clear();
     for (CellIndex cell : met.broken)
         breakBubble(cell.row, cell.col);  // the shot flies on
+    shotBrokeBubbles = shotBrokeBubbles || !met.broken.empty();
     // A bubble a break has just taken away holds nothing to stick to.
     for (CellIndex cell : met.touched) {
         if (!CellCode::isVacant(cellCode[cell.row][cell.col]))
@@ -75,6 +76,7 @@ DockChoice BubbleClear::chooseDock(const BoardGrid& grid, engine::Vec2 contact) 
 float BubbleClear::dockBubble(engine::Vec2 worldPoint, char code, float pace) {
     roundOver = false;
     dockBusy = true;
+    shotBrokeBubbles = false;  // the check after the docking looks at what the breaks left
     lastShotCode = code;
     const DockChoice dock = chooseDock(getGrid(), convertToNodeSpace(worldPoint));
     const engine::Vec2 p = dock.point;
@@ -104,6 +106,20 @@ float BubbleClear::dockBubble(engine::Vec2 worldPoint, char code, float pace) {
     AudioMgr::playBubbleDockSound();
     touchedCells.clear();
     return delay;
+}
+
+void BubbleClear::shotFellBack(bool shooterEmpty) {
+    if (!shotBrokeBubbles) {
+        // Nothing changed on the board, so the marks of the last check still hold.
+        if (shooterEmpty)
+            specialWinOrLose();
+        return;
+    }
+    shotBrokeBubbles = false;
+    roundOver = false;
+    dockBusy = false;  // no docking: the wood gears do not turn
+    scheduleOnce([this](float dt) { checkBubbleConnection(dt); }, BoardRules::kConnectionCheckPause,
+                 BoardRules::kConnectionCheckKey);
 }
 
 bool BubbleClear::takeDockCell(std::optional<CellIndex> cell) {

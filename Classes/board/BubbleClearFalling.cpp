@@ -120,11 +120,14 @@ void BubbleClear::createBodyForFallBubble(engine::Sprite* sprite) {
     sprite->stopActionByTag(BoardRules::kGrowInActionTag);
     sprite->setScale(1);
 
+    // The world lies in the game scene's space, as its walls, pegs and buckets do (and as
+    // update reads the bodies back): a scene the window's change moved is not the screen's.
     const engine::Vec2 world = sprite->getParent()->convertToWorldSpace(sprite->getPosition());
+    const engine::Vec2 inScene = getParent() ? getParent()->convertToNodeSpace(world) : world;
     b2BodyDef bodyDef;
     bodyDef.type = b2_dynamicBody;
     bodyDef.allowSleep = false;
-    bodyDef.position.Set(world.x / zone_layout::kPhysicsScale, world.y / zone_layout::kPhysicsScale);
+    bodyDef.position.Set(inScene.x / zone_layout::kPhysicsScale, inScene.y / zone_layout::kPhysicsScale);
     bodyDef.userData.pointer = reinterpret_cast<std::uintptr_t>(sprite);
     b2Body* body = physicsWorld->CreateBody(&bodyDef);
 

@@ -1,8 +1,11 @@
 #include "board/HexagonBoard.h"
 
 #include <algorithm>
+#include <string>
 
 #include "board/BoardRules.h"
+#include "board/CellTraits.h"
+#include "engine/core/Log.h"
 #include "utility/FunnyNumber.h"
 
 void HexagonBoard::initMapData() {
@@ -36,6 +39,58 @@ void HexagonBoard::initContent() {
     initStatusHexagon();
 }
 
+void HexagonBoard::loadXMLData() {
+    BubbleClear::loadXMLData();
+    if (levelRowCount() == 0)
+        return;  // no level to read: the level file has said so already
+    const CellIndex anchor = anchorCell();
+    anchorPlaced = getCellCode(anchor.row, anchor.col) == anchorCode();
+    if (anchorPlaced)
+        return;
+    const char* name = CellTraits::of(anchorCode()).name;
+    if (anchorIsWritten()) {
+        engine::log(
+            "BubbleClear: %s level %d: its %s is covered by another cell; the level is refused and its "
+            "board stays empty",
+            getLevelFileName().c_str(), level, name);
+    } else {
+        const std::string where = anchorCellIsFixed()
+                                      ? " in its middle cell (row " + std::to_string(anchor.row) +
+                                            ", column " + std::to_string(anchor.col) + ")"
+                                      : "";
+        engine::log("BubbleClear: %s level %d has no %s%s; the level is refused and its board stays empty",
+                    getLevelFileName().c_str(), level, name, where.c_str());
+    }
+    emptyTheBoard();
+}
+
+bool HexagonBoard::anchorIsWritten() const {
+    if (anchorCellIsFixed()) {
+        const CellIndex anchor = anchorCell();
+        return levelCharacterAt(anchor.row, anchor.col) == anchorCode();
+    }
+    for (int row = 0; row < levelRowCount(); ++row) {
+        for (int col = 0; col < columnCount; ++col) {
+            if (levelCharacterAt(row, col) == anchorCode())
+                return true;
+        }
+    }
+    return false;
+}
+
+void HexagonBoard::emptyTheBoard() {
+    for (int row = 0; row < kMaxRows; ++row) {
+        for (int col = 0; col < columnCount; ++col) {
+            // A large monster's one node stands in several cells; it goes with the first.
+            if (engine::Sprite* sprite = cellSprite[row][col])
+                sprite->removeFromParent();
+        }
+    }
+    rowCount = columnCount;
+    initStatus(getContentSize().height);
+    initStatusHexagon();
+}
+
 void HexagonBoard::refreshRowOffset() {
     rowOffset = 0;
 }
@@ -64,7 +119,7 @@ std::vector<CellIndex> HexagonBoard::connectionAnchors(const BoardGrid&) const {
 void HexagonBoard::specialWinOrLose() {
     if (anchorFreed)
         return;
-    if (!hasRemainderBubbles()) {
+    if (anchorPlaced && !hasRemainderBubbles()) {
         anchorFreed = true;
         countAnchorFreed();
         gameWin();

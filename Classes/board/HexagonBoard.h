@@ -14,6 +14,9 @@ public:
     void setDefaultVal() override;
     /// Sizes the box to the rows and marks the hexagonal outline; no top frame.
     void initContent() override;
+    /// Builds the level's cells; a level whose anchor is missing or covered by another cell is
+    /// refused with one line, and its board stays empty.
+    void loadXMLData() override;
     /// Every row counts as on screen.
     void refreshRowOffset() override;
     /// The board never scrolls; the round ends at once.
@@ -23,7 +26,8 @@ public:
     /// The one search of the connection check starts from the anchor cell.
     std::vector<CellIndex> connectionAnchors(const BoardGrid& grid) const override;
     /// Nothing but the anchor hangs on: the target counts the anchor freed and the level is
-    /// won; otherwise an empty shooter asks for more bubbles.
+    /// won; otherwise an empty shooter asks for more bubbles. A board that never had its anchor
+    /// is never won.
     void specialWinOrLose() override;
     /// True while a cell the connection check found hanging holds something besides the anchor.
     bool hasRemainderBubbles() override;
@@ -34,6 +38,9 @@ public:
     /// The cell everything hangs from, and the code that stands there.
     virtual CellIndex anchorCell() const = 0;
     virtual char anchorCode() const = 0;
+    /// True when the board kind fixes where its level must put the anchor (the spin board's
+    /// middle cell) rather than taking it where the level puts it (the spider).
+    virtual bool anchorCellIsFixed() const = 0;
 
 protected:
     /// Side of the square grid when the level does not give it.
@@ -43,5 +50,12 @@ protected:
     virtual void countAnchorFreed() = 0;
 
 private:
-    bool anchorFreed = false;  // the win is reported once
+    /// Takes every cell the level built off the board, leaving the empty outline.
+    void emptyTheBoard();
+    /// True when the level's text puts the anchor where it belongs (anywhere, for a kind
+    /// that takes it where the level puts it).
+    bool anchorIsWritten() const;
+
+    bool anchorFreed = false;   // the win is reported once
+    bool anchorPlaced = false;  // the level stood on its anchor
 };

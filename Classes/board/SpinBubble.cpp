@@ -31,7 +31,8 @@ void SpinBubble::initXMLfilename() {
 float SpinBubble::locatePosition() {
     setTopKickBackEnabled(true);
     setScale(boardKindScale());
-    const engine::Vec2 pivot = cellPosition[rowCount / 2][columnCount / 2];
+    const CellIndex centre = anchorCell();
+    const engine::Vec2 pivot = cellPosition[centre.row][centre.col];
     const engine::Size size = getContentSize();
     setAnchorPoint({pivot.x / size.width, pivot.y / size.height});
     setPosition(kPivotWidthFraction * visibleSize.width, kPivotHeightFraction * visibleSize.height);
@@ -55,7 +56,8 @@ float SpinBubble::turnShare(engine::Vec2 contact, engine::Vec2 direction, engine
 }
 
 float SpinBubble::bubbleTouchEffect(engine::Vec2 worldPoint, float pace) {
-    const engine::Vec2 centre = convertToWorldSpace(cellPosition[rowCount / 2][columnCount / 2]);
+    const CellIndex centreCell = anchorCell();
+    const engine::Vec2 centre = convertToWorldSpace(cellPosition[centreCell.row][centreCell.col]);
     const float share = turnShare(worldPoint, shotVelocity, centre, pace);
     if (share == 0)
         return 0;  // straight through the centre: no turn

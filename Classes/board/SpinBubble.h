@@ -21,9 +21,12 @@ public:
     /// A colour shot docking at `worldPoint` turns the board the way its direction pushes
     /// past the centre, more for a faster shot; the board does not wait for the turn.
     float bubbleTouchEffect(engine::Vec2 worldPoint, float pace) override;
-    /// The centre cell, where the spin centre stands.
-    CellIndex anchorCell() const override { return {rowCount / 2, columnCount / 2}; }
+    /// The centre cell of the square the level sizes, where the spin centre stands. Taken
+    /// from the side the level gives (the columns), not from the rows in use, which grow when
+    /// an egg hatches below the lowest row or a monster reaches past it.
+    CellIndex anchorCell() const override { return {columnCount / 2, columnCount / 2}; }
     char anchorCode() const override;
+    bool anchorCellIsFixed() const override { return true; }
     /// True while a hit's turn (or the entry) is still turning the board.
     bool isTurning() const;
 

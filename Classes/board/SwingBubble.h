@@ -23,6 +23,7 @@ public:
     /// The spider's cell.
     CellIndex anchorCell() const override { return {spiderRow, spiderCol}; }
     char anchorCode() const override;
+    bool anchorCellIsFixed() const override { return false; }
 
     /// The rotation the swing gives the web `seconds` after it began: +7.5° eased out, back
     /// eased in, −7.5° eased out, back eased in, 1.5 s each.

@@ -28,6 +28,8 @@ constexpr std::array<PurchaseUtil::PeasPack, PurchaseUtil::kPackCount> kPacks = 
 
 constexpr const char* kBuyEvent = "buyGoods";
 constexpr const char* kBuyCallback = "BuyCallBack";
+constexpr const char* kPurchaseIdParam = "purchase_id";  // answered as "purchaseId"
+constexpr int kSold = 1;
 constexpr char kRecordEnd = ';';
 constexpr char kFieldSeparator = ':';
 
@@ -72,6 +74,7 @@ PurchaseUtil::PurchaseUtil() {
 }
 
 void PurchaseUtil::restart() {
+    latestId.reset();
     waitingId.reset();
 }
 
@@ -92,18 +95,23 @@ std::optional<PurchaseUtil::Purchase> PurchaseUtil::buy(int productId) {
     for (const Purchase& p : recorded)
         last = std::max(last, p.id);
     const Purchase purchase{last < INT_MAX ? last + 1 : 1, productId};
-    store.setIntegerForKey(profile::kLastPurchaseId, purchase.id);
     recorded.push_back(purchase);
     if (recorded.size() > kMaxRecorded) {
         engine::log("PurchaseUtil: purchase %d of product %d was never answered and is no longer awaited",
                     recorded.front().id, recorded.front().productId);
         recorded.erase(recorded.begin());
     }
-    // Recorded before it is asked for: whatever happens to the game, the answer finds it.
-    record(recorded);
-    waitingId = purchase.id;
+    {
+        // Recorded with its id, in one save, before it is asked for: whatever happens to the
+        // game, the answer finds it.
+        const engine::SettingsBatch together(store);
+        store.setIntegerForKey(profile::kLastPurchaseId, purchase.id);
+        record(recorded);
+    }
+    latestId = waitingId = purchase.id;
     engine::log("PurchaseUtil: purchase %d of product %d asked", purchase.id, productId);
-    QuorvelUtil::sendFromGroup(kGroupName, kBuyEvent, kBuyCallback, std::to_string(productId));
+    QuorvelUtil::sendFromGroup(kGroupName, kBuyEvent, kBuyCallback, std::to_string(productId),
+                               {{kPurchaseIdParam, std::to_string(purchase.id)}});
     return purchase;
 }
 
@@ -150,53 +158,73 @@ void PurchaseUtil::record(const std::vector<Purchase>& purchases) {
     engine::SettingsStore::get().setStringForKey(profile::kPendingPurchases, stored);
 }
 
-std::optional<std::size_t> PurchaseUtil::answeredBy(const std::vector<Purchase>& recorded,
-                                                    int productId) const {
-    std::optional<std::size_t> oldest;
-    for (std::size_t i = 0; i < recorded.size(); ++i) {
-        if (recorded[i].productId != productId)
+std::optional<std::size_t> PurchaseUtil::answeredBy(const std::vector<Purchase>& recorded, int sku,
+                                                    int purchaseId) const {
+    const std::optional<int> meant = purchaseId > 0 ? std::optional<int>(purchaseId) : latestId;
+    for (std::size_t i = 0; meant && i < recorded.size(); ++i) {
+        if (recorded[i].id != *meant)
             continue;
-        if (waitingId && recorded[i].id == *waitingId)
-            return i;  // this run's purchase is the one most likely answered
-        if (!oldest)
-            oldest = i;
+        // An answer that names its purchase may leave the pack out; one that names neither
+        // answers only a purchase of the pack it names.
+        if (sku == recorded[i].productId || (purchaseId > 0 && !packOf(sku)))
+            return i;
+        engine::log("PurchaseUtil: an answer for product %d does not fit purchase %d of product %d", sku,
+                    recorded[i].id, recorded[i].productId);
+        return std::nullopt;
     }
-    return oldest;
+    return std::nullopt;
 }
 
 void PurchaseUtil::onBuyCallBack(const std::string& text) {
     engine::log("PurchaseUtil :: BuyCallBack");
     const reply_json::BuyResult result = reply_json::buyResult(text);
-    getBuyResult(result.sku, result.resultCode);
+    getBuyResult(result.sku, result.resultCode, result.purchaseId);
 }
 
-void PurchaseUtil::getBuyResult(int sku, int resultCode) {
+void PurchaseUtil::getBuyResult(int sku, int resultCode, int purchaseId) {
     engine::log("sku : %d , result : %d", sku, resultCode);
     std::vector<Purchase> recorded = getRecorded();
-    const std::optional<std::size_t> index = answeredBy(recorded, sku);
+    const std::optional<std::size_t> index = answeredBy(recorded, sku, purchaseId);
     if (!index) {
-        engine::log("PurchaseUtil: an answer for product %d that no purchase waits for; nothing credited",
-                    sku);
+        if (purchaseId > 0) {
+            engine::log(
+                "PurchaseUtil: an answer for purchase %d, which no record waits for; nothing credited",
+                purchaseId);
+        } else {
+            engine::log("PurchaseUtil: an answer for product %d that no purchase waits for; nothing credited",
+                        sku);
+        }
+        // Without a purchase named it can only be meant for this run's: whatever it says, the
+        // shop sells again, and the purchase stays recorded for an answer that names it.
+        if (const std::optional<Purchase> waiting = getWaiting(); waiting && purchaseId <= 0) {
+            waitingId.reset();
+            tellListeners({*waiting, false, Rewards::getPeas()});
+        }
         return;
     }
     const Purchase purchase = recorded[*index];
     recorded.erase(recorded.begin() + static_cast<std::ptrdiff_t>(*index));
-    const bool sold = resultCode == 1;
+    const bool sold = resultCode == kSold;
     int total = 0;
-    if (sold) {
-        const PeasPack* pack = packOf(purchase.productId);
-        total = buyPeas(pack->peas, pack->price);
-        engine::log("PurchaseUtil: purchase %d of product %d sold; %d peas credited", purchase.id, sku,
-                    pack->peas);
-    } else {
-        total = Rewards::getPeas();
-        engine::log("PurchaseUtil: purchase %d of product %d was not sold (result %d); nothing credited",
-                    purchase.id, sku, resultCode);
+    {
+        // The credit and the record's end in one save: a game ended in between neither loses
+        // the sale nor credits it again when the platform says it again.
+        const engine::SettingsBatch together;
+        if (sold) {
+            const PeasPack* pack = packOf(purchase.productId);
+            total = buyPeas(pack->peas, pack->price);
+            engine::log("PurchaseUtil: purchase %d of product %d sold; %d peas credited", purchase.id,
+                        purchase.productId, pack->peas);
+        } else {
+            total = Rewards::getPeas();
+            engine::log("PurchaseUtil: purchase %d of product %d was not sold (result %d); nothing credited",
+                        purchase.id, purchase.productId, resultCode);
+        }
+        record(recorded);
     }
-    // The credit is written before the record goes: a game ended between the two may credit
-    // a sale again if the platform answers it again, but never loses one.
-    record(recorded);
-    if (waitingId == purchase.id)
+    if (latestId == purchase.id)
+        latestId.reset();
+    if (waitingId == purchase.id || purchaseId <= 0)
         waitingId.reset();
     tellListeners({purchase, sold, total});
 }

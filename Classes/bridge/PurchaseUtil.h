@@ -16,8 +16,13 @@
 ///
 /// One purchase waits at a time in a run. Purchases of earlier runs that were never answered
 /// stay recorded (the platform may still answer them) without keeping the player from buying.
-/// The platform's answer names only the pack, so an answer is matched to the purchase of
-/// that pack waiting in this run first, then to the oldest recorded one of that pack.
+/// The request names the purchase ("purchase_id") and the platform's answer names it back
+/// ("purchaseId"): such an answer goes to the recorded purchase of that id and takes it off the
+/// record, so each purchase is credited once however often the platform repeats itself. An
+/// answer that names no purchase can only be meant for this run's latest purchase: it answers
+/// it when it names its pack, and never an older purchase, which may be the one just answered,
+/// said again. Any answer without a purchase named ends this run's wait, so a cancel without a
+/// pack or a malformed one never locks the shop; a purchase it did not answer stays recorded.
 ///
 /// Created on first use and never destroyed. Main thread only, like the bridge.
 class PurchaseUtil {
@@ -81,9 +86,9 @@ public:
     /// Every purchase recorded as unanswered, oldest first, as the profile holds them.
     std::vector<Purchase> getRecorded() const;
     /// An answer of the platform (resultCode 1 is a sale; −1 marks a missing value): the
-    /// purchase of that pack is answered, and credited when sold. An answer no recorded
-    /// purchase waits for changes nothing.
-    void getBuyResult(int sku, int resultCode);
+    /// purchase it names, or this run's waiting one, is answered, and credited when sold. An
+    /// answer no recorded purchase waits for changes nothing.
+    void getBuyResult(int sku, int resultCode, int purchaseId = -1);
     /// Adds `peas` to the stored balance with the coin sound; returns the new balance.
     int buyPeas(int peas, int price);
 
@@ -98,13 +103,15 @@ private:
     PurchaseUtil();
     /// The "BuyCallBack" answer of the platform.
     void onBuyCallBack(const std::string& text);
-    /// The recorded purchase an answer for `productId` belongs to, as an index, if any.
-    std::optional<std::size_t> answeredBy(const std::vector<Purchase>& recorded, int productId) const;
+    /// The recorded purchase an answer belongs to, as an index, if any.
+    std::optional<std::size_t> answeredBy(const std::vector<Purchase>& recorded, int sku,
+                                          int purchaseId) const;
     /// Writes the recorded purchases to the profile.
     static void record(const std::vector<Purchase>& purchases);
     void tellListeners(const Answer& answer);
 
-    std::optional<int> waitingId;  // the id of this run's purchase waiting for its answer
+    std::optional<int> latestId;   // this run's latest purchase, until it is answered
+    std::optional<int> waitingId;  // the same while the shop waits for its answer
     std::map<int, Listener> listeners;
     int nextListenerId = 1;
 };

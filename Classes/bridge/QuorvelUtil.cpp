@@ -43,7 +43,8 @@ void QuorvelUtil::sendUserActionsOpt(const std::string& eventName, const std::st
 }
 
 void QuorvelUtil::sendFromGroup(const std::string& group, const std::string& eventName,
-                                const std::string& callbackName, const std::string& info) {
+                                const std::string& callbackName, const std::string& info,
+                                const engine::MessageBridge::Params& extra) {
     engine::log("QuorvelUtil::sendUserActionsOpt-----EventStr:%s,FunName:%s,info:%s", eventName.c_str(),
                 callbackName.c_str(), info.c_str());
     engine::MessageBridge::Params params{{"to_group", group}, {"eventcode", eventName}};
@@ -51,6 +52,7 @@ void QuorvelUtil::sendFromGroup(const std::string& group, const std::string& eve
         params.emplace_back("to_be_called", callbackName);
     if (!info.empty())
         params.emplace_back("info", info);
+    params.insert(params.end(), extra.begin(), extra.end());
     engine::MessageBridge::get().call(kMethod, params);
 }
 

@@ -28,9 +28,10 @@ public:
     void sendUserActionsOpt(const std::string& eventName, const std::string& callbackName,
                             const std::string& info);
     /// Sends one "userActions" request from `group`, as sendUserActionsOpt does from its own
-    /// (for senders that are no screen).
+    /// (for senders that are no screen), with `extra` parameters after the usual ones.
     static void sendFromGroup(const std::string& group, const std::string& eventName,
-                              const std::string& callbackName, const std::string& info);
+                              const std::string& callbackName, const std::string& info,
+                              const engine::MessageBridge::Params& extra = {});
     /// Sends the request of an ad or analytics code; codes outside the table send nothing.
     void addAdEvent(int code, const std::string& info = "");
     /// Sends every code a screen raises at `moment`, in order; `info` goes to the codes that

@@ -57,6 +57,7 @@ BuyResult buyResult(const std::string& text) {
     if (const rapidjson::Value* reply = paramsMember(document, "buyCallBack"); reply && reply->IsObject()) {
         result.resultCode = intMember(*reply, "resultCode").value_or(-1);
         result.sku = intMember(*reply, "sku").value_or(-1);
+        result.purchaseId = intMember(*reply, "purchaseId").value_or(-1);
         engine::log("%s", result.resultCode == 1 ? "购买成功" : "购买失败");
     }
     return result;

@@ -21,11 +21,13 @@ std::optional<std::string> stringMember(const rapidjson::Value& object, const ch
 /// The value of an integer member that fits an int, or nothing.
 std::optional<int> intMember(const rapidjson::Value& object, const char* key);
 
-/// What a "BuyCallBack" reply says: the product and the result code (1 is a sale), −1 for
-/// each one missing or unreadable.
+/// What a "BuyCallBack" reply says: the product, the result code (1 is a sale) and the
+/// purchase it answers, as the request named it ("purchaseId"); −1 for each one missing or
+/// unreadable.
 struct BuyResult {
     int sku = -1;
     int resultCode = -1;
+    int purchaseId = -1;
 };
 /// Reads a "BuyCallBack" reply, logging whether it reports a sale.
 BuyResult buyResult(const std::string& text);

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/store/SettingsStore.h"
 #include "layers/StatusBarLayer.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
@@ -73,6 +74,8 @@ bool BuyLifeLayer::buyFullLife() {
 }
 
 void BuyLifeLayer::buyClicked() {
+    // The peas paid and the claws filled in one save.
+    const engine::SettingsBatch together;
     if (buyFullLife()) {
         buttons.setEnabled(false);
         opener.clear();

@@ -172,16 +172,21 @@ void DailySignLayer::getReward() {
     if (collectedToday)
         return;
     changeBtnFont();
-    TimeRecorder::recordCurrentDate(profile::kDailyRewardLastDate);
     const int day = serialDay + 1;
     const DayReward& reward = rewardOfDay(day);
-    if (reward.peas > 0)
-        Rewards::showPeas(peasWidget.get(), Rewards::addPeas(reward.peas, kPeasReadDefault), kCreditFrames,
-                          0);
-    if (reward.item > 0)
-        Rewards::addItems(reward.item, reward.count);
-    serialDay = day;
-    engine::SettingsStore::get().setIntegerForKey(profile::kDailyRewardSerialDay, serialDay);
+    {
+        // The day, its reward and the streak in one save: a game ended in between never marks
+        // the day taken without its reward.
+        const engine::SettingsBatch together;
+        TimeRecorder::recordCurrentDate(profile::kDailyRewardLastDate);
+        if (reward.peas > 0)
+            Rewards::showPeas(peasWidget.get(), Rewards::addPeas(reward.peas, kPeasReadDefault),
+                              kCreditFrames, 0);
+        if (reward.item > 0)
+            Rewards::addItems(reward.item, reward.count);
+        serialDay = day;
+        engine::SettingsStore::get().setIntegerForKey(profile::kDailyRewardSerialDay, serialDay);
+    }
     celebrate(day);
     showTaken(day);
 }

@@ -128,7 +128,8 @@ void SpinLayer::cleanup() {
 
 bool SpinLayer::freeSpinUsed() {
     const int last = engine::SettingsStore::get().getIntegerForKey(profile::kLastSpinDate, profile::kNoDate);
-    return last >= TimeRecorder::getCurrentDateCode();
+    const int today = TimeRecorder::getCurrentDateCode();
+    return last >= today && TimeRecorder::isBelievableRecord(last, today);
 }
 
 void SpinLayer::changeNotice() {
@@ -170,6 +171,8 @@ void SpinLayer::onTouchEnded(engine::Touch* touch) {
     spinPressed = false;
     if (!pressed || spinRunning || !spinButton || !PopupButtons::contains(spinButton, touch->getLocation()))
         return;
+    // The price, the prize and the day of the spin in one save.
+    const engine::SettingsBatch together;
     if (!freeSpinUsed()) {
         spinForReward();
         changeNotice();
@@ -194,16 +197,20 @@ void SpinLayer::spinForReward() {
     layout.play(kStartAnimation);
     scheduleOnce([this](float dt) { spinning(dt); }, kWindUpSeconds, kSpinningKey);
     result = engine::Random::nextInt(kSegmentCount);
-    // The prize is stored now, so closing the popup during the spin loses nothing.
+    // The prize is stored now, so closing the popup during the spin loses nothing, in one save
+    // with the day: the free spin is never used up without its prize, nor the prize kept free.
+    const engine::SettingsBatch together;
     const Segment& segment = segmentOf(result);
     if (segment.item > 0)
         getGameItem(segment.item, segment.count);
     if (segment.peas > 0)
         Rewards::addPeas(segment.peas, profile::kCurrentPeasDefault);
-    // A clock set back never moves the day of the last spin back, which would free a spin.
+    // A clock set back a day never moves the day of the last spin back, which would free a
+    // spin; a day further ahead than that was a clock set ahead, and today replaces it.
     engine::SettingsStore& store = engine::SettingsStore::get();
     const int today = TimeRecorder::getCurrentDateCode();
-    if (store.getIntegerForKey(profile::kLastSpinDate, profile::kNoDate) < today)
+    const int last = store.getIntegerForKey(profile::kLastSpinDate, profile::kNoDate);
+    if (last < today || !TimeRecorder::isBelievableRecord(last, today))
         store.setIntegerForKey(profile::kLastSpinDate, today);
 }
 

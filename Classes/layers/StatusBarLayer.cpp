@@ -176,6 +176,7 @@ void StatusBarLayer::addNumbers() {
 
 void StatusBarLayer::initCalculagraph() {
     engine::SettingsStore& store = engine::SettingsStore::get();
+    const engine::SettingsBatch together(store);  // the limit and the credit in one save
     claws = std::max(store.getIntegerForKey(profile::kCurrentClaws, profile::kCurrentClawsDefault), 0);
     store.setIntegerForKey(profile::kClawUpperLimit, kClawLimit);
     peas = Rewards::getPeas();
@@ -195,14 +196,18 @@ void StatusBarLayer::initCalculagraph() {
 
 void StatusBarLayer::credit(long long away) {
     const int limit = getClawLimit();
+    claws = std::min(claws, limit);
     // A clock set back gives nothing and takes nothing: the countdown goes on from where it was.
-    const long long left = secondsLeft - std::max(away, 0LL);
-    if (left > 0) {
-        claws = std::min(claws, limit);
-        secondsLeft = static_cast<int>(left);
-    } else {
-        // The countdown ran out while the game was away: the claws are full, however many were missing.
-        claws = limit;
+    const long long ticks = std::max(away, 0LL);
+    if (claws < limit && ticks > secondsLeft) {
+        // The time away counts as ticks of the countdown: the tick after 0:00 gives a claw and
+        // starts again at 4:59, so every further claw takes 300 ticks, as on the map.
+        const long long afterFirstClaw = ticks - secondsLeft - 1;
+        const long long gained = 1 + afterFirstClaw / kSecondsPerClaw;
+        claws = static_cast<int>(std::min<long long>(limit, claws + gained));
+        secondsLeft = kSecondsPerClaw - 1 - static_cast<int>(afterFirstClaw % kSecondsPerClaw);
+    } else if (claws < limit) {
+        secondsLeft -= static_cast<int>(ticks);
     }
     timerRunning = claws < limit;
     if (!timerRunning)
@@ -287,6 +292,7 @@ void StatusBarLayer::showClaws() {
 // reward, spin) write it too: the bar reads it there before every change, and never saves a
 // balance of its own over theirs.
 bool StatusBarLayer::deductPeas(int amount) {
+    const engine::SettingsBatch together;  // the peas with the bar's state
     if (!Rewards::spendPeas(amount))
         return false;
     peas = Rewards::getPeas();
@@ -296,6 +302,7 @@ bool StatusBarLayer::deductPeas(int amount) {
 }
 
 void StatusBarLayer::addPeas(int amount) {
+    const engine::SettingsBatch together;
     peas = Rewards::addPeas(amount, profile::kCurrentPeasDefault);
     peasCount->setNumberDuration(peas - pendingPeas, kPeasCountFrames);
     saveState();
@@ -307,6 +314,7 @@ int StatusBarLayer::getCurrentPeas() const {
 
 void StatusBarLayer::delayToAddPeas(int amount) {
     // The peas are the player's at once; only the display waits for the gift's animation.
+    const engine::SettingsBatch together;
     peas = Rewards::addPeas(amount, profile::kCurrentPeasDefault);
     pendingPeas = Rewards::saturatingAdd(pendingPeas, amount);
     saveState();
@@ -333,8 +341,8 @@ void StatusBarLayer::openPeasShop() {
 
 void StatusBarLayer::saveState() const {
     engine::SettingsStore& store = engine::SettingsStore::get();
-    // The moment first, then the countdown and the claws: a save cut short leaves a moment
-    // no older than the values beside it.
+    // The claws, the countdown and the moment they were counted at, in one save.
+    const engine::SettingsBatch together(store);
     TimeRecorder::recordCurrentInstant(profile::kLastQuitInstant);
     TimeRecorder::recordCurrentDate(profile::kLastQuitDate);
     TimeRecorder::recordCurrentTime(profile::kLastQuitTime);

@@ -124,7 +124,8 @@ private:
     /// Writes claws, the countdown and the moment to the profile (the peas are written where
     /// they change).
     void saveState() const;
-    /// Credits `away` seconds: none while the countdown has time left, all claws once it ran out.
+    /// Credits `away` seconds as that many ticks of the countdown would: a claw for each time
+    /// it passes 0:00, up to the limit.
     void credit(long long away);
 
     float uiScale = 1;

@@ -56,9 +56,6 @@ constexpr float kScoreSpacing = -4.0f;
 constexpr int kHighChapterUpdateDefault = 0;
 constexpr int kHighChapterShareDefault = 1;
 
-// A won level gives back the claw its start cost, with no cap.
-constexpr int kClawsGivenBack = 1;
-
 }  // namespace
 
 SuccessLayer* SuccessLayer::create(int chapter, int stars, int score) {
@@ -131,6 +128,9 @@ bool SuccessLayer::init(int chapterWon, int starsWon, int scoreMade) {
 
 void SuccessLayer::updateChapInfo() {
     engine::SettingsStore& store = engine::SettingsStore::get();
+    // The win in one save: the next chapter never opens without this one recorded as won,
+    // nor the bonus or the claw given without the win.
+    const engine::SettingsBatch together(store);
     const int previous =
         store.getIntegerForKey(profile::chapterStarsKey(chapter), profile::kChapterStarsLocked);
     const std::string nextKey = profile::chapterStarsKey(chapter + 1);
@@ -189,6 +189,9 @@ void SuccessLayer::clickBtnMenu() {
 
 void SuccessLayer::clickBtnNext() {
     engine::SettingsStore& store = engine::SettingsStore::get();
+    // The level to play next, the flag that opens it and what the new map writes as it is
+    // made, in one save.
+    const engine::SettingsBatch together(store);
     store.setIntegerForKey(profile::kLastPlayedChapter, chapter + 1);
     store.setBoolForKey(profile::kPopLastPlayedChapter, true);
     clickBtnMenu();

@@ -57,6 +57,10 @@ public:
     /// The layout the popup shows, with its timeline.
     const PopupLayout& getLayout() const { return layout; }
 
+    /// A won level gives back the claw its start cost, with no cap: a win on a full bar leaves
+    /// one claw above the limit until the next bar brings the claws back to it.
+    static constexpr int kClawsGivenBack = 1;
+
 private:
     /// The peas the score earns: one per 300 points.
     int bonusPeas() const;

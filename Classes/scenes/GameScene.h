@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,7 +160,8 @@ public:
 
     // ---- touches and the aiming line ---------------------------------------------------
 
-    /// A touch began: button presses, or aiming once the level has started. Always claims it.
+    /// A touch began: button presses, or aiming once the level has started. Claims it, but
+    /// for a second finger while one plays (or one presses the pause button).
     bool onTouchBegan(engine::Touch* touch);
     /// A touch moved: the pen, aiming, and the aiming line shown or hidden.
     void onTouchMoved(engine::Touch* touch);
@@ -283,9 +285,14 @@ private:
     /// A touch began on an item button: shrinks and clicks it when it is unlocked and
     /// `allowed`, shakes it otherwise; true when it was pressed.
     bool pressItemButton(GameItems* button, engine::Vec2 point, bool allowed);
-    /// The release branches of a touch: the pause button, the items, the skill, the peas
-    /// panel or a shot.
+    /// The release branches of the finger that plays: the items, the skill, the peas panel
+    /// or a shot.
     void releaseTouch(engine::Touch* touch);
+    /// The release of the finger on the pause button: the button comes back, and pauses the
+    /// level when let go on it.
+    void releasePauseButton(engine::Touch* touch);
+    /// Takes a finger held on the level away, as a popup opens over it.
+    void takeHeldTouchesAway();
     /// The bounding box of the skill button's charge bar in scene coordinates.
     engine::Rect computeSkillRect() const;
     /// A touch's position in the scene's coordinates.
@@ -370,6 +377,8 @@ private:
     std::array<AimingPoint*, scene_layout::kAimDotCount> aimDots{};
     bool aimVisible = false;
     bool touchDown = false;
+    std::optional<int> playingTouch;  // the finger that aims, pulls, drags the pen or presses
+    std::optional<int> pauseTouch;    // the finger on the pause button
     char aimColour = scene_layout::kStartAimColour;
     float aimLength = scene_layout::kAimLength;
     bool paintMode = false;

@@ -168,9 +168,9 @@ void GameScene::dropLooseShot(engine::Vec2 position) {
     // and the landing counts it down like any other.
     if (board->initBubbles(code, convertToWorldSpace(position)))
         ++*board->getFallNum();
-    // No docking follows, so nothing else would notice that the last bubble has gone.
-    if (cat && cat->getRemainderCount() <= 0)
-        board->specialWinOrLose();
+    // No docking follows: the board checks what the shot's passing broke, and notices when
+    // the last bubble has gone.
+    board->shotFellBack(cat && cat->getRemainderCount() <= 0);
 }
 
 // ---- the skill charge ------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/input/EventDispatcher.h"
 #include "layers/FailureLayer.h"
 #include "layers/PauseLayer.h"
 #include "layers/ShopLayer.h"
@@ -27,6 +28,7 @@ void leaveForTheMap() {
 }  // namespace
 
 engine::Node* GameScene::openSuccessPopup(int stars, int score) {
+    takeHeldTouchesAway();
     SuccessLayer* popup = SuccessLayer::create(chapter, stars, score);
     if (!popup) {
         engine::log("GameScene: the success popup of chapter %d could not be made; back to the map", chapter);
@@ -40,6 +42,7 @@ engine::Node* GameScene::openSuccessPopup(int stars, int score) {
 }
 
 engine::Node* GameScene::openFailurePopup() {
+    takeHeldTouchesAway();
     FailureLayer* popup = FailureLayer::create(chapter);
     if (!popup) {
         engine::log("GameScene: the failure popup of chapter %d could not be made; back to the map", chapter);
@@ -67,11 +70,13 @@ engine::Node* GameScene::openPausePopup() {
 }
 
 void GameScene::openShopPopup(bool* openFlag, int z) {
+    takeHeldTouchesAway();
     openShopOver(this, peasNumber, openFlag, z);
     keepOverlaysOnScreen();
 }
 
 void GameScene::openOutOfBubblesOffer() {
+    takeHeldTouchesAway();
     NoBubbleSlideTag* offer = board && cat ? NoBubbleSlideTag::create(board, cat, peasNumber) : nullptr;
     if (!offer) {
         // Without its offer the level could never end: the player is taken to decline it.
@@ -88,6 +93,12 @@ void GameScene::openOutOfBubblesOffer() {
     offer->runAction(engine::EaseElasticOut::create(
         engine::MoveTo::create(kOfferDropSeconds, {visibleSize.width / 2, visibleSize.height / 2})));
     AudioMgr::goodSound();
+}
+
+void GameScene::takeHeldTouchesAway() {
+    // A finger held on the level as a popup opens over it acts no more: its end would use an
+    // item or fire under the popup.
+    engine::Director::getInstance()->getEventDispatcher()->cancelTouchesOf(this);
 }
 
 NoBubbleSlideTag* GameScene::getOffer() const {

@@ -82,7 +82,11 @@ bool GameScene::onTouchBegan(engine::Touch* touch) {
         return true;
     const engine::Vec2 point = toScene(touch);
     if (contains(pauseButton, point)) {
-        // The pause button works from the first frame, before the shooter is ready.
+        // The pause button works from the first frame, before the shooter is ready, and
+        // beside a finger that plays; one finger presses it at a time.
+        if (pauseTouch)
+            return false;
+        pauseTouch = touch->getId();
         engine::Action* press = engine::ScaleTo::create(kPauseButtonPressSeconds, kPauseButtonPressScale);
         press->setTag(kPauseButtonActionTag);
         pauseButton->runAction(press);
@@ -91,6 +95,11 @@ bool GameScene::onTouchBegan(engine::Touch* touch) {
     }
     if (!gameStarted)
         return true;
+    // One finger plays at a time: another one neither takes over the pull or the pen nor
+    // fires when it lifts.
+    if (playingTouch)
+        return false;
+    playingTouch = touch->getId();
 
     if (cat)
         cat->onTouchBegan(touch);
@@ -135,7 +144,7 @@ bool GameScene::onTouchBegan(engine::Touch* touch) {
 }
 
 void GameScene::onTouchMoved(engine::Touch* touch) {
-    if (!gameStarted)
+    if (!gameStarted || playingTouch != touch->getId())
         return;
     const engine::Vec2 point = toScene(touch);
     if (paintMode && penSprite) {
@@ -156,6 +165,14 @@ void GameScene::onTouchMoved(engine::Touch* touch) {
 }
 
 void GameScene::onTouchEnded(engine::Touch* touch) {
+    if (pauseTouch == touch->getId()) {
+        pauseTouch.reset();
+        releasePauseButton(touch);
+        return;
+    }
+    if (playingTouch != touch->getId())
+        return;  // claimed before the level started or after it ended: it plays nothing
+    playingTouch.reset();
     releaseTouch(touch);
     // Whichever branch took the release, the shooter hears that the touch is over (a
     // slingshot that was not asked to shoot lets go of its pouch).
@@ -163,26 +180,21 @@ void GameScene::onTouchEnded(engine::Touch* touch) {
         cat->onTouchEnded(touch);
 }
 
+void GameScene::releasePauseButton(engine::Touch* touch) {
+    // A touch that began on the pause button is its press, even a tap too quick for the
+    // shrink to have shown; whatever the press left of the shrink goes back.
+    pauseButton->stopActionByTag(kPauseButtonActionTag);
+    engine::Action* release = engine::ScaleTo::create(kPauseButtonPressSeconds, uiScale);
+    release->setTag(kPauseButtonActionTag);
+    pauseButton->runAction(release);
+    if (contains(pauseButton, toScene(touch)) && canPause())
+        pauseAllActions();
+}
+
 void GameScene::releaseTouch(engine::Touch* touch) {
     const engine::Vec2 point = toScene(touch);
     hideAimingLine();
     touchDown = false;
-    pauseButton->stopActionByTag(kPauseButtonActionTag);
-
-    // A touch that began on the pause button is its press, even a tap too quick for the
-    // shrink to have shown; whatever the press left of the shrink goes back.
-    const bool pausePressed = contains(pauseButton, convertToNodeSpace(touch->getStartLocation()));
-    if (pausePressed || pauseButton->getScaleX() < uiScale) {
-        engine::Action* release = engine::ScaleTo::create(kPauseButtonPressSeconds, uiScale);
-        release->setTag(kPauseButtonActionTag);
-        pauseButton->runAction(release);
-        if (pausePressed && contains(pauseButton, point) && canPause()) {
-            pauseAllActions();
-            return;
-        }
-    }
-    if (!gameStarted)
-        return;
     if (releaseItemButtons(point))
         return;
     releaseOnPlayField(touch, point);
@@ -221,12 +233,19 @@ bool GameScene::releaseItemButtons(engine::Vec2 point) {
 }
 
 void GameScene::onTouchCancelled(engine::Touch* touch) {
-    // A touch the system takes away (the game goes to the background) uses nothing: every
-    // pressed button comes back and the pen flies off.
+    // A touch taken away (the game goes to the background, the level is paused or a popup
+    // opens over it) uses nothing: every pressed button comes back and the pen flies off.
+    if (pauseTouch == touch->getId()) {
+        pauseTouch.reset();
+        pauseButton->stopActionByTag(kPauseButtonActionTag);
+        pauseButton->setScale(uiScale);
+        return;
+    }
+    if (playingTouch != touch->getId())
+        return;
+    playingTouch.reset();
     hideAimingLine();
     touchDown = false;
-    pauseButton->stopActionByTag(kPauseButtonActionTag);
-    pauseButton->setScale(uiScale);
     for (int index : {kHammerItem, kPaintItem, kAimingItem, kBombItem}) {
         if (GameItems* button = getItemButton(index); button && pressed(button))
             button->setScale(uiScale);

@@ -51,6 +51,8 @@ void MapScene::openLevelStart(int level) {
 
 void MapScene::itemUnlock(int index) {
     engine::SettingsStore& store = engine::SettingsStore::get();
+    // A booster opened with its stock, in one save.
+    const engine::SettingsBatch together(store);
     for (const ItemReward& reward : kItemRewards) {
         if (reward.index != index || store.getBoolForKey(profile::itemOpenKey(reward.item), false))
             continue;

@@ -74,7 +74,7 @@ std::optional<TaskInfo> readEntry(const std::vector<int>& values, int chapter, c
         return std::nullopt;
     }
     TaskInfo info;
-    info.type = kTypeOfKind[static_cast<std::size_t>(kind - 1)];
+    info.type = TaskInfo::typeOfKind(kind);
     info.starScore = values[3];
     switch (info.type) {
         case TaskType::SaveAnimal:
@@ -144,4 +144,15 @@ bool TaskInfo::hasCounter() const {
         default:
             return false;
     }
+}
+
+TaskType TaskInfo::typeOfKind(int kind) {
+    if (kind < 1 || kind > static_cast<int>(kTypeOfKind.size()))
+        return TaskType::None;
+    return kTypeOfKind[static_cast<std::size_t>(kind - 1)];
+}
+
+int TaskInfo::kindOf(TaskType type) {
+    const auto found = std::find(kTypeOfKind.begin(), kTypeOfKind.end(), type);
+    return found == kTypeOfKind.end() ? 0 : static_cast<int>(found - kTypeOfKind.begin()) + 1;
 }

@@ -29,6 +29,10 @@ struct TaskInfo {
     /// well-formed entry applies or the text is not XML. `sourceName` names the file in the log.
     static std::optional<TaskInfo> fromXml(std::string_view text, int chapter,
                                            const char* sourceName = kFileName);
+    /// The target type a kind number of the file (1 … 8) stands for; None outside them.
+    static TaskType typeOfKind(int kind);
+    /// The kind number the file writes for a target type; 0 for None.
+    static int kindOf(TaskType type);
     /// True for the kinds whose progress the panel counts.
     bool hasCounter() const;
 };

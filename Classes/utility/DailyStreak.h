@@ -5,10 +5,12 @@
 /// starts again. Pure: it reads neither the clock nor the profile.
 ///
 /// A reward collected yesterday continues the streak (across the turn of a year too); a
-/// missed day, or a week completed, starts it again at day 1. A last collection dated after
-/// today means the clock was set back: today counts as collected and the streak is kept, so
-/// the player neither gets a second reward for a day nor loses the streak once the clock is
-/// right again.
+/// missed day, or a week completed, starts it again at day 1. A last collection dated the day
+/// after today means the clock was set back a day (or a time zone crossed): today counts as
+/// collected and the streak is kept, so the player neither gets a second reward for a day nor
+/// loses the streak. A collection dated further ahead was made on a clock set ahead: it is not
+/// believed, the streak starts again and today's reward is offered, so a clock put right is
+/// never locked out until the wrong date.
 struct DailyStreak {
     /// Days in a week of rewards; the seventh is the last of a streak.
     static constexpr int kDaysInWeek = 7;

@@ -97,6 +97,10 @@ bool TimeRecorder::isDayAfter(int earlier, int later) {
     return false;
 }
 
+bool TimeRecorder::isBelievableRecord(int recorded, int today) {
+    return recorded <= today || isDayAfter(today, recorded);
+}
+
 int TimeRecorder::getDiscrepantSeconds(const std::string& dateKey, const std::string& timeKey) {
     const int stored = storedDate(dateKey);
     const std::tm now = engine::Clock::get().localNow();

@@ -58,6 +58,10 @@ public:
     /// True when the day of date code `later` comes right after that of `earlier`, across
     /// the turn of a year too (31 December, or the 366th day of a leap year, then 1 January).
     static bool isDayAfter(int earlier, int later);
+    /// True when a date code the game recorded can be believed on the day `today`: no later
+    /// than the day after it (a trip across time zones explains one day). A later one was
+    /// taken on a clock set ahead, and trusting it would hold a daily gift back until then.
+    static bool isBelievableRecord(int recorded, int today);
     /// Seconds since the moment stored under the two keys: 0 when the clock went back to an
     /// earlier day; at most one day's worth added when the day of the year differs.
     static int getDiscrepantSeconds(const std::string& dateKey, const std::string& timeKey);

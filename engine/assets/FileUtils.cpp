@@ -1,9 +1,6 @@
 #include "engine/assets/FileUtils.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Log.h"
 
@@ -20,13 +17,30 @@ std::string withSlash(std::string directory) {
 
 }  // namespace
 
+FileUtils::FileUtils() : source_(openAssetFolder("assets/")), fileSystem_(openAssetFolder("/")) {}
+
 FileUtils* FileUtils::getInstance() {
     static FileUtils instance;
     return &instance;
 }
 
 void FileUtils::setAssetRoot(const std::string& directory) {
-    assetRoot_ = withSlash(directory);
+    setAssetSource(openAssetFolder(withSlash(directory)));
+}
+
+void FileUtils::setAssetSource(std::shared_ptr<AssetSource> source) {
+    std::lock_guard lock(mutex_);
+    source_ = source ? std::move(source) : openAssetFolder("assets/");
+}
+
+std::string FileUtils::getAssetRoot() const {
+    std::lock_guard lock(mutex_);
+    return source_->getPath();
+}
+
+std::shared_ptr<AssetSource> FileUtils::getAssetSource() const {
+    std::lock_guard lock(mutex_);
+    return source_;
 }
 
 void FileUtils::setWritablePath(const std::string& directory) {
@@ -38,37 +52,27 @@ void FileUtils::setWritablePath(const std::string& directory) {
             error.message().c_str());
 }
 
-std::string FileUtils::fullPathForFilename(const std::string& name) const {
+std::shared_ptr<AssetSource> FileUtils::sourceFor(const std::string& name) const {
     if (!name.empty() && name.front() == '/')
-        return name;
-    return assetRoot_ + name;
+        return fileSystem_;
+    std::lock_guard lock(mutex_);
+    return source_;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    return sourceFor(name)->describe(name);
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {
-    std::error_code error;
-    return std::filesystem::is_regular_file(fullPathForFilename(name), error);
+    if (replacementFor(name))
+        return true;
+    return sourceFor(name)->exists(name);
 }
 
 std::optional<std::vector<std::uint8_t>> FileUtils::getDataFromFile(const std::string& name) const {
-    const std::string path = fullPathForFilename(name);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        log("FileUtils: %s: no such file", path.c_str());
-        return std::nullopt;
-    }
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxFileSize) {
-        log("FileUtils: %s: %s", path.c_str(),
-            error ? error.message().c_str() : "larger than the 64 MB limit");
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        log("FileUtils: %s: read failed: %s", path.c_str(), std::strerror(errno));
-        return std::nullopt;
-    }
-    return bytes;
+    if (const std::optional<std::string> replaced = replacementFor(name))
+        return std::vector<std::uint8_t>(replaced->begin(), replaced->end());
+    return sourceFor(name)->read(name, kMaxFileSize);
 }
 
 std::optional<std::string> FileUtils::getStringFromFile(const std::string& name) const {
@@ -76,6 +80,23 @@ std::optional<std::string> FileUtils::getStringFromFile(const std::string& name)
     if (!bytes)
         return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
+}
+
+std::optional<std::string> FileUtils::replacementFor(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    if (const auto replaced = replacements_.find(name); replaced != replacements_.end())
+        return replaced->second;
+    return std::nullopt;
+}
+
+void FileUtils::setReplacement(const std::string& name, std::string text) {
+    std::lock_guard lock(mutex_);
+    replacements_[name] = std::move(text);
+}
+
+void FileUtils::clearReplacement(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    replacements_.erase(name);
 }
 
 }  // namespace engine

@@ -14,10 +14,11 @@ public:
     static constexpr float kHeadroom = 4.0f;
     /// The loudest sample the limiter lets out, as a share of full scale.
     static constexpr float kCeiling = 0.97f;
-    static constexpr int kReleaseBlocks = 12;
+    /// Blocks of the mixer's 256 frames: about a quarter of a second at 44.1 kHz.
+    static constexpr int kReleaseBlocks = 48;
 
-    /// Raises one block of 16-bit samples in place.
-    void process(std::int16_t* samples, std::size_t count);
+    /// Raises one block of the mix (samples in 16-bit units) into 16-bit samples.
+    void process(const float* mix, std::int16_t* out, std::size_t count);
     /// The gain the last block ended with.
     float getGain() const { return gain_; }
 

@@ -297,6 +297,8 @@ void Node::onVisibleSizeChanged(const Size& visible) {
 
 void Node::onExit() {
     running_ = false;
+    // A finger held on a node that leaves the screen is taken away from it.
+    Director::getInstance()->getEventDispatcher()->cancelTouchesOf(this);
     std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
     for (auto& child : children) {
         if (child->parent_ == this && child->running_)
@@ -373,6 +375,8 @@ void Node::unscheduleAllCallbacks() {
 
 void Node::pause() {
     paused_ = true;
+    // A paused node hears nothing: a finger held on it is taken away, so its end never acts.
+    Director::getInstance()->getEventDispatcher()->cancelTouchesOf(this);
 }
 
 void Node::resume() {

@@ -148,7 +148,8 @@ public:
 
     /// Called when the node joins the running scene; resumes its actions and schedules.
     virtual void onEnter();
-    /// Called when the node leaves the running scene; pauses its actions and schedules.
+    /// Called when the node leaves the running scene; pauses its actions and schedules, and
+    /// takes away the touches its listeners hold.
     virtual void onExit();
     /// True while the node is part of the running scene.
     bool isRunning() const { return running_; }
@@ -201,7 +202,8 @@ public:
     /// Cancels every callback and the per-frame update.
     void unscheduleAllCallbacks();
 
-    /// Pauses this node's actions, schedules and touch listeners.
+    /// Pauses this node's actions, schedules and touch listeners; a touch its listeners hold
+    /// is taken away (they hear it cancelled).
     void pause();
     /// Resumes what pause stopped.
     void resume();

@@ -24,6 +24,14 @@ void numberInDrawOrder(const Node* node, std::unordered_map<const Node*, int>& o
         numberInDrawOrder(children[i], order, counter);
 }
 
+/// Tells `listener` that `touch` was taken away from it.
+void cancelFor(EventListenerTouchOneByOne& listener, Touch touch) {
+    if (listener.onTouchCancelled) {
+        auto cancelled = listener.onTouchCancelled;  // the handler may replace itself
+        cancelled(&touch);
+    }
+}
+
 }  // namespace
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
@@ -145,9 +153,19 @@ std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder() const {
 }
 
 void EventDispatcher::dispatchTouchBegan(int id, Vec2 location) {
-    ActiveTouch& active = activeTouches_[id];
+    // A finger that begins again without having ended: the old touch is taken away first.
+    if (auto held = activeTouches_.find(id); held != activeTouches_.end()) {
+        auto claimants = std::move(held->second.claimants);
+        const Touch touch = held->second.touch;
+        activeTouches_.erase(held);
+        for (auto& listener : claimants) {
+            if (listener->registered_)
+                cancelFor(*listener, touch);
+        }
+    }
+    // Held here until every listener was asked: a handler may end or take away other touches.
+    ActiveTouch active;
     active.touch = Touch(id, location);
-    active.claimants.clear();
     for (auto& listener : listenersInOrder()) {
         auto* touchListener = dynamic_cast<EventListenerTouchOneByOne*>(listener.get());
         if (!touchListener || !touchListener->onTouchBegan || !canHear(touchListener))
@@ -159,8 +177,43 @@ void EventDispatcher::dispatchTouchBegan(int id, Vec2 location) {
         if (touchListener->isSwallowTouches())
             break;
     }
-    if (active.claimants.empty())
-        activeTouches_.erase(id);
+    if (!active.claimants.empty())
+        activeTouches_[id] = std::move(active);
+}
+
+void EventDispatcher::takeAwayFromDeaf(ActiveTouch& active) {
+    std::vector<RefPtr<EventListenerTouchOneByOne>> deaf;
+    std::erase_if(active.claimants, [&](const RefPtr<EventListenerTouchOneByOne>& listener) {
+        if (!listener->registered_ || canHear(listener.get()))
+            return false;
+        deaf.push_back(listener);
+        return true;
+    });
+    const Touch touch = active.touch;
+    for (auto& listener : deaf)
+        cancelFor(*listener, touch);
+}
+
+void EventDispatcher::cancelTouchesOf(const Node* node) {
+    if (!node)
+        return;
+    // Collected first: a handler may begin, end or cancel touches of its own.
+    std::vector<std::pair<RefPtr<EventListenerTouchOneByOne>, Touch>> taken;
+    for (auto it = activeTouches_.begin(); it != activeTouches_.end();) {
+        auto& claimants = it->second.claimants;
+        const std::size_t claimed =
+            std::erase_if(claimants, [&](const RefPtr<EventListenerTouchOneByOne>& listener) {
+                if (listener->node_ != node)
+                    return false;
+                taken.emplace_back(listener, it->second.touch);
+                return true;
+            });
+        it = claimed > 0 && claimants.empty() ? activeTouches_.erase(it) : std::next(it);
+    }
+    for (auto& [listener, touch] : taken) {
+        if (listener->registered_)
+            cancelFor(*listener, touch);
+    }
 }
 
 void EventDispatcher::dispatchTouchMoved(int id, Vec2 location) {
@@ -168,6 +221,14 @@ void EventDispatcher::dispatchTouchMoved(int id, Vec2 location) {
     if (it == activeTouches_.end())
         return;
     it->second.touch.moveTo(location);
+    takeAwayFromDeaf(it->second);  // a handler may end touches: look the touch up again
+    it = activeTouches_.find(id);
+    if (it == activeTouches_.end())
+        return;
+    if (it->second.claimants.empty()) {
+        activeTouches_.erase(it);
+        return;
+    }
     auto claimants = it->second.claimants;  // a handler may end or remove listeners
     Touch touch = it->second.touch;
     for (auto& listener : claimants) {
@@ -197,6 +258,12 @@ void EventDispatcher::finishTouch(int id, Vec2 location, bool cancelled) {
     for (auto& listener : claimants) {
         if (!listener->registered_ || !listener->isEnabled())
             continue;
+        if (!canHear(listener.get())) {
+            // Its node was paused, hidden or taken off the screen while the finger was down:
+            // the touch is taken away, it does not end there.
+            cancelFor(*listener, touch);
+            continue;
+        }
         auto handler =
             cancelled && listener->onTouchCancelled ? listener->onTouchCancelled : listener->onTouchEnded;
         if (handler)

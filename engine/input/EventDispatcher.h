@@ -17,7 +17,9 @@ class Node;
 /// Listeners tied to a node are asked front to back, in the order the nodes are drawn;
 /// listeners with a negative fixed priority come before them and positive ones after.
 /// A listener whose node is paused, hidden (or has a hidden ancestor) or outside the
-/// running scene hears nothing.
+/// running scene hears nothing: a touch it claimed before is taken away from it (its
+/// onTouchCancelled) when its node is paused or leaves the running scene, or at the touch's
+/// next move or end, and it hears no more of that touch.
 class EventDispatcher {
 public:
     /// Ties a listener to a node: it is ordered by the node's place in the drawing.
@@ -39,6 +41,9 @@ public:
     void dispatchTouchEnded(int id, Vec2 location);
     /// A claimed touch was taken away (the app went to the background).
     void dispatchTouchCancelled(int id, Vec2 location);
+    /// Takes every held touch away from the listeners tied to `node` (it was paused, or left
+    /// the running scene): each hears onTouchCancelled and nothing more of the touch.
+    void cancelTouchesOf(const Node* node);
     /// A key went down or up.
     void dispatchKey(KeyCode key, bool pressed);
 
@@ -51,6 +56,8 @@ private:
     bool canHear(const EventListener* listener) const;
     std::vector<RefPtr<EventListener>> listenersInOrder() const;
     void finishTouch(int id, Vec2 location, bool cancelled);
+    /// Takes the touch away from the claimants of `active` that can no longer hear it.
+    void takeAwayFromDeaf(ActiveTouch& active);
 
     std::vector<RefPtr<EventListener>> listeners_;
     std::map<int, ActiveTouch> activeTouches_;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/store/StoreFiles.h"
 
@@ -46,6 +47,24 @@ std::string writeAll(int fd, std::string_view bytes) {
             return put < 0 ? systemError() : "nothing written";
         done += static_cast<std::size_t>(put);
     }
+    return {};
+}
+
+/// Removes whatever lies at `path`: a file, a link (never what it points to) or a folder with
+/// all it holds. The names the store writes afresh are its own, in its own folder, so a folder
+/// found there (planted, or left by something else) holds nothing the game keeps; left in
+/// place it would make every later save fail.
+FileResult clearName(const std::string& path) {
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT)
+        return {};
+    const int code = errno;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return failure(code, "cannot remove the old " + path);
+    std::error_code error;
+    std::filesystem::remove_all(path, error);  // links inside are removed, never followed
+    if (error)
+        return {FileResult::Status::Failed, "cannot remove the old folder " + path + ": " + error.message()};
     return {};
 }
 
@@ -103,10 +122,8 @@ FileRead PosixStoreFiles::read(const std::string& path, std::size_t limit) {
 FileResult PosixStoreFiles::writeDurably(const std::string& path, std::string_view bytes) {
     // Whatever lies at the name goes first, a planted link included (unlink removes the link,
     // never what it points to); O_EXCL | O_NOFOLLOW then refuses anything planted in between.
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-        const int code = errno;
-        return failure(code, "cannot remove the old " + path);
-    }
+    if (FileResult cleared = clearName(path); !cleared.ok())
+        return cleared;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         const int code = errno;
@@ -131,7 +148,12 @@ FileResult PosixStoreFiles::rename(const std::string& from, const std::string& t
 }
 
 FileResult PosixStoreFiles::remove(const std::string& path) {
-    return checked(::unlink(path.c_str()), [&] { return "cannot remove " + path; });
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 && errno == ENOENT) {
+        const int code = errno;
+        return failure(code, "cannot remove " + path);
+    }
+    return clearName(path);
 }
 
 FileResult PosixStoreFiles::syncFolder(const std::string& folder) {

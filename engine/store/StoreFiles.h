@@ -40,14 +40,16 @@ public:
     /// not a regular file or cannot be read is unusable, with the reason.
     virtual FileRead read(const std::string& path, std::size_t limit) = 0;
     /// Writes `bytes` as a new file at `path` and syncs its data before returning. Whatever
-    /// lay at `path` is removed first and the file is created afresh, so a link planted there
-    /// is never followed.
+    /// lay at `path` is removed first (a file, a link, a folder and what it holds) and the
+    /// file is created afresh, so a link planted there is never followed and a folder planted
+    /// there does not stop every later save.
     virtual FileResult writeDurably(const std::string& path, std::string_view bytes) = 0;
     /// Gives the file at `from` the second name `to`; Exists when `to` is taken.
     virtual FileResult link(const std::string& from, const std::string& to) = 0;
     /// Renames `from` over `to` in one step: `to` names the old file or the new, never nothing.
     virtual FileResult rename(const std::string& from, const std::string& to) = 0;
-    /// Removes the name `path`.
+    /// Removes the name `path` (a folder there goes with what it holds); Missing when there is
+    /// nothing.
     virtual FileResult remove(const std::string& path) = 0;
     /// Makes every change of names in `folder` durable (creations, links, renames, removals).
     virtual FileResult syncFolder(const std::string& folder) = 0;

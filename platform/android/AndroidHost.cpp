@@ -5,16 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
-#include <filesystem>
 #include <utility>
 
 #include "bridge/FaceBookUtil.h"
 #include "engine/assets/AsyncLoader.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/PictureCodecs.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/backends/gles/GlesRenderBackend.h"
-#include "engine/backends/sdl/SdlImageDecoder.h"
 #include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/core/Application.h"
@@ -65,15 +64,16 @@ bool AndroidHost::start(const Setup& setup) {
         engine::log("AndroidHost: start while the game runs; ignored");
         return false;
     }
-    std::error_code error;
-    if (setup.assetFolder.empty() || !std::filesystem::is_directory(setup.assetFolder, error)) {
-        engine::log("AndroidHost: the asset folder \"%s\" is not a folder; the game does not start",
-                    setup.assetFolder.c_str());
-        return false;
-    }
     if (setup.dataFolder.empty() || !usableSize(setup.width, setup.height)) {
         engine::log("AndroidHost: start needs a data folder and a surface size (got \"%s\", %d x %d)",
                     setup.dataFolder.c_str(), setup.width, setup.height);
+        return false;
+    }
+    std::shared_ptr<engine::AssetSource> assets =
+        setup.assetPath.empty() ? nullptr : engine::openAssetSource(setup.assetPath, setup.assetPrefix);
+    if (!assets) {
+        engine::log("AndroidHost: no assets can be read from \"%s\"; the game does not start",
+                    setup.assetPath.c_str());
         return false;
     }
     gameThread_ = std::this_thread::get_id();
@@ -82,12 +82,13 @@ bool AndroidHost::start(const Setup& setup) {
     engine::MainThreadQueue::getInstance()->clear();
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setAssetRoot(setup.assetFolder);
+    files->setAssetSource(std::move(assets));
     files->setWritablePath(setup.dataFolder);
     store_ = engine::FileSettingsStore::open(files->getWritablePath() + engine::FileSettingsStore::kFileName);
     engine::SettingsStore::install(store_.get());
+    audio_.resumeOutput();  // a game stopped while away starts with its sound on
     engine::AudioPlayer::install(&audio_);
-    engine::registerSdlImageDecoders();
+    engine::registerPictureDecoders();
     engine::MessageBridge::get().setPeer(&peer_);
     engine::Random::seed(static_cast<std::uint32_t>(std::time(nullptr)));
 
@@ -137,6 +138,9 @@ void AndroidHost::shutdown() {
     engine::SettingsStore::install(nullptr);
     store_.reset();
     engine::AudioPlayer::install(nullptr);
+    audio_.stopAllEffects();
+    audio_.stopBackgroundMusic();
+    engine::FileUtils::getInstance()->setAssetSource(nullptr);  // lets go of the package
     engine::MessageBridge::get().setPeer(nullptr);
     fingersDown_.clear();
 }
@@ -297,6 +301,7 @@ void AndroidHost::pause() {
         cancelAllTouches();
         releaseRenderer();  // a phone destroys the context in the background
         application_.applicationDidEnterBackground();
+        audio_.pauseOutput();
     });
 }
 
@@ -305,6 +310,7 @@ void AndroidHost::resume() {
         if (!inBackground_)
             return;
         inBackground_ = false;
+        audio_.resumeOutput();
         application_.applicationWillEnterForeground();
     });
 }
@@ -329,7 +335,7 @@ bool AndroidHost::saveScreenshot(const std::string& path) const {
     int width = 0;
     int height = 0;
     if (readGlesScreen(&rgba, &width, &height))
-        return engine::savePixelsAsPng(path, width, height, rgba);
+        return engine::writePng(path, {width, height, rgba});
     const engine::Size frame = engine::Director::getInstance()->getFrameSize();
     return engine::saveScreenshot(path, static_cast<int>(frame.width), static_cast<int>(frame.height));
 }

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/backends/null/NullAudioPlayer.h"
+#include "engine/audio/Mixer.h"
 #include "engine/backends/null/NullRenderBackend.h"
 #include "engine/core/Geometry.h"
 
@@ -19,9 +19,10 @@ class BridgePeer;
 class FileSettingsStore;
 }  // namespace engine
 
-/// The game behind a phone's activity, without the Java side: the asset and data folders,
-/// the profile, the drawing surface, frames, touches in surface pixels, the back key, the
-/// life cycle and the platform's messages. The JNI front end forwards each native method
+/// The game behind a phone's activity, without the Java side: the assets (the app's package
+/// or a folder) and the data folder, the profile, the drawing surface, frames, touches in
+/// surface pixels, the back key, the life cycle, the platform's messages and the sound that
+/// the activity's audio thread pulls. The JNI front end forwards each native method
 /// here; tests drive it directly.
 ///
 /// The game draws with OpenGL ES when start finds a context current on its thread (the
@@ -38,12 +39,15 @@ public:
     /// The longest step of one frame, in seconds: a stalled phone does not make the game jump.
     static constexpr double kLongestStep = 0.1;
 
-    /// What start needs: where the assets are, where the game may write, the surface's pixels.
+    /// What start needs: where the assets are (a folder, or an archive such as the APK whose
+    /// entries under `assetPrefix` are the asset tree), where the game may write, the
+    /// surface's pixels.
     struct Setup {
-        std::string assetFolder;
+        std::string assetPath;
         std::string dataFolder;
         int width = 0;
         int height = 0;
+        std::string assetPrefix;
     };
 
     /// A host that sends the game's requests to `peer` and runs `application`.
@@ -52,9 +56,9 @@ public:
     AndroidHost(const AndroidHost&) = delete;
     AndroidHost& operator=(const AndroidHost&) = delete;
 
-    /// Opens the folders and the profile and launches the game on the calling thread;
-    /// false (logged) when it is already running, a folder or size is unusable, or the game
-    /// does not start.
+    /// Opens the assets, the data folder and the profile and launches the game on the calling
+    /// thread; false (logged) when it is already running, the assets cannot be read, a folder
+    /// or size is unusable, or the game does not start.
     bool start(const Setup& setup);
     /// Ends the game and closes everything (game thread, outside the game's own calls).
     void stop();
@@ -86,6 +90,12 @@ public:
     void resume();
     /// A reply of the platform (any thread): delivered on the game thread at the next frame.
     void message(std::string jsonText);
+    /// Fills `frames` frames of interleaved 16-bit stereo at kSoundRate (the activity's audio
+    /// thread, or any one thread at a time): silence while no game runs or the app is away.
+    /// Never blocks, never allocates.
+    void mixAudio(std::int16_t* out, std::size_t frames) { audio_.pull(out, frames); }
+    /// The frames a second mixAudio makes.
+    static constexpr int kSoundRate = engine::Mixer::kDefaultRate;
     /// Draws the running scene at the surface's size into a PNG file (game thread): through
     /// OpenGL ES and read back from the surface when the game draws with it, else off-screen
     /// on the CPU; false (logged) when it cannot.
@@ -115,7 +125,7 @@ private:
     engine::BridgePeer& peer_;
     engine::Application& application_;
     std::unique_ptr<engine::FileSettingsStore> store_;
-    engine::NullAudioPlayer audio_;
+    engine::Mixer audio_;  // lives as long as the host: the audio thread may pull at any time
     engine::NullRenderBackend renderer_;
     std::unique_ptr<engine::GlesRenderBackend> gles_;
     std::atomic<bool> started_{false};

@@ -30,8 +30,8 @@ struct FrontEnd {
 
 FrontEnd* frontEnd = nullptr;
 
-jboolean nativeStart(JNIEnv* env, jclass, jstring assetFolder, jstring dataFolder, jint width, jint height,
-                     jobject listener) {
+jboolean nativeStart(JNIEnv* env, jclass, jstring assetPath, jstring assetPrefix, jstring dataFolder,
+                     jint width, jint height, jobject listener) {
     if (frontEnd->host.isStarted()) {
         engine::log("PawpopJni: start while the game runs; ignored");
         return JNI_FALSE;
@@ -39,7 +39,8 @@ jboolean nativeStart(JNIEnv* env, jclass, jstring assetFolder, jstring dataFolde
     if (!frontEnd->peer.attach(env, listener))
         return JNI_FALSE;
     const bool started = frontEnd->host.start(
-        {jni_strings::fromJava(env, assetFolder), jni_strings::fromJava(env, dataFolder), width, height});
+        {jni_strings::fromJava(env, assetPath), jni_strings::fromJava(env, dataFolder), width, height,
+         assetPrefix ? jni_strings::fromJava(env, assetPrefix) : std::string()});
     if (!started)
         frontEnd->peer.detach(env);
     return started ? JNI_TRUE : JNI_FALSE;
@@ -86,6 +87,19 @@ void nativeResume(JNIEnv*, jclass) {
     frontEnd->host.resume();
 }
 
+/// The activity's audio thread: fills the array with interleaved 16-bit stereo. The array is
+/// held without a copy for the length of the mix, which neither blocks nor calls into Java.
+void nativeMixAudio(JNIEnv* env, jclass, jshortArray frames) {
+    if (!frames)
+        return;
+    const jsize samples = env->GetArrayLength(frames);
+    void* memory = env->GetPrimitiveArrayCritical(frames, nullptr);
+    if (!memory)
+        return;  // out of memory: an exception is pending for the caller
+    frontEnd->host.mixAudio(static_cast<std::int16_t*>(memory), static_cast<std::size_t>(samples / 2));
+    env->ReleasePrimitiveArrayCritical(frames, memory, 0);
+}
+
 void nativeMessage(JNIEnv* env, jclass, jstring json) {
     pawpop_jni::messageFromJava(env, json);
 }
@@ -93,8 +107,8 @@ void nativeMessage(JNIEnv* env, jclass, jstring json) {
 // The names and signatures the Java class declares.
 const JNINativeMethod kNativeMethods[] = {
     {const_cast<char*>("start"),
-     const_cast<char*>(
-         "(Ljava/lang/String;Ljava/lang/String;IILorg/pawpop/app/PawpopNative$MessageListener;)Z"),
+     const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IILorg/pawpop/app/"
+                       "PawpopNative$MessageListener;)Z"),
      reinterpret_cast<void*>(nativeStart)},
     {const_cast<char*>("stop"), const_cast<char*>("()V"), reinterpret_cast<void*>(nativeStop)},
     {const_cast<char*>("surfaceChanged"), const_cast<char*>("(II)V"),
@@ -110,6 +124,7 @@ const JNINativeMethod kNativeMethods[] = {
     {const_cast<char*>("backKey"), const_cast<char*>("()V"), reinterpret_cast<void*>(nativeBackKey)},
     {const_cast<char*>("pause"), const_cast<char*>("()V"), reinterpret_cast<void*>(nativePause)},
     {const_cast<char*>("resume"), const_cast<char*>("()V"), reinterpret_cast<void*>(nativeResume)},
+    {const_cast<char*>("mixAudio"), const_cast<char*>("([S)V"), reinterpret_cast<void*>(nativeMixAudio)},
     {const_cast<char*>("message"), const_cast<char*>("(Ljava/lang/String;)V"),
      reinterpret_cast<void*>(nativeMessage)},
 };

@@ -8,10 +8,11 @@
 
 #include "engine/assets/AsyncLoader.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/PictureCodecs.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/AudioPlayer.h"
-#include "engine/backends/sdl/SdlAudioPlayer.h"
-#include "engine/backends/sdl/SdlImageDecoder.h"
+#include "engine/audio/Mixer.h"
+#include "engine/backends/sdl/SdlAudioDevice.h"
 #include "engine/backends/sdl/SdlPaths.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/backends/sdl/SdlRendererChoice.h"
@@ -68,7 +69,15 @@ bool DesktopHost::init() {
     timings_.mark("SDL started");
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setAssetRoot(options_.assets.empty() ? sdl_paths::defaultAssetRoot() : options_.assets);
+    std::shared_ptr<engine::AssetSource> assets = options_.assets.empty()
+                                                      ? engine::openAssetFolder(sdl_paths::defaultAssetRoot())
+                                                      : engine::openAssetSource(options_.assets);
+    if (!assets) {
+        SDL_Quit();
+        sdlStarted_ = false;
+        return false;  // the source said why
+    }
+    files->setAssetSource(std::move(assets));
     files->setWritablePath(options_.profileDir.empty() ? sdl_paths::defaultProfileDir()
                                                        : options_.profileDir);
     std::string lockProblem;
@@ -82,7 +91,7 @@ bool DesktopHost::init() {
     engine::log("pawpop: progress is saved in %s", files->getWritablePath().c_str());
     store_ = engine::FileSettingsStore::open(files->getWritablePath() + engine::FileSettingsStore::kFileName);
     engine::SettingsStore::install(store_.get());
-    engine::registerSdlImageDecoders();
+    engine::registerPictureDecoders();
     peer_ = std::make_unique<DesktopPeer>(options_.declinePurchases);
     engine::MessageBridge::get().setPeer(peer_.get());
     if (run_) {
@@ -100,11 +109,10 @@ bool DesktopHost::init() {
     }
     if (!openWindow())
         return false;
-#ifndef PAWPOP_NO_SOUND_DEVICE
-    audio_ = std::make_unique<engine::SdlAudioPlayer>();
-    engine::AudioPlayer::install(audio_.get());
+    mixer_ = std::make_unique<engine::Mixer>();
+    audioDevice_ = std::make_unique<engine::SdlAudioDevice>(*mixer_);
+    engine::AudioPlayer::install(mixer_.get());
     timings_.mark("sound started (the device opens meanwhile)");
-#endif
     return true;
 }
 
@@ -151,6 +159,7 @@ bool DesktopHost::openWindow() {
 bool DesktopHost::launch(engine::Application& application) {
     application_ = &application;
     input_ = std::make_unique<DesktopInput>(*engine::Director::getInstance(), application);
+    input_->setRightButtonTouches(!options_.edit.empty());
     if (run_) {
         const engine::Size screen = engine::Director::getInstance()->getFrameSize();
         run_->attach(*input_, static_cast<int>(screen.width), static_cast<int>(screen.height));
@@ -262,6 +271,7 @@ void DesktopHost::relaunch() {
     store_ = engine::FileSettingsStore::open(path);
     engine::SettingsStore::install(store_.get());
     input_ = std::make_unique<DesktopInput>(*engine::Director::getInstance(), *application_);
+    input_->setRightButtonTouches(!options_.edit.empty());
     run_->relaunched(*store_, *input_);
     if (!application_->applicationDidFinishLaunching())
         engine::log("pawpop: the game did not start again");
@@ -297,7 +307,8 @@ int DesktopHost::shutdown() {
     director->reset();
     engine::TextureCache::getInstance()->removeAllTextures();
     engine::AudioPlayer::install(nullptr);
-    audio_.reset();
+    audioDevice_.reset();
+    mixer_.reset();
     input_.reset();
     engine::MessageBridge::get().setPeer(nullptr);
     peer_.reset();

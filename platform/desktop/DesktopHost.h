@@ -15,7 +15,8 @@ struct SDL_Window;
 
 namespace engine {
 class Application;
-class SdlAudioPlayer;
+class Mixer;
+class SdlAudioDevice;
 class SdlRenderBackend;
 class FileSettingsStore;
 }  // namespace engine
@@ -60,7 +61,8 @@ private:
     bool sdlStarted_ = false;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<engine::SdlRenderBackend> backend_;
-    std::unique_ptr<engine::SdlAudioPlayer> audio_;
+    std::unique_ptr<engine::Mixer> mixer_;
+    std::unique_ptr<engine::SdlAudioDevice> audioDevice_;  // pulls mixer_: made after it, gone before it
     engine::Application* application_ = nullptr;
     std::unique_ptr<DesktopInput> input_;
     std::unique_ptr<DesktopPeer> peer_;

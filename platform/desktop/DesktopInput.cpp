@@ -27,13 +27,19 @@ void DesktopInput::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
                 deliverTouch(Kind::TouchDown, kMouseTouchId, event.button.x, event.button.y);
+            else if (event.button.button == SDL_BUTTON_RIGHT && rightButtonTouches_)
+                deliverTouch(Kind::TouchDown, kRightButtonTouchId, event.button.x, event.button.y);
             break;
         case SDL_MOUSEMOTION:
+            // Only a held button's finger moves.
             deliverTouch(Kind::TouchMove, kMouseTouchId, event.motion.x, event.motion.y);
+            deliverTouch(Kind::TouchMove, kRightButtonTouchId, event.motion.x, event.motion.y);
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)
                 deliverTouch(Kind::TouchUp, kMouseTouchId, event.button.x, event.button.y);
+            else if (event.button.button == SDL_BUTTON_RIGHT && rightButtonTouches_)
+                deliverTouch(Kind::TouchUp, kRightButtonTouchId, event.button.x, event.button.y);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {

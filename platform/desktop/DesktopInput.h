@@ -25,6 +25,8 @@ class DesktopInput {
 public:
     /// The touch id the mouse plays.
     static constexpr int kMouseTouchId = 0;
+    /// The touch id the right mouse button plays where it is a second finger (the editor's eraser).
+    static constexpr int kRightButtonTouchId = 1;
     /// Hears every input delivered.
     using Recorder = std::function<void(const engine::InputEvent& event)>;
 
@@ -38,6 +40,9 @@ public:
     void deliver(const engine::InputEvent& event);
     /// While scripted, the window's own touches, keys and window changes are ignored.
     void setScripted(bool scripted) { scripted_ = scripted; }
+    /// Makes the right mouse button a second finger (the level editor erases with it); the game
+    /// itself hears the left button only.
+    void setRightButtonTouches(bool touches) { rightButtonTouches_ = touches; }
     /// Sets the recorder (an empty one records nothing).
     void setRecorder(Recorder recorder) { recorder_ = std::move(recorder); }
 
@@ -64,6 +69,7 @@ private:
     std::map<int, engine::Vec2> held_;
     Recorder recorder_;
     bool scripted_ = false;
+    bool rightButtonTouches_ = false;
     bool quitRequested_ = false;
     bool inBackground_ = false;
 };

@@ -1,6 +1,7 @@
 #include "DesktopOptions.h"
 
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "engine/core/CommandLine.h"
@@ -27,6 +28,7 @@ std::optional<LevelOption> levelChoice(const std::string& text) {
 std::string runConflicts(const DesktopOptions& options) {
     if (!options.replay.empty()) {
         // A replay starts from what the recording says, and nothing else.
+        // A replay's --edit names another copy of the level file to edit.
         if (options.seed || options.level || options.windowWidth || options.declinePurchases ||
             options.frames || options.monkey || !options.record.empty()) {
             return "--replay takes the seed, the screen, the options and the frames from the recording; give "
@@ -34,6 +36,10 @@ std::string runConflicts(const DesktopOptions& options) {
                    "only with --headless, --screenshot, --assets and --profile-dir";
         }
     }
+    if (!options.edit.empty() && (options.level || options.monkey))
+        return "--edit opens the level editor; leave out --level and --monkey";
+    if (options.workers && options.edit.empty())
+        return "--workers sets the level editor's rating processes; give it with --edit";
     if (options.monkey && options.frames)
         return "--monkey FRAMES plays that many frames; leave out --frames";
     return {};
@@ -92,7 +98,7 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
         } else if (name == "--assets") {
             auto folder = line.value();
             if (!folder || folder->empty())
-                return fail("--assets needs a folder");
+                return fail("--assets needs a folder or an archive");
             options.assets = *folder;
         } else if (name == "--level") {
             auto text = line.value();
@@ -127,6 +133,17 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
                     "--cat needs 1 (pink), 2 (cerulean, the slingshot) or 3 (purple, the cannon) (got '" +
                     text.value_or("") + "')");
             options.cat = static_cast<int>(*cat);
+        } else if (name == "--edit") {
+            options.edit = line.value().value_or("");
+            if (options.edit.empty())
+                return fail("--edit needs a level file, FILE or FILE:N (level N of it)");
+        } else if (name == "--workers") {
+            auto text = line.value();
+            auto workers = text ? wholeNumber(*text, 0, 256) : std::nullopt;
+            if (!workers)
+                return fail("--workers needs the number of rating processes, 0 (none) to 256 (got '" +
+                            text.value_or("") + "')");
+            options.workers = static_cast<int>(*workers);
         } else if (name == "--window") {
             auto text = line.value().value_or("");
             const auto cross = text.find_first_of("xX");
@@ -163,12 +180,26 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
     return options;
 }
 
+namespace {
+
+/// True when the file starts as a zip archive does (a local file header, or the end of an
+/// empty archive's directory); the archive reader checks the rest.
+bool looksLikeZip(const std::string& path) {
+    char start[4] = {};
+    std::ifstream(path, std::ios::binary).read(start, sizeof start);
+    return start[0] == 'P' && start[1] == 'K' &&
+           ((start[2] == 3 && start[3] == 4) || (start[2] == 5 && start[3] == 6));
+}
+
+}  // namespace
+
 std::string DesktopOptions::checkFolders() const {
     std::error_code failed;
-    if (!assets.empty() && !std::filesystem::is_directory(assets, failed)) {
+    if (!assets.empty() && !std::filesystem::is_directory(assets, failed) && !looksLikeZip(assets)) {
         const bool exists = std::filesystem::exists(assets, failed);
-        return "--assets " + assets + (exists ? " is not a folder" : ": there is no such folder") +
-               "; give the folder of the built assets (build/release/assets, say)";
+        return "--assets " + assets +
+               (exists ? " is neither a folder nor a zip archive" : ": there is no such folder") +
+               "; give the folder of the built assets (build/release/assets, say) or a zip archive of it";
     }
     return {};
 }
@@ -182,13 +213,18 @@ std::string DesktopOptions::usage() {
            "                      that starts at 2025-06-01 12:00 and moves with the frames\n"
            "  --window WxH        window size in pixels (default: 450x800, smaller on a small screen;\n"
            "                      headless: 720x1280)\n"
-           "  --assets DIR        folder of the game's assets (default: the build's assets folder)\n"
+           "  --assets DIR|ZIP    folder of the game's assets, or a zip archive of the folder's contents\n"
+           "                      (default: the build's assets folder)\n"
            "  --profile-dir DIR   folder of the player's saved data (default: the per-user data folder)\n"
            "  --decline-purchases the desktop's stand-in shop declines every purchase\n"
            "  --level M,N,C       after loading, play level N of board kind M (1 classic, 2 slide,\n"
            "                      3 spin, 4 swing) as chapter C, instead of showing the title\n"
            "  --cat N             play as cat N from now on: 1 pink, 2 cerulean with the slingshot,\n"
            "                      3 purple with the cannon (opened and saved with the player's data)\n"
+           "  --edit FILE[:N]     open level N (default 1) of the level file FILE in the level editor;\n"
+           "                      the file is named after its board kind (classicalbubble.xml, ...)\n"
+           "  --workers N         the editor rates the level in N processes of the level bot (default:\n"
+           "                      all cores but one; none when headless); 0 rates nothing\n"
            "  --renderer KIND     draw the window in software (on the CPU) or with the gpu (default: the\n"
            "                      graphics card when the display has one)\n"
            "  --timings           print how long each step of the start-up took, and the longest frame\n"

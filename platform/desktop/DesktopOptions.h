@@ -34,6 +34,8 @@ struct DesktopOptions {
     std::optional<int> cat;            ///< play as this cat from now on (saved in the profile)
     std::optional<engine::RendererKind> renderer;  ///< how the window is drawn (empty: chosen by the display)
     bool timings = false;                          ///< print the start-up's steps and the longest frame
+    std::string edit;                              ///< open the level editor on "FILE[:N]"
+    std::optional<int> workers;  ///< the editor's rating processes (empty: all cores but one, none headless)
 
     /// Reads the arguments after the program name; nothing and a message in `error` when one is wrong.
     static std::optional<DesktopOptions> parse(const std::vector<std::string>& arguments, std::string* error);

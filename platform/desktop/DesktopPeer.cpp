@@ -32,11 +32,13 @@ void DesktopPeer::receive(const std::string& jsonText) {
 
     if (event == "buyGoods") {
         const int sku = std::atoi(info.c_str());
+        const int purchase = std::atoi(textMember(params, "purchase_id").c_str());
         const int result = declinePurchases_ ? 0 : 1;
         engine::log("desktop peer: purchase of product %d %s", sku, result == 1 ? "approved" : "declined");
+        // The answer names the purchase the request named, as a store's answer must.
         reply(group, "BuyCallBack",
               R"({"buyCallBack":{"resultCode":)" + std::to_string(result) + R"(,"sku":)" +
-                  std::to_string(sku) + "}}");
+                  std::to_string(sku) + R"(,"purchaseId":)" + std::to_string(purchase) + "}}");
     } else if (event == "showExit") {
         engine::log("desktop peer: exit");
         engine::Director::getInstance()->end();

@@ -7,6 +7,7 @@
 #include "engine/store/FileSettingsStore.h"
 #include "engine/store/SettingsCodec.h"
 #include "engine/store/StoreFiles.h"
+#include "layers/SuccessLayer.h"
 #include "scenes/ChapterTable.h"
 #include "utility/ProfileKeys.h"
 
@@ -29,8 +30,13 @@ std::optional<std::string> GameInvariants::checkProgress(const engine::FileSetti
         return "the peas went negative (" + std::to_string(peas) + ")";
     const int claws = store.getIntegerForKey(profile::kCurrentClaws, profile::kCurrentClawsDefault);
     const int limit = store.getIntegerForKey(profile::kClawUpperLimit, profile::kClawUpperLimitDefault);
-    if (claws < 0 || claws > limit)
-        return "the claws are " + std::to_string(claws) + ", outside 0 ... " + std::to_string(limit);
+    // A win gives its claw back with no cap, so a win on a full bar stores one claw more than
+    // the limit until the next bar comes back to it.
+    const int most = limit + SuccessLayer::kClawsGivenBack;
+    if (claws < 0 || claws > most) {
+        return "the claws are " + std::to_string(claws) + ", outside 0 ... " + std::to_string(most) +
+               " (the limit of " + std::to_string(limit) + " and the claw a win gives back)";
+    }
 
     int below = profile::kChapterStarsLocked;
     for (int chapter = 1; chapter <= ChapterTable::kChapterCount; ++chapter) {

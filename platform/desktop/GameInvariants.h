@@ -9,9 +9,10 @@ class FileSettingsStore;
 }
 
 /// What the game must never do, checked after every frame of a monkey or a replay: peas
-/// never negative, claws between 0 and their limit, no chapter's stars going down, no
-/// chapter open before the one below it is won, the profile on disk always loading as what
-/// the game holds, and no log line telling of something the game asked for and did not get.
+/// never negative, claws between 0 and their limit (one more after a win on a full bar), no
+/// chapter's stars going down, no chapter open before the one below it is won, the profile on
+/// disk always loading as what the game holds, and no log line telling of something the game
+/// asked for and did not get.
 /// It reads only the profile and the log, so it holds whatever screen is up.
 class GameInvariants {
 public:

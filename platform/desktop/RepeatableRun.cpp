@@ -80,6 +80,9 @@ std::string takeRecordedOptions(const engine::InputRecording& recording, Desktop
             options.level = parsed->level;
         if (parsed->cat)
             options.cat = parsed->cat;
+        // An --edit on the command line edits another copy of the recorded level file.
+        if (!parsed->edit.empty() && options.edit.empty())
+            options.edit = parsed->edit;
         options.declinePurchases = options.declinePurchases || parsed->declinePurchases;
     }
     return {};
@@ -144,6 +147,8 @@ std::unique_ptr<RepeatableRun> RepeatableRun::prepare(DesktopOptions& options, s
         run->options_.emplace_back("cat", std::to_string(*options.cat));
     if (options.declinePurchases)
         run->options_.emplace_back("decline-purchases", "");
+    if (!options.edit.empty())
+        run->options_.emplace_back("edit", options.edit);
     return run;
 }
 

@@ -8,10 +8,15 @@
 #include "DesktopHost.h"
 #include "DesktopOptions.h"
 #include "RepeatableRun.h"
+#include "engine/backends/sdl/SdlPaths.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "scenes/GameScene.h"
 #include "scenes/StartScene.h"
+#include "tools/leveleditor/EditorApplication.h"
+#include "tools/leveleditor/EditorScene.h"
+#include "tools/leveleditor/LevelEditor.h"
+#include "tools/leveleditor/LevelRater.h"
 #include "utility/CatChoice.h"
 #include "utility/Profile.h"
 
@@ -51,6 +56,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pawpop: %s\n", error.c_str());
         return 2;
     }
+    std::shared_ptr<LevelEditor> editor;
+    if (!options->edit.empty()) {
+        auto opened = LevelEditor::open(options->edit, &error);
+        if (!opened) {
+            std::fprintf(stderr, "pawpop: %s\n", error.c_str());
+            return 2;
+        }
+        editor = std::make_shared<LevelEditor>(std::move(*opened));
+        // What is played in the editor never touches the player's own progress.
+        if (options->profileDir.empty())
+            options->profileDir = sdl_paths::defaultProfileDir() + "editor";
+    }
 
     DesktopHost host(*options);
     host.setRepeatableRun(std::move(run));
@@ -66,10 +83,18 @@ int main(int argc, char** argv) {
         StartScene::playLevelOnEntry(options->level->mode, options->level->levelInMode,
                                      options->level->chapter);
     host.setScreenNamer(firstScreenAfterLoading);
-    AppDelegate application;
+    AppDelegate game;
+    std::unique_ptr<EditorApplication> editing;
+    if (editor) {
+        editing = std::make_unique<EditorApplication>(
+            editor, options->workers.value_or(options->headless ? 0 : LevelRater::defaultWorkers()));
+    }
+    engine::Application& application = editing ? static_cast<engine::Application&>(*editing) : game;
     if (!host.launch(application))
         return host.shutdown() + 1;
-    while (host.isRunning())
+    while (host.isRunning()) {
         host.frame();
+        EditorScene::returnFromPlay();
+    }
     return host.shutdown();
 }

@@ -8,13 +8,16 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "AndroidHost.h"
+#include "assets/ZipFixture.h"
 #include "bridge/QuorvelUtil.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
@@ -126,7 +129,7 @@ protected:
                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
         folder = std::filesystem::temp_directory_path() / ("pawpop_android_test_" + unique);
         std::filesystem::create_directories(folder / "assets");
-        setup = {(folder / "assets").string(), (folder / "data").string(), 360, 640};
+        setup = {(folder / "assets").string(), (folder / "data").string(), 360, 640, ""};
     }
     void TearDown() override {
         host.stop();
@@ -163,15 +166,17 @@ protected:
 };
 
 TEST_F(AndroidHostTest, AStartNeedsItsFoldersAndASurfaceAndHappensOnce) {
+    std::ofstream(folder / "not-a-package.apk") << "not a zip archive";
     const AndroidHost::Setup refused[] = {
-        {"", setup.dataFolder, 360, 640},
-        {(folder / "no-such-folder").string(), setup.dataFolder, 360, 640},
-        {setup.assetFolder, "", 360, 640},
-        {setup.assetFolder, setup.dataFolder, 0, 640},
-        {setup.assetFolder, setup.dataFolder, 360, -1},
+        {"", setup.dataFolder, 360, 640, ""},
+        {(folder / "no-such-folder").string(), setup.dataFolder, 360, 640, ""},
+        {(folder / "not-a-package.apk").string(), setup.dataFolder, 360, 640, "assets/"},
+        {setup.assetPath, "", 360, 640, ""},
+        {setup.assetPath, setup.dataFolder, 0, 640, ""},
+        {setup.assetPath, setup.dataFolder, 360, -1, ""},
     };
     for (const AndroidHost::Setup& bad : refused) {
-        EXPECT_FALSE(host.start(bad)) << bad.assetFolder << " " << bad.dataFolder;
+        EXPECT_FALSE(host.start(bad)) << bad.assetPath << " " << bad.dataFolder;
         EXPECT_FALSE(host.isStarted());
     }
     EXPECT_FALSE(host.step(kFrame)) << "no frame before a start";
@@ -192,6 +197,32 @@ TEST_F(AndroidHostTest, AStartNeedsItsFoldersAndASurfaceAndHappensOnce) {
     EXPECT_FALSE(host.start(setup));
     EXPECT_FALSE(host.isStarted());
     EXPECT_TRUE(logged("AndroidHost: the game did not start"));
+}
+
+TEST_F(AndroidHostTest, TheAssetsAreReadStraightFromThePackage) {
+    const std::filesystem::path apk = folder / "pawpop.apk";
+    engine::testing::ZipFixture::writeZip(
+        apk, {{"assets/levels/one.xml", {'<', 'a', '/', '>'}}, {"classes.dex", {1, 2, 3}}});
+    setup.assetPath = apk.string();
+    setup.assetPrefix = "assets/";
+    start();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    EXPECT_EQ(files->getStringFromFile("levels/one.xml"), "<a/>");
+    EXPECT_FALSE(files->isFileExist("classes.dex")) << "only the entries under the prefix are assets";
+    host.stop();
+    EXPECT_NE(files->getAssetRoot(), apk.string()) << "the package is let go when the game stops";
+}
+
+TEST_F(AndroidHostTest, TheSoundIsSilentUntilSomethingPlaysAndWhileTheAppIsAway) {
+    std::vector<std::int16_t> frames(2 * 512, 7);
+    host.mixAudio(frames.data(), 512);  // before any start: the audio thread may already run
+    EXPECT_EQ(frames, std::vector<std::int16_t>(2 * 512, 0));
+    start();
+    host.pause();
+    host.mixAudio(frames.data(), 512);
+    host.resume();
+    host.mixAudio(frames.data(), 512);
+    EXPECT_EQ(frames, std::vector<std::int16_t>(2 * 512, 0)) << "the test game plays nothing";
 }
 
 TEST_F(AndroidHostTest, TouchesArriveInWorldCoordinatesAndEachFingerGoesDownAndEndsOnce) {

@@ -8,7 +8,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
-#include "engine/backends/sdl/SdlImageDecoder.h"
+#include "engine/assets/PictureCodecs.h"
 
 namespace engine::testing {
 
@@ -17,7 +17,7 @@ class AnimationTreeFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        registerSdlImageDecoders();
+        registerPictureDecoders();
         FileUtils::getInstance()->setAssetRoot(PAWPOP_ASSET_TREE);
     }
     void TearDown() override {

@@ -53,6 +53,16 @@ public:
         request.info = text(params, "info");
         requests.push_back(request);
     }
+    /// The parameter `key` of the last request, or "" when it has none.
+    std::string lastParam(const char* key) const {
+        if (texts.empty())
+            return {};
+        rapidjson::Document document;
+        document.Parse(texts.back().c_str(), texts.back().size());
+        const rapidjson::Value& params = document["calling_method_params"];
+        auto it = params.FindMember(key);
+        return it == params.MemberEnd() || !it->value.IsString() ? std::string() : it->value.GetString();
+    }
     /// The event names sent, in order.
     std::vector<std::string> events() const {
         std::vector<std::string> names;

@@ -49,6 +49,11 @@ protected:
         return R"({"buyCallBack":{"resultCode":)" + std::to_string(resultCode) + R"(,"sku":)" +
                std::to_string(sku) + "}}";
     }
+    /// An answer that names the purchase it answers, as the request named it.
+    static std::string resultFor(int purchaseId, int resultCode, int sku) {
+        return R"({"buyCallBack":{"resultCode":)" + std::to_string(resultCode) + R"(,"sku":)" +
+               std::to_string(sku) + R"(,"purchaseId":)" + std::to_string(purchaseId) + "}}";
+    }
     int peas() const { return store.getIntegerForKey("current_peas", 0); }
     long coins() const {
         const auto played = audio.getPlayedEffects();
@@ -72,6 +77,7 @@ TEST_F(PurchaseUtilTest, APurchaseIsRecordedBeforeItIsAskedForAndOneWaitsAtATime
     EXPECT_EQ(*bought, (Purchase{1, 3}));
     EXPECT_EQ(storingPeer.requests,
               (std::vector<Request>{{"userActions", "PurchaseGroup", "buyGoods", "BuyCallBack", "3"}}));
+    EXPECT_EQ(storingPeer.lastParam("purchase_id"), "1") << "the request names the purchase";
     EXPECT_EQ(storingPeer.storedAtRequest, (std::vector<std::string>{"1:3;"}));
     EXPECT_EQ(owner().getWaiting(), bought);
 
@@ -83,8 +89,9 @@ TEST_F(PurchaseUtilTest, APurchaseIsRecordedBeforeItIsAskedForAndOneWaitsAtATime
     EXPECT_EQ(store.getIntegerForKey("last_purchase_id", 0), 1);
 }
 
-// Only the platform's success for a purchase that was asked credits it, once; any answer for
-// it ends the wait, and an answer for no waiting purchase changes nothing.
+// Only the platform's success for a purchase that was asked credits it, once. Any answer ends
+// the wait, so the shop sells again; only one that names the purchase, by its id or by its
+// pack, takes it off the record, and one that fits nothing changes nothing else.
 TEST_F(PurchaseUtilTest, OnlyASuccessForAPurchaseAskedForCreditsItOnce) {
     struct Case {
         const char* what;
@@ -92,24 +99,42 @@ TEST_F(PurchaseUtilTest, OnlyASuccessForAPurchaseAskedForCreditsItOnce) {
         std::vector<std::string> answers;  // parameters of the answers, in order
         int peas;                          // stored afterwards
         bool stillWaiting;
+        bool stillRecorded;
     };
     const Case cases[] = {
-        {"approved", true, {result(1, 3)}, 120 + 25000, false},
-        {"declined", true, {result(0, 3)}, 120, false},
-        {"cancelled", true, {result(-1005, 3)}, 120, false},
-        {"approved twice", true, {result(1, 3), result(1, 3)}, 120 + 25000, false},
-        {"declined, then approved", true, {result(0, 3), result(1, 3)}, 120, false},
-        {"another pack", true, {result(1, 4)}, 120, true},
-        {"unknown product", true, {result(1, 9)}, 120, true},
-        {"no product", true, {R"({"buyCallBack":{"resultCode":1}})"}, 120, true},
-        {"no result", true, {"{}"}, 120, true},
-        {"not an object", true, {R"("sold")"}, 120, true},
+        {"approved", true, {result(1, 3)}, 120 + 25000, false, false},
+        {"declined", true, {result(0, 3)}, 120, false, false},
+        {"cancelled", true, {result(-1005, 3)}, 120, false, false},
+        {"approved twice", true, {result(1, 3), result(1, 3)}, 120 + 25000, false, false},
+        {"declined, then approved", true, {result(0, 3), result(1, 3)}, 120, false, false},
+        {"approved by its id", true, {resultFor(1, 1, 3)}, 120 + 25000, false, false},
+        {"approved by its id twice",
+         true,
+         {resultFor(1, 1, 3), resultFor(1, 1, 3)},
+         120 + 25000,
+         false,
+         false},
+        {"approved by its id without the pack",
+         true,
+         {R"({"buyCallBack":{"resultCode":1,"purchaseId":1}})"},
+         120 + 25000,
+         false,
+         false},
+        {"its id with another pack", true, {resultFor(1, 1, 4)}, 120, true, true},
+        {"another purchase's id", true, {resultFor(7, 1, 3)}, 120, true, true},
+        {"another pack", true, {result(1, 4)}, 120, false, true},
+        {"unknown product", true, {result(1, 9)}, 120, false, true},
+        {"a cancel without a product", true, {R"({"buyCallBack":{"resultCode":0}})"}, 120, false, true},
+        {"no product", true, {R"({"buyCallBack":{"resultCode":1}})"}, 120, false, true},
+        {"no result", true, {"{}"}, 120, false, true},
+        {"not an object", true, {R"("sold")"}, 120, false, true},
         {"malformed, then approved",
          true,
          {R"({"buyCallBack":{"resultCode":"1","sku":"3"}})", result(1, 3)},
          120 + 25000,
+         false,
          false},
-        {"never asked", false, {result(1, 3), result(1, 0)}, 120, false},
+        {"never asked", false, {result(1, 3), result(1, 0), resultFor(1, 1, 3)}, 120, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,16 +150,34 @@ TEST_F(PurchaseUtilTest, OnlyASuccessForAPurchaseAskedForCreditsItOnce) {
             answer(params);
         EXPECT_EQ(peas(), c.peas);
         EXPECT_EQ(owner().getWaiting().has_value(), c.stillWaiting);
-        EXPECT_EQ(owner().getRecorded().empty(), !c.stillWaiting);
+        EXPECT_EQ(owner().getRecorded().empty(), !c.stillRecorded);
         EXPECT_EQ(coins(), c.peas > 120 ? 1 : 0);
-        // The listeners hear each answer that ended a wait, with what it did.
-        ASSERT_EQ(answers.size(), c.asked && !c.stillWaiting ? 1u : 0u);
+        // The listeners hear each answer that ended the wait or answered the purchase, the
+        // last with what it came to.
+        ASSERT_EQ(answers.empty(), !c.asked || c.stillWaiting);
         if (!answers.empty()) {
-            EXPECT_EQ(answers[0].purchase, (Purchase{1, 3}));
-            EXPECT_EQ(answers[0].credited, c.peas > 120);
-            EXPECT_EQ(answers[0].total, c.peas);
+            EXPECT_EQ(answers.back().purchase, (Purchase{1, 3}));
+            EXPECT_EQ(answers.back().credited, c.peas > 120);
+            EXPECT_EQ(answers.back().total, c.peas);
+        }
+        if (!c.stillWaiting && c.asked) {
+            storingPeer.clear();
+            EXPECT_TRUE(owner().buy(0)) << "the shop sells again";
         }
     }
+}
+
+// A cancel that names no pack ends the wait for good: every later tap asks, in this shop's
+// life and after.
+TEST_F(PurchaseUtilTest, AnAnswerWithoutItsPackNeverLocksTheShop) {
+    ASSERT_TRUE(owner().buy(2));
+    answer(R"({"buyCallBack":{"resultCode":-1005}})");
+    for (int product : {0, 1, 4}) {
+        ASSERT_TRUE(owner().buy(product)) << product;
+        answer(R"({"buyCallBack":{"resultCode":0,"sku":"x"}})");
+    }
+    EXPECT_EQ(storingPeer.requests.size(), 4u);
+    EXPECT_EQ(peas(), 120);
 }
 
 // The platform answers to the group it was asked from; a screen's own group is not the
@@ -163,8 +206,8 @@ TEST_F(PurchaseUtilTest, APurchaseAnsweredAfterARestartIsCreditedOnce) {
     EXPECT_EQ(*again, (Purchase{2, 0}));
     EXPECT_EQ(owner().getRecorded(), (std::vector<Purchase>{{1, 2}, {2, 0}}));
 
-    answer(result(1, 2));
-    answer(result(1, 2));  // the same answer again
+    answer(resultFor(1, 1, 2));  // the platform names the purchase it answers
+    answer(resultFor(1, 1, 2));  // the same answer again
     EXPECT_EQ(peas(), 120 + 10000);
     EXPECT_EQ(owner().getWaiting(), again) << "this run's purchase still waits";
     answer(result(0, 0));
@@ -176,17 +219,25 @@ TEST_F(PurchaseUtilTest, APurchaseAnsweredAfterARestartIsCreditedOnce) {
     EXPECT_EQ(answers[1].purchase, (Purchase{2, 0}));
 }
 
-// The answer names only the pack: of two purchases of one pack, this run's is answered
-// first, then the oldest.
-TEST_F(PurchaseUtilTest, AnAnswerGoesToThisRunsPurchaseOfItsPackFirst) {
+// Of two purchases of one pack, an answer without an id goes to this run's, once; said again
+// it credits nothing, since the older purchase may be the one answered. The older one is
+// credited only by an answer that names it.
+TEST_F(PurchaseUtilTest, EachPurchaseIsCreditedOnceMatchedByItsOwnId) {
     store.setStringForKey("pending_purchases", "1:4;2:3;");
     store.setIntegerForKey("last_purchase_id", 2);
     ASSERT_TRUE(owner().buy(4));
+    EXPECT_EQ(storingPeer.lastParam("purchase_id"), "3");
+    answer(result(1, 4));
     answer(result(1, 4));
     EXPECT_FALSE(owner().getWaiting());
     EXPECT_EQ(owner().getRecorded(), (std::vector<Purchase>{{1, 4}, {2, 3}}));
-    answer(result(1, 4));
-    EXPECT_EQ(owner().getRecorded(), (std::vector<Purchase>{{2, 3}}));
+    EXPECT_EQ(peas(), 120 + 50000) << "one purchase, credited once";
+
+    answer(resultFor(3, 1, 4));  // this run's, again, by its id
+    EXPECT_EQ(peas(), 120 + 50000);
+    answer(resultFor(1, 1, 4));
+    answer(resultFor(2, 0, 3));
+    EXPECT_TRUE(owner().getRecorded().empty());
     EXPECT_EQ(peas(), 120 + 2 * 50000);
 }
 

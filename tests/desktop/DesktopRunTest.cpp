@@ -14,6 +14,7 @@
 #include "ProfileLock.h"
 #include "ProgramRun.h"
 #include "TempFolder.h"
+#include "assets/ZipFixture.h"
 
 namespace engine::testing {
 namespace {
@@ -54,6 +55,25 @@ TEST_F(DesktopRunTest, TwoSeededRunsOfALevelGiveTheSameScreenshotAndProfile) {
     EXPECT_FALSE(seededLevel("other", "6", 900).first == first.first) << "another seed, another board";
 }
 
+TEST_F(DesktopRunTest, ALevelPlaysTheSameFromAZipArchiveOfTheAssets) {
+    std::vector<engine::testing::ZipFixture::Entry> entries;
+    const std::filesystem::path tree = PAWPOP_ASSET_TREE;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(tree)) {
+        if (file.is_regular_file())
+            entries.push_back({std::filesystem::relative(file.path(), tree).generic_string(),
+                               engine::testing::ZipFixture::readBytes(file.path())});
+    }
+    engine::testing::ZipFixture::writeZip(folder.file("assets.zip"), entries);
+    const auto fromFolder = seededLevel("folder", "5", 600);
+    const ProgramRun zipped = runPawpop(
+        {"--headless", "--assets", folder.file("assets.zip"), "--seed", "5", "--level", "1,1,1", "--frames",
+         "600", "--profile-dir", folder.file("zip"), "--screenshot", folder.file("zip.png")},
+        folder.path());
+    ASSERT_EQ(zipped.exitCode, 0) << zipped.err;
+    EXPECT_TRUE(bytesOf(folder.file("zip.png")) == fromFolder.first) << "the screenshots differ";
+    EXPECT_TRUE(bytesOf(folder.file("zip/profile.dat")) == fromFolder.second) << "the profiles differ";
+}
+
 TEST_F(DesktopRunTest, WhatCannotStartIsOneLineAndExitCodeTwo) {
     const std::string aFile = folder.write("not-a-folder", {'x'});
     const std::string damaged = folder.write("damaged.rec", {'p', 'a', 'w', 'p', 'o', 'p', '\n'});
@@ -77,7 +97,7 @@ TEST_F(DesktopRunTest, WhatCannotStartIsOneLineAndExitCodeTwo) {
     const Case cases[] = {
         {{"--assets", folder.file("no-such-folder")},
          "--assets " + folder.file("no-such-folder") + ": there is no such folder"},
-        {{"--assets", aFile}, "--assets " + aFile + " is not a folder"},
+        {{"--assets", aFile}, "--assets " + aFile + " is neither a folder nor a zip archive"},
         {{"--replay", folder.file("none.rec"), "--profile-dir", folder.file("p")}, "there is no such file"},
         {{"--replay", damaged, "--profile-dir", folder.file("p")},
          "cannot replay " + damaged + ": line 1: not a recording"},

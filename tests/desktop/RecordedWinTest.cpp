@@ -14,6 +14,7 @@
 #include "ProgramRun.h"
 #include "RepeatableRun.h"
 #include "TempFolder.h"
+#include "WindowMouse.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "scenes/GameScene.h"
@@ -40,22 +41,6 @@ GameScene* shownLevel() {
             return level;
     }
     return nullptr;
-}
-
-/// Pushes one mouse event at a world point into SDL's queue, as the window would.
-void pushMouse(Uint32 type, Vec2 world) {
-    const Vec2 pixel = Director::getInstance()->convertToUI(world);
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = static_cast<int>(std::lround(pixel.x));
-        event.motion.y = static_cast<int>(std::lround(pixel.y));
-    } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = static_cast<int>(std::lround(pixel.x));
-        event.button.y = static_cast<int>(std::lround(pixel.y));
-    }
-    SDL_PushEvent(&event);
 }
 
 TEST(RecordedWinTest, AWonLevelRecordedThroughTheWindowReplaysToTheSameEnd) {

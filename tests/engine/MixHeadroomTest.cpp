@@ -58,22 +58,23 @@ TEST(MixHeadroomTest, OneSoundHoldsAtMostThreeVoicesAndANewOneTakesOverTheOldest
 TEST(MixHeadroomTest, TheLimiterRestoresLoudnessAndNeverLetsASampleOverTheCeiling) {
     MixLimiter limiter;
     const float ceiling = MixLimiter::kCeiling * 32767;
+    std::vector<std::int16_t> out(512);
     // A quiet block comes back raised by the whole headroom.
-    std::vector<std::int16_t> quiet(1024, 1000);
-    limiter.process(quiet.data(), quiet.size());
-    EXPECT_EQ(quiet.back(), static_cast<std::int16_t>(1000 * MixLimiter::kHeadroom));
-    // A loud block (many voices) is held at the ceiling from its first sample on.
-    std::vector<std::int16_t> loud(1024);
+    const std::vector<float> quiet(512, 1000);
+    limiter.process(quiet.data(), out.data(), quiet.size());
+    EXPECT_EQ(out.back(), static_cast<std::int16_t>(1000 * MixLimiter::kHeadroom));
+    // A loud block (many voices, past full scale) is held at the ceiling from its first sample on.
+    std::vector<float> loud(512);
     for (std::size_t i = 0; i < loud.size(); ++i)
-        loud[i] = static_cast<std::int16_t>(30000 * std::sin(static_cast<double>(i) * 0.05));
-    limiter.process(loud.data(), loud.size());
-    for (std::int16_t sample : loud)
+        loud[i] = static_cast<float>(60000 * std::sin(static_cast<double>(i) * 0.05));
+    limiter.process(loud.data(), out.data(), loud.size());
+    for (std::int16_t sample : out)
         ASSERT_LE(std::abs(static_cast<int>(sample)), std::lround(ceiling));
     // After it, the gain comes back up step by step, never over the ceiling on the way.
+    const std::vector<float> fading(512, 4000);
     for (int block = 0; block < 6 * MixLimiter::kReleaseBlocks; ++block) {
-        std::vector<std::int16_t> fading(1024, 4000);
-        limiter.process(fading.data(), fading.size());
-        for (std::int16_t sample : fading)
+        limiter.process(fading.data(), out.data(), fading.size());
+        for (std::int16_t sample : out)
             ASSERT_LE(sample, std::lround(ceiling));
     }
     EXPECT_NEAR(limiter.getGain(), std::min(MixLimiter::kHeadroom, ceiling / 4000), 0.05f);

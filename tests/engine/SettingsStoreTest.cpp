@@ -503,18 +503,57 @@ TEST_F(SettingsStoreTest, ASaveNeverWritesThroughALinkPlantedAtItsTemporaryNames
     }
 }
 
+// A folder at a temporary name (planted, or left by another program) is cleared with what it
+// holds, without following a link inside it, and the save goes through; left in place it
+// would fail every save for the rest of the run.
+TEST_F(SettingsStoreTest, AFolderPlantedAtATemporaryNameIsClearedAndTheSaveGoesThrough) {
+    const std::string victim = dir + "/victim.txt";
+    writeFile(victim, "keep me");
+    for (const char* planted : {".tmp", ".bak.tmp"}) {
+        SCOPED_TRACE(planted);
+        fs::remove(path);
+        fs::remove(path + ".bak");
+        auto store = reopen();
+        store->setIntegerForKey("c1", 1);
+        fs::create_directories(path + planted + "/inner");
+        writeFile(path + planted + "/inner/note", "x");
+        fs::create_symlink(victim, path + planted + "/link");
+        logLines.clear();
+
+        store->setIntegerForKey("c1", 2);
+        store->setIntegerForKey("c2", 0);
+        EXPECT_TRUE(logLines.empty()) << logLines.front();
+        EXPECT_EQ(readFile(victim), "keep me");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + planted)));
+        EXPECT_EQ(reopen()->getValues(), (SettingsMap{{"c1", 2}, {"c2", 0}}));
+        EXPECT_EQ(SettingsCodec::decode(readFile(path + ".bak")).values, (SettingsMap{{"c1", 2}}));
+    }
+}
+
+/// The real files, but a write of the temporary file can be made to fail, as on a full disk.
+class FailingWrites : public PosixStoreFiles {
+public:
+    FileResult writeDurably(const std::string& path, std::string_view bytes) override {
+        if (failing)
+            return {FileResult::Status::Failed, "cannot write " + path + ": No space left on device"};
+        return PosixStoreFiles::writeDurably(path, bytes);
+    }
+    bool failing = false;
+};
+
 TEST_F(SettingsStoreTest, AFailedSaveKeepsTheValueAndIsRetriedByFlush) {
-    auto store = reopen();
+    FailingWrites files;
+    auto store = FileSettingsStore::open(path, files);
     store->setIntegerForKey("current_peas", 50);
-    fs::create_directory(path + ".tmp");  // the temporary name is taken by a folder
+    files.failing = true;
     store->setIntegerForKey("current_peas", 65);
     EXPECT_EQ(store->getIntegerForKey("current_peas"), 65);
     ASSERT_EQ(logLines.size(), 1u);
-    EXPECT_NE(logLines[0].find("could not save: cannot remove the old " + path + ".tmp"), std::string::npos)
+    EXPECT_NE(logLines[0].find("could not save: cannot write " + path + ".tmp"), std::string::npos)
         << logLines[0];
     EXPECT_EQ(FileSettingsStore::open(path)->getIntegerForKey("current_peas"), 50);
 
-    fs::remove(path + ".tmp");
+    files.failing = false;
     store->flush();
     EXPECT_EQ(logLines.size(), 1u);
     EXPECT_EQ(reopen()->getIntegerForKey("current_peas"), 65);

@@ -1,6 +1,7 @@
 // Touch dispatch: front to back by drawing order, claiming, swallowing, paused and hidden nodes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "EngineFixture.h"
@@ -25,6 +26,7 @@ protected:
         };
         listener->onTouchMoved = [this, name](Touch*) { heard += name + ".moved "; };
         listener->onTouchEnded = [this, name](Touch*) { heard += name + ".ended "; };
+        listener->onTouchCancelled = [this, name](Touch*) { heard += name + ".cancelled "; };
         director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
         return node;
     }
@@ -88,6 +90,41 @@ TEST_F(TouchTest, PausedOrHiddenNodesHearNothing) {
     hiddenParent->setVisible(false);
     tap();
     EXPECT_EQ(heard, "visible.began visible.moved visible.ended ");
+}
+
+// A finger held when its listener's node is paused, taken off the screen or hidden is taken
+// away from that listener: it hears the touch cancelled, once, and neither its moves nor its
+// end; a listener that still hears keeps the touch.
+TEST_F(TouchTest, AHeldTouchIsTakenAwayFromANodeThatStopsHearing) {
+    struct Case {
+        const char* what;
+        std::function<void(Node* held)> stopHearing;
+        const char* heardAtOnce;  // what the change itself gave
+    };
+    const Case cases[] = {
+        {"paused", [](Node* held) { held->pause(); }, "held.cancelled "},
+        {"off the screen", [](Node* held) { held->removeFromParent(); }, "held.cancelled "},
+        {"hidden", [](Node* held) { held->setVisible(false); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        heard.clear();
+        Node* held = listeningNode(scene, 1, "held", true);
+        Node* other = listeningNode(scene, 0, "other", true);
+        EventDispatcher* events = director->getEventDispatcher();
+        events->dispatchTouchBegan(4, {100, 100});
+        events->dispatchTouchMoved(4, {110, 100});
+        heard.clear();
+        c.stopHearing(held);
+        EXPECT_EQ(heard, c.heardAtOnce);
+        events->dispatchTouchMoved(4, {120, 100});
+        events->dispatchTouchEnded(4, {120, 100});
+        EXPECT_EQ(heard, std::string("held.cancelled ") + "other.moved other.ended ");
+        held->resume();
+        held->removeFromParent();
+        other->removeFromParent();
+        stepFrames(1);
+    }
 }
 
 TEST_F(TouchTest, BackKeyListenerRunsOnceOnTheBackKeysRelease) {

@@ -404,7 +404,10 @@ TEST_F(BoardLoadingTest, MissingOrBrokenFileGivesAnEmptyBoardAndOneLine) {
 }
 
 TEST_F(BoardLoadingTest, HexagonalOutlineKeepsOutsideCellsOffTheBoard) {
-    writeLevels("spinbubble.xml", level({"1", "60", "11", "5"}, rows(12, "33333333333")));
+    // Every cell filled, the spin centre in the middle, where a spin level must have it.
+    std::vector<std::string> full = rows(12, "33333333333");
+    full[5] = "33333v33333";
+    writeLevels("spinbubble.xml", level({"1", "60", "11", "5"}, full));
     SpinBubble* board = SpinBubble::create(1);
     scene->addChild(board);
     EXPECT_EQ(board->getRowCount(), 11);
@@ -414,8 +417,9 @@ TEST_F(BoardLoadingTest, HexagonalOutlineKeepsOutsideCellsOffTheBoard) {
         int filled = 0;
         int outside = 0;
         for (int col = 0; col < 11; ++col) {
-            filled += CellCode::isColour(board->getCellCode(row, col));
-            outside += board->getCellCode(row, col) == CellCode::kOutsideBoard;
+            const char code = board->getCellCode(row, col);
+            filled += CellCode::isColour(code) || code == CellCode::kSpinCentre;
+            outside += code == CellCode::kOutsideBoard;
         }
         EXPECT_EQ(filled, cellsPerRow[row]) << row;
         EXPECT_EQ(filled + outside, 11) << row;

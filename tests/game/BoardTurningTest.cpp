@@ -303,6 +303,119 @@ TEST_F(BoardTurningTest, LevelIsWonTheMomentNothingButTheAnchorHangsOn) {
     }
 }
 
+// An egg that hatches below the lowest row adds rows in use; the spin centre stays the anchor,
+// so what hangs from it still hangs, and nothing is won falsely.
+TEST_F(BoardTurningTest, TheSpinCentreStaysTheAnchorWhenAnEggAddsARow) {
+    TaskManager* task = target(kSpinTarget, 1);
+    Spin* board = spinBoard(
+        {"", "", "", "", "00000330000", "00003v30000", "00000030000", "", "", "", "00000b00000"}, task);
+    board->liveSpecials = true;
+    board->setLastShotCode(CellCode::kFirstColour);
+    ASSERT_EQ(board->getRowCount(), 11);
+    board->bubbleTransform(10, 5);  // the egg hatches, into the row below it too
+    ASSERT_EQ(board->getRowCount(), 12);
+    EXPECT_EQ(board->anchorCell(), (CellIndex{5, 5}));
+    EXPECT_EQ(board->getCellCode(5, 5), CellCode::kSpinCentre);
+    board->checkBubbleConnection(0);
+    EXPECT_TRUE(board->hasRemainderBubbles()) << "the ring still hangs from the centre";
+    EXPECT_TRUE(board->callsOf("gameWin").empty());
+    EXPECT_EQ(counted(task), 0);
+    stepSeconds(1);
+    EXPECT_TRUE(CellCode::isColour(board->getCellCode(4, 5))) << "the ring did not fall";
+}
+
+// A shot that breaks a fragile bubble on its way and comes back down past the shooter is
+// checked as a docking would be: what the bubble held falls, and when that was the last shot
+// and nothing but the anchor is left, the level is won (not an offer of more bubbles).
+TEST_F(BoardTurningTest, AShotThatBreaksABubbleAndFallsBackIsCheckedAsADockingWouldBe) {
+    auto fallBackPastTheGlass = [&](auto* board, TaskManager* task) {
+        remainder->setNumber(0);
+        const engine::Vec2 above =
+            board->convertToWorldSpace(board->getCellPosition(5, 6) + engine::Vec2{0, 2 * kR});
+        float vx = 0;
+        float vy = -1;
+        ASSERT_FALSE(board->touchedBubble(above, vx, vy, false)) << "it passes, breaking the glass";
+        ASSERT_TRUE(CellCode::isVacant(board->getCellCode(5, 6)));
+        board->shotFellBack(true);
+        stepSeconds(1);
+        EXPECT_TRUE(CellCode::isVacant(board->getCellCode(5, 7))) << "what hung from the glass fell";
+        EXPECT_EQ(counted(task), 1);
+        EXPECT_EQ(board->callsOf("gameWin").size(), 1u);
+        EXPECT_TRUE(board->callsOf("outofbubbles").empty());
+        board->removeFromParent();
+        task->removeFromParent();
+    };
+    // The anchor, a fragile empty bubble beside it, and a bubble hanging only from that.
+    {
+        SCOPED_TRACE("spin");
+        TaskManager* task = target(kSpinTarget, 1);
+        fallBackPastTheGlass(spinBoard({"", "", "", "", "", "00000v23000"}, task), task);
+    }
+    {
+        SCOPED_TRACE("swing");
+        TaskManager* task = target(kSpiderTarget, 1);
+        fallBackPastTheGlass(swingBoard({"", "", "", "", "", "00000u23000"}, task), task);
+    }
+}
+
+// A level whose anchor is missing, written off the spin board's middle, or covered by a
+// monster is refused in one line: its board stays empty and can never be won.
+TEST_F(BoardTurningTest, ALevelWithoutItsAnchorIsRefusedInOneLine) {
+    struct Case {
+        const char* name;
+        bool swing;
+        std::vector<std::string> rows;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a web without a spider",
+         true,
+         {"00003400000", "00033440000"},
+         "swingbubble.xml level 1 has no spider; the level is refused"},
+        {"a spider under a monster",
+         true,
+         {"00000x00000", "00000u00000", "00003400000"},
+         "swingbubble.xml level 1: its spider is covered by another cell; the level is refused"},
+        {"a wheel without its centre",
+         false,
+         {"", "", "", "", "00000330000", "00003030000"},
+         "spinbubble.xml level 1 has no spin centre in its middle cell (row 5, column 5); the level is "
+         "refused"},
+        {"a centre off the middle",
+         false,
+         {"", "", "", "", "00000330000", "0000v330000"},
+         "spinbubble.xml level 1 has no spin centre in its middle cell (row 5, column 5)"},
+        {"a centre under a monster",
+         false,
+         {"", "", "", "", "00000x00000", "00000v30000"},
+         "spinbubble.xml level 1: its spin centre is covered by another cell; the level is refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearLog();
+        auto expectRefused = [&](auto* board) {
+            EXPECT_EQ(linesMentioning("the level is refused"), 1u);
+            EXPECT_EQ(linesMentioning(c.said), 1u);
+            for (int row = 0; row < BubbleClear::kMaxRows; ++row) {
+                for (int col = 0; col < board->getColumnCount(); ++col)
+                    EXPECT_TRUE(CellCode::isVacant(board->getCellCode(row, col))) << row << "," << col;
+            }
+            EXPECT_EQ(board->getRowCount(), 11);
+            // Nothing hangs from an anchor it never had: an empty shooter is out of bubbles.
+            remainder->setNumber(0);
+            board->checkBubbleConnection(0);
+            EXPECT_TRUE(board->callsOf("gameWin").empty());
+            EXPECT_EQ(board->callsOf("outofbubbles").size(), 1u);
+            board->removeFromParent();
+        };
+        if (c.swing) {
+            expectRefused(swingBoard(c.rows));
+        } else {
+            expectRefused(spinBoard(c.rows));
+        }
+    }
+}
+
 TEST_F(BoardTurningTest, AnchorNeverFalls) {
     // The anchor holds on through every shot that clears round it, the board's blasts
     // included; a board without bubbles left asks for more shots only once none are left.

@@ -11,7 +11,7 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/assets/TextureContainer.h"
-#include "engine/backends/sdl/SdlImageDecoder.h"
+#include "engine/assets/PictureCodecs.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/input/EventDispatcher.h"
 #include "pawpop/TextureKey.h"
@@ -129,7 +129,7 @@ protected:
 private:
     static void installDecoders() {
         // Another fixture may have left its own decoders and key behind.
-        engine::registerSdlImageDecoders();
+        engine::registerPictureDecoders();
         engine::TextureContainer::registerDecoder();
         engine::TextureContainer::setEncryptionKey(pawpop::kTextureKey[0], pawpop::kTextureKey[1],
                                                    pawpop::kTextureKey[2], pawpop::kTextureKey[3]);

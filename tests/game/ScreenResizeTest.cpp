@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "MapFixture.h"
+#include "board/CellCode.h"
 #include "layers/PauseLayer.h"
 #include "scenes/StartScene.h"
 #include "utility/FunnyNumber.h"
@@ -141,6 +142,36 @@ TEST_P(LevelResizeTest, ALevelKeepsItsFieldCentredItsControlsOnScreenAndItsPopup
     director->setFrameSize({900, 1280});
     EXPECT_NEAR(popup->convertToWorldSpace({0, 0}).x, 0, 1e-3f);
     EXPECT_FLOAT_EQ(popup->getContentSize().width, 900);
+}
+
+// A bubble dropped after the window changed width starts where it was dropped and falls
+// through the field into a bucket, as before: the physics world lies in the level's own space,
+// which the window's change moves on the screen.
+TEST_P(LevelResizeTest, ABubbleDroppedAfterTheChangeFallsFromWhereItWasIntoABucket) {
+    GameScene* game = openReadyLevel();
+    ASSERT_NE(game, nullptr);
+    resize();
+    BubbleClear* board = game->getBoard();
+    const int scoreBefore = game->getScoreNumber()->getNumber();
+    std::vector<std::pair<engine::Sprite*, engine::Vec2>> dropped;
+    for (const float share : {0.15f, 0.5f, 0.85f}) {
+        // The loose shot's way: a bubble made at a world point, counted as falling.
+        const engine::Vec2 inLevel{game->getLeftEdge() + share * (game->getRightEdge() - game->getLeftEdge()),
+                                   700};
+        const engine::Vec2 world = game->convertToWorldSpace(inLevel);
+        engine::Sprite* bubble = board->initBubbles(CellCode::kFirstColour, world);
+        ASSERT_NE(bubble, nullptr);
+        ++*board->getFallNum();
+        dropped.emplace_back(bubble, world);
+    }
+    stepFrames(1);
+    for (const auto& [bubble, world] : dropped)
+        EXPECT_LT(bubble->getParent()->convertToWorldSpace(bubble->getPosition()).distance(world), 20)
+            << "it starts where it was dropped";
+    for (int frame = 0; frame < 600 && *board->getFallNum() > 0; ++frame)
+        stepFrames(1);
+    EXPECT_EQ(*board->getFallNum(), 0) << "every bubble landed in a bucket";
+    EXPECT_GE(game->getScoreNumber()->getNumber(), scoreBefore + 3 * 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LevelResizeTest,

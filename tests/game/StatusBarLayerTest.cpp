@@ -77,7 +77,9 @@ protected:
     }
 };
 
-TEST_F(StatusBarLayerTest, CreditsTheTimeAwayOnlyOnceTheCountdownRanOutAndNeverPastTheLimit) {
+// The time away counts as the countdown's ticks would have: the tick after 0:00 gives a
+// claw, and each further claw takes 300 ticks, up to the limit.
+TEST_F(StatusBarLayerTest, CreditsTheTimeAwayAsTheCountdownWouldAndNeverPastTheLimit) {
     struct Case {
         const char* name;
         std::optional<int> claws;  // nothing: a new profile, no keys at all
@@ -93,11 +95,15 @@ TEST_F(StatusBarLayerTest, CreditsTheTimeAwayOnlyOnceTheCountdownRanOutAndNeverP
         {"one short", 4, 120, 0, 4, 120},
         {"remainder 300, nothing away: the countdown just began", 4, 300, 0, 4, 300},
         {"away 0", 2, 180, 0, 2, 180},
+        {"0:00 shown, straight back: the claw still waits for its tick", 0, 0, 0, 0, 0},
+        {"0:00 shown, one second away", 0, 0, 1, 1, 299},
         {"away 299 of 300", 2, 300, 299, 2, 1},
-        {"away 300 of 300: ran out, full", 2, 300, 300, 5, std::nullopt},
-        {"away 1500 with none left", 0, 180, 1500, 5, std::nullopt},
-        {"2 claws, 3:00 left, 10 minutes away", 2, 180, 10 * kMinute, 5, std::nullopt},
+        {"away 300 of 300: 0:00", 2, 300, 300, 2, 0},
+        {"away 301 of 300: the first claw", 0, 300, 301, 1, 299},
         {"2 claws, 3:00 left, 1 minute away", 2, 180, kMinute, 2, 120},
+        {"2 claws, 3:00 left, 10 minutes away: two claws", 2, 180, 10 * kMinute, 4, 180},
+        {"none, 3:00 left, 1000 s away: three claws", 0, 180, 1000, 3, 80},
+        {"none, 3:00 left, 1381 s away: the fifth claw", 0, 180, 1381, 5, std::nullopt},
         {"a year away", 0, 180, kYear, 5, std::nullopt},
         {"away negative: the clock went back", 2, 180, -kHour, 2, 180},
         {"a won level left 6", 6, 300, 0, 5, std::nullopt},
@@ -217,13 +223,23 @@ TEST_F(StatusBarLayerTest, LeavingAndComingBackCreditsTheTimeOffScreen) {
         expectClaws(bar, 3, 30);
     }
 
-    // The app in the background: frames stop, the clock goes on.
+    // The app in the background: frames stop, the clock goes on, and the time away gives what
+    // as many ticks on the map would.
     StatusBarLayer::enterBackground();
     clock.advance(45);
     StatusBarLayer::enterForeground();
     {
-        SCOPED_TRACE("the countdown ran out while the app was away");
-        expectClaws(bar, 5, std::nullopt);
+        SCOPED_TRACE("the countdown passed 0:00 once while the app was away");
+        expectClaws(bar, 4, 285);
+    }
+    ASSERT_TRUE(bar->deductClaw());
+    ASSERT_TRUE(bar->deductClaw());
+    StatusBarLayer::enterBackground();
+    clock.advance(300);
+    StatusBarLayer::enterForeground();
+    {
+        SCOPED_TRACE("300 s in the background give one claw, as 300 s on the map do");
+        expectClaws(bar, 3, 285);
     }
 }
 

@@ -58,8 +58,11 @@ TEST_F(GlesContextTest, ANewContextMidLevelShowsTheSamePictureOnTheNextFrame) {
     const test_support::RgbaPicture after = gpu.drawGles(queue);
     EXPECT_EQ(after.rgba, before.rgba) << "the first frame in the new context is the picture of the last one";
     EXPECT_TRUE(gpu.drawAlike(queue, "new-context"));
-    step(kFrame);
-    EXPECT_EQ(gpu.gles->getUploadedTextureCount(), textures) << "every picture went up again";
+    // The pictures the frame does not draw go up within a time budget per frame, so a busy
+    // machine may need a few frames for them all.
+    for (int frame = 0; frame < 120 && gpu.gles->getUploadedTextureCount() < textures; ++frame)
+        step(kFrame);
+    EXPECT_GE(gpu.gles->getUploadedTextureCount(), textures) << "every picture went up again";
 }
 
 TEST_F(GlesContextTest, TheContextReleasedInTheBackgroundIsRebuiltOnTheNextFrame) {

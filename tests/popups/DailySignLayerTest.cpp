@@ -77,14 +77,15 @@ TEST_F(DailySignLayerTest, TheStreakAlongSequencesOfCalendarDays) {
          {{{2024, 12, 30}, 1}, {{2024, 12, 31}, 2}, {{2025, 1, 1}, 3}, {{2025, 1, 2}, 4}},
          4},
         {"a year and a day later", {{{2023, 3, 1}, 1}, {{2024, 3, 2}, 1}}, 1},
-        {"a clock set back gives nothing and keeps the streak",
-         {{{2024, 3, 10}, 1},
-          {{2024, 3, 11}, 2},
-          {{2024, 3, 10}, 0},
-          {{2023, 6, 1}, 0},
-          {{2024, 3, 11}, 0},
-          {{2024, 3, 12}, 3}},
+        {"a clock set back a day gives nothing and keeps the streak",
+         {{{2024, 3, 10}, 1}, {{2024, 3, 11}, 2}, {{2024, 3, 10}, 0}, {{2024, 3, 11}, 0}, {{2024, 3, 12}, 3}},
          3},
+        {"a collection on a clock a year ahead locks nothing once the clock is right",
+         {{{2024, 3, 10}, 1}, {{2025, 3, 10}, 1}, {{2024, 3, 11}, 1}, {{2024, 3, 12}, 2}},
+         2},
+        {"a clock set back further starts the streak again",
+         {{{2024, 3, 10}, 1}, {{2024, 3, 11}, 2}, {{2023, 6, 1}, 1}},
+         1},
     };
     for (const Sequence& sequence : sequences) {
         SCOPED_TRACE(sequence.what);
@@ -205,8 +206,9 @@ TEST_F(DailySignLayerTest, CloseTheBackKeyAndATouchBesideTheFrameCloseItWithoutA
     EXPECT_EQ(popup->getParent(), scene);
 }
 
-// Counts from a hand-edited profile are read as the nearest the week has.
-TEST(DailyStreakTest, CountsOutsideTheWeekAreReadAsTheNearestOne) {
+// Counts from a hand-edited profile are read as the nearest the week has, and a last
+// collection dated further ahead than tomorrow is not believed.
+TEST(DailyStreakTest, CountsOutsideTheWeekAndDatesAheadAreReadAsTheWeekAllows) {
     struct Case {
         int stored, lastDate, today;
         int serialDay;
@@ -217,7 +219,10 @@ TEST(DailyStreakTest, CountsOutsideTheWeekAreReadAsTheNearestOne) {
         {-4, 2024060, 2024061, 0, false, false},  // below 0: day 1 of an unbroken streak
         {12, 2024061, 2024061, 7, true, false},   // taken today: shown as a full week
         {3, 1000000, 2024061, 0, false, true},    // never collected
-        {3, 2025001, 2024061, 3, true, false},    // the last collection is in the future
+        {3, 2024062, 2024061, 3, true, false},    // dated tomorrow: a clock set back a day
+        {3, 2025001, 2024366, 3, true, false},    // tomorrow across a leap year's last day
+        {3, 2024063, 2024061, 0, false, true},    // further ahead: not believed, a new streak
+        {3, 2025001, 2024061, 0, false, true},    // months ahead
     };
     for (const Case& c : cases) {
         const DailyStreak streak = DailyStreak::on(c.stored, c.lastDate, c.today);

@@ -10,7 +10,7 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/assets/TextureContainer.h"
-#include "engine/backends/sdl/SdlImageDecoder.h"
+#include "engine/assets/PictureCodecs.h"
 #include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/bridge/MessageBridge.h"
 #include "pawpop/TextureKey.h"
@@ -45,7 +45,7 @@ protected:
 
     void SetUp() override {
         GameFixture::SetUp();
-        engine::registerSdlImageDecoders();
+        engine::registerPictureDecoders();
         engine::TextureContainer::registerDecoder();
         engine::TextureContainer::setEncryptionKey(pawpop::kTextureKey[0], pawpop::kTextureKey[1],
                                                    pawpop::kTextureKey[2], pawpop::kTextureKey[3]);

@@ -70,13 +70,35 @@ TEST_F(ShopLayerTest, APackIsAskedForOnceAndThePacksWaitForTheAnswer) {
     tap(packButton(shop, 1));
     EXPECT_EQ(peer.sent.size(), 1u) << "one purchase at a time";
 
-    answerPurchase(purchaseResult(1, 4));  // another pack: still waiting
-    EXPECT_TRUE(shop->showsPurchaseWaiting());
     answerPurchase(purchaseResult(0, 3));
     EXPECT_FALSE(shop->showsPurchaseWaiting());
     EXPECT_EQ(packButton(shop, 0)->getOpacity(), 255);
     EXPECT_EQ(store.getIntegerForKey("current_peas", 0), 120);
     EXPECT_EQ(widget->getNumber(), 120);
+}
+
+// A reply that does not name the pack being bought (a cancel without it, a malformed one,
+// another pack) credits nothing and never locks the shop: every later tap asks, and reopening
+// the shop changes nothing.
+TEST_F(ShopLayerTest, AReplyThatDoesNotNameThePackNeverLocksTheShop) {
+    const std::string replies[] = {R"({"buyCallBack":{"resultCode":-1005}})",
+                                   R"({"buyCallBack":{"resultCode":0,"sku":"3"}})", purchaseResult(1, 4)};
+    for (const std::string& reply : replies) {
+        SCOPED_TRACE(reply);
+        ShopLayer* shop = openShop();
+        tap(packButton(shop, 3));
+        ASSERT_EQ(peer.sent, (std::vector<SentAction>{{"buyGoods", "3"}}));
+        answerPurchase(reply);
+        EXPECT_FALSE(shop->showsPurchaseWaiting());
+        EXPECT_EQ(store.getIntegerForKey("current_peas", 0), 120);
+        shop->close();
+    }
+    ShopLayer* shop = openShop();
+    for (int k = 0; k < 3; ++k) {
+        tap(packButton(shop, 0));
+        answerPurchase(purchaseResult(0, 0));
+    }
+    EXPECT_EQ(peer.sent.size(), 3u) << "each of three later taps asks";
 }
 
 // The credit starts from the stored balance, whatever the display showed, and the display

@@ -211,17 +211,37 @@ TEST_F(SpinLayerTest, ClosingDuringASpinKeepsItsPrize) {
     stepSeconds(3);  // nothing of the closed popup runs on
 }
 
-// A clock set back to before the last spin frees no spin, and a paid spin then never moves
-// the day of the last spin back.
-TEST_F(SpinLayerTest, AClockSetBackFreesNoSpin) {
-    store.setIntegerForKey("last_spin_date", 2024100);
+// A clock set back a day to before the last spin frees no spin, and a paid spin then never
+// moves the day of the last spin back.
+TEST_F(SpinLayerTest, AClockSetBackADayFreesNoSpin) {
+    store.setIntegerForKey("last_spin_date", 2024062);  // 2 March, the day after the clock's
     setPeas(3000);
     SpinLayer* popup = openSpin();
     EXPECT_TRUE(popup->isShowingPrice());
     tap(nodeOf(popup, "btn_spin"));
     EXPECT_EQ(store.getIntegerForKey("current_peas", 0),
               2000 + SpinLayer::segmentOf(popup->getResult()).peas);
-    EXPECT_EQ(store.getIntegerForKey("last_spin_date", 0), 2024100);
+    EXPECT_EQ(store.getIntegerForKey("last_spin_date", 0), 2024062);
+}
+
+// A spin taken on a clock set a year ahead does not hold the free spin back for a year once
+// the clock is right again: a date past tomorrow is not believed, and today replaces it.
+TEST_F(SpinLayerTest, ASpinOnAClockSetAheadLocksNothingOnceTheClockIsRight) {
+    clock.set(2025, 3, 1, 12, 0, 0);
+    engine::RefPtr<SpinLayer> ahead = openSpin();
+    tap(nodeOf(ahead.get(), "btn_spin"));
+    EXPECT_EQ(store.getIntegerForKey("last_spin_date", 0), 2025060);
+    ahead->removeFromParent();
+
+    clock.set(2024, 3, 1, 12, 0, 0);
+    SpinLayer* popup = openSpin();
+    EXPECT_FALSE(popup->isShowingPrice()) << "today's spin is free";
+    tap(nodeOf(popup, "btn_spin"));
+    EXPECT_EQ(store.getIntegerForKey("current_peas", 0), 500 + SpinLayer::segmentOf(ahead->getResult()).peas +
+                                                             SpinLayer::segmentOf(popup->getResult()).peas)
+        << "no price was taken";
+    EXPECT_EQ(store.getIntegerForKey("last_spin_date", 0), 2024061);
+    EXPECT_TRUE(popup->isShowingPrice());
 }
 
 // The results come from the game's generator: a seed gives the same results again, and over

@@ -23,11 +23,11 @@
 namespace {
 
 /// The platform's side when its answers take their time: it keeps every purchase asked, and
-/// the test answers when it chooses.
+/// the test answers when it chooses, naming the purchase as the request did.
 class SlowStorePeer : public engine::BridgePeer {
 public:
     struct Asked {
-        std::string group, callback, product;
+        std::string group, callback, product, purchase;
     };
     void receive(const std::string& jsonText) override {
         rapidjson::Document request;
@@ -35,15 +35,15 @@ public:
         const rapidjson::Value& params = request["calling_method_params"];
         if (std::string(params["eventcode"].GetString()) == "buyGoods")
             asked.push_back({params["to_group"].GetString(), params["to_be_called"].GetString(),
-                             params["info"].GetString()});
+                             params["info"].GetString(), params["purchase_id"].GetString()});
     }
     /// Answers the purchase asked `index`-th: sold or not.
     void answer(std::size_t index, bool sold) const {
         const Asked& a = asked.at(index);
-        engine::MessageBridge::get().deliver(R"({"to_group":")" + a.group + R"(","calling_method_name":")" +
-                                             a.callback +
-                                             R"(","calling_method_params":{"buyCallBack":{"resultCode":)" +
-                                             (sold ? "1" : "0") + R"(,"sku":)" + a.product + "}}}");
+        engine::MessageBridge::get().deliver(
+            R"({"to_group":")" + a.group + R"(","calling_method_name":")" + a.callback +
+            R"(","calling_method_params":{"buyCallBack":{"resultCode":)" + (sold ? "1" : "0") + R"(,"sku":)" +
+            a.product + R"(,"purchaseId":)" + a.purchase + "}}}");
     }
     std::vector<Asked> asked;
 };

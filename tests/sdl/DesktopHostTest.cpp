@@ -2,7 +2,6 @@
 // of the last frame, the profile folder, the back key reaching the game, and the game itself
 // getting from its loading screen to the title.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "EngineFixture.h"
 #include "TempFolder.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/PictureCodecs.h"
 #include "engine/core/Application.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -83,11 +83,10 @@ TEST_F(DesktopHostTest, RunsCountedFramesAndWritesTheLastOneAsPng) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("profile")));
     EXPECT_EQ(host.shutdown(), 0);
 
-    SDL_Surface* png = IMG_Load(folder.file("last.png").c_str());
-    ASSERT_NE(png, nullptr) << IMG_GetError();
-    EXPECT_EQ(png->w, 90);
-    EXPECT_EQ(png->h, 160);
-    SDL_FreeSurface(png);
+    std::optional<engine::Picture> png = engine::decodePng("last.png", folder.read("last.png"));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 90);
+    EXPECT_EQ(png->height, 160);
 }
 
 TEST_F(DesktopHostTest, TheBackKeyReachesTheGame) {

@@ -81,13 +81,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--replay", "r", "--seed", "1"}, "--replay takes the seed"},
         BadCase{{"--replay", "r", "--level", "1,1,1"}, "--replay takes the seed"},
         BadCase{{"--replay", "r", "--window", "90x160"}, "--replay takes the seed"},
-        BadCase{{"--replay", "r", "--record", "s"}, "--replay takes the seed"}));
+        BadCase{{"--replay", "r", "--record", "s"}, "--replay takes the seed"},
+        BadCase{{"--edit"}, "--edit needs a level file"},
+        BadCase{{"--edit", "a.xml", "--level", "1,1,1"}, "leave out --level and --monkey"},
+        BadCase{{"--edit", "a.xml", "--monkey", "60"}, "leave out --level and --monkey"},
+        BadCase{{"--workers", "2"}, "give it with --edit"},
+        BadCase{{"--edit", "a.xml", "--workers", "-1"}, "--workers needs"}));
 
 TEST(DesktopOptionsTest, UsageNamesEveryOption) {
     const std::string usage = DesktopOptions::usage();
     for (const char* option :
          {"--headless", "--frames", "--screenshot", "--seed", "--window", "--assets", "--profile-dir",
-          "--level", "--cat", "--record", "--replay", "--monkey", "--help"}) {
+          "--level", "--cat", "--record", "--replay", "--monkey", "--edit", "--workers", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "DesktopPeer.h"
+#include "bridge/PurchaseUtil.h"
 #include "bridge/QuorvelUtil.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/store/MemorySettingsStore.h"
 
 namespace {
 
@@ -47,6 +49,23 @@ TEST_F(DesktopPeerTest, PurchasesAreApprovedOnTheNextFrameOrDeclinedWhenAsked) {
         ASSERT_EQ(shop.results.size(), 1u);
         EXPECT_EQ(shop.results[0], std::make_pair(2, decline ? 0 : 1));
     }
+}
+
+// The answer names the purchase the request named, so the sale reaches its purchase even
+// when the game no longer remembers which one it asked last (a restart in between).
+TEST_F(DesktopPeerTest, APurchasesAnswerNamesThePurchaseItAnswers) {
+    engine::MemorySettingsStore profile;
+    engine::SettingsStore::install(&profile);
+    DesktopPeer peer(false);
+    use(peer);
+    PurchaseUtil* purchases = PurchaseUtil::getInstance();
+    purchases->restart();
+    ASSERT_TRUE(purchases->buy(1));
+    purchases->restart();
+    engine::Director::getInstance()->step(1.0f / 60);
+    EXPECT_EQ(profile.getIntegerForKey("current_peas", 0), 50 + 5000);
+    EXPECT_TRUE(purchases->getRecorded().empty());
+    engine::SettingsStore::install(nullptr);
 }
 
 TEST_F(DesktopPeerTest, AdsAndAnalyticsAreLoggedAndTheExitFlowEndsTheGame) {

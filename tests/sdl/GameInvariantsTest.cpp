@@ -51,12 +51,13 @@ TEST_F(GameInvariantsTest, EachBrokenInvariantIsNamed) {
         {"negative peas", [](FileSettingsStore& s) { s.setIntegerForKey(profile::kCurrentPeas, -1); },
          "the peas went negative (-1)"},
         {"negative claws", [](FileSettingsStore& s) { s.setIntegerForKey(profile::kCurrentClaws, -1); },
-         "the claws are -1, outside 0 ... 5"},
-        {"claws past the limit", [](FileSettingsStore& s) { s.setIntegerForKey(profile::kCurrentClaws, 6); },
-         "the claws are 6, outside 0 ... 5"},
+         "the claws are -1, outside 0 ... 6 (the limit of 5 and the claw a win gives back)"},
+        {"claws past the claw a win gives back",
+         [](FileSettingsStore& s) { s.setIntegerForKey(profile::kCurrentClaws, 7); },
+         "the claws are 7, outside 0 ... 6 (the limit of 5 and the claw a win gives back)"},
         {"claws past a lower limit",
-         [](FileSettingsStore& s) { s.setIntegerForKey(profile::kClawUpperLimit, 3); },
-         "the claws are 4, outside 0 ... 3"},
+         [](FileSettingsStore& s) { s.setIntegerForKey(profile::kClawUpperLimit, 2); },
+         "the claws are 4, outside 0 ... 3 (the limit of 2 and the claw a win gives back)"},
         {"stars going down", [](FileSettingsStore& s) { s.setIntegerForKey(profile::chapterStarsKey(1), 1); },
          "chapter 1 went down from 2 to 1 stars"},
         {"a chapter locked again",
@@ -101,6 +102,9 @@ TEST_F(GameInvariantsTest, ProgressAndAFreshProfileBreakNothing) {
     store->setIntegerForKey(profile::kCurrentClaws, 0);
     store->setIntegerForKey(profile::kCurrentPeas, 0);
     invariants.noteLogLine("MapScene: map opened at chapter 3");
+    EXPECT_EQ(invariants.check(*store), std::nullopt);
+    // A win on a full bar gives its claw back with no cap, as the game's rules say.
+    store->setIntegerForKey(profile::kCurrentClaws, 6);
     EXPECT_EQ(invariants.check(*store), std::nullopt);
 
     TempFolder empty;

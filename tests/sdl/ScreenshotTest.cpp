@@ -1,7 +1,6 @@
 // The SDL renderer, off-screen: transforms, opacity, greying, blending, clipping and the
 // radial timer, checked at pixels of the PNG it writes.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +9,7 @@
 
 #include "EngineFixture.h"
 #include "TempFolder.h"
+#include "engine/assets/PictureCodecs.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/backends/sdl/SdlScreenshot.h"
@@ -102,8 +102,12 @@ TEST_F(ScreenshotTest, PngShowsRotationScaleOpacityGreyBlendingAndTheRadialTimer
 
     TempFolder folder;
     ASSERT_TRUE(saveScreenshot(folder.file("frame.png"), kWidth, kHeight));
-    SDL_Surface* png = IMG_Load(folder.file("frame.png").c_str());
-    ASSERT_NE(png, nullptr) << IMG_GetError();
+    std::optional<Picture> picture = decodePng("frame.png", folder.read("frame.png"));
+    ASSERT_TRUE(picture);
+    SDL_Surface* png =
+        SDL_CreateRGBSurfaceWithFormatFrom(picture->rgba.data(), picture->width, picture->height, 32,
+                                           picture->width * 4, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(png, nullptr);
     EXPECT_EQ(png->w, kWidth);
     EXPECT_EQ(png->h, kHeight);
 

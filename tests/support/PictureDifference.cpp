@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "engine/backends/sdl/SdlScreenshot.h"
+#include "engine/assets/PictureCodecs.h"
 
 namespace test_support {
 
@@ -103,8 +103,8 @@ std::string writeDifference(const std::string& folder, const std::string& name, 
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const std::string base = folder + "/" + name;
-    engine::savePixelsAsPng(base + "-" + nameA + ".png", a.width, a.height, a.rgba);
-    engine::savePixelsAsPng(base + "-" + nameB + ".png", b.width, b.height, b.rgba);
+    engine::writePng(base + "-" + nameA + ".png", {a.width, a.height, a.rgba});
+    engine::writePng(base + "-" + nameB + ".png", {b.width, b.height, b.rgba});
     if (a.rgba.size() != b.rgba.size())
         return base + "-" + nameA + ".png";
     RgbaPicture shown = a;
@@ -119,7 +119,7 @@ std::string writeDifference(const std::string& folder, const std::string& name, 
         shown.rgba[i + 3] = 255;
     }
     const std::string path = base + "-difference.png";
-    engine::savePixelsAsPng(path, shown.width, shown.height, shown.rgba);
+    engine::writePng(path, {shown.width, shown.height, shown.rgba});
     return path;
 }
 

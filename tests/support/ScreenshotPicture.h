@@ -1,15 +1,17 @@
 #pragma once
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "engine/assets/PictureCodecs.h"
 #include "engine/core/Director.h"
 #include "engine/core/Geometry.h"
 
@@ -30,25 +32,25 @@ inline std::ostream& operator<<(std::ostream& out, Rgb c) {
 class Screenshot {
 public:
     explicit Screenshot(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                              std::istreambuf_iterator<char>()};
+        if (!bytes.empty())
+            picture = engine::decodePng(path, bytes);
     }
-    ~Screenshot() { SDL_FreeSurface(surface); }
-    Screenshot(const Screenshot&) = delete;
-    Screenshot& operator=(const Screenshot&) = delete;
 
     /// True when the file was read.
-    bool loaded() const { return surface != nullptr; }
+    bool loaded() const { return picture.has_value(); }
     /// The picture's size in pixels.
-    int width() const { return surface->w; }
-    int height() const { return surface->h; }
+    int width() const { return picture->width; }
+    int height() const { return picture->height; }
 
     /// The colour of a pixel.
     Rgb pixel(int x, int y) const {
-        const auto* p = static_cast<const std::uint8_t*>(surface->pixels) +
-                        static_cast<std::ptrdiff_t>(y) * surface->pitch + static_cast<std::ptrdiff_t>(x) * 4;
+        const std::uint8_t* p =
+            picture->rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture->width) +
+                                    static_cast<std::size_t>(x)) *
+                                       4;
         return {p[0], p[1], p[2]};
     }
     /// Red, green and blue added up at a pixel.
@@ -58,10 +60,10 @@ public:
     }
     /// The colour at a world point (clamped to the picture).
     Rgb at(engine::Vec2 world) const {
-        const float scale = static_cast<float>(surface->h) / engine::Director::kDesignHeight;
-        const int x = std::clamp(static_cast<int>(world.x * scale), 0, surface->w - 1);
+        const float scale = static_cast<float>(height()) / engine::Director::kDesignHeight;
+        const int x = std::clamp(static_cast<int>(world.x * scale), 0, width() - 1);
         const int y =
-            std::clamp(static_cast<int>(static_cast<float>(surface->h) - world.y * scale), 0, surface->h - 1);
+            std::clamp(static_cast<int>(static_cast<float>(height()) - world.y * scale), 0, height() - 1);
         return pixel(x, y);
     }
     /// The largest summed difference of red, green and blue between the two pictures among
@@ -79,7 +81,7 @@ public:
     }
 
 private:
-    SDL_Surface* surface = nullptr;
+    std::optional<engine::Picture> picture;
 };
 
 }  // namespace test_support

@@ -11,7 +11,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/assets/FileUtils.h"
-#include "engine/backends/sdl/SdlImageDecoder.h"
+#include "engine/assets/PictureCodecs.h"
 #include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -64,7 +64,7 @@ namespace animgen {
 
 bool writeParticleStrip(const std::string& assets, const std::string& file, float cell,
                         const std::string& png) {
-    engine::registerSdlImageDecoders();
+    engine::registerPictureDecoders();
     engine::FileUtils::getInstance()->setAssetRoot(assets);
     const int width = static_cast<int>(cell) * 4, height = static_cast<int>(cell);
     engine::Node* root = pixelRoot(width, height);
@@ -98,7 +98,7 @@ bool writeParticleStrip(const std::string& assets, const std::string& file, floa
 
 bool writeArmatureStrip(const std::string& assets, const std::string& name, const StripOptions& options,
                         const std::string& png) {
-    engine::registerSdlImageDecoders();
+    engine::registerPictureDecoders();
     engine::FileUtils::getInstance()->setAssetRoot(assets);
     const std::string folder = "animations/" + name + "/" + name;
     if (!engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(folder + "0.png", folder + "0.plist",

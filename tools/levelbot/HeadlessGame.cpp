@@ -3,11 +3,11 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/assets/AsyncLoader.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/PictureCodecs.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/assets/TextureContainer.h"
 #include "engine/audio/AudioPlayer.h"
-#include "engine/backends/sdl/SdlImageDecoder.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -33,8 +33,9 @@ constexpr int kStartHour = 12;
 HeadlessGame::HeadlessGame(const std::string& assetRoot) {
     engine::setLogSink([this](const std::string& line) { logLines.push_back(line); });
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    previousAssetRoot = files->getAssetRoot();
-    files->setAssetRoot(assetRoot);
+    previousAssets = files->getAssetSource();
+    std::shared_ptr<engine::AssetSource> assets = engine::openAssetSource(assetRoot);
+    files->setAssetSource(assets ? std::move(assets) : engine::openAssetFolder(assetRoot));
     engine::SettingsStore::install(&store);
     engine::AudioPlayer::install(&audio);
     clock.set(kStartYear, kStartMonth, kStartDay, kStartHour);
@@ -42,7 +43,7 @@ HeadlessGame::HeadlessGame(const std::string& assetRoot) {
     engine::MessageBridge::get().setPeer(&peer);
     AudioMgr::gameRun = false;
 
-    engine::registerSdlImageDecoders();
+    engine::registerPictureDecoders();
     engine::TextureContainer::registerDecoder();
     engine::TextureContainer::setEncryptionKey(pawpop::kTextureKey[0], pawpop::kTextureKey[1],
                                                pawpop::kTextureKey[2], pawpop::kTextureKey[3]);
@@ -62,7 +63,7 @@ HeadlessGame::~HeadlessGame() {
     engine::ArmatureDataManager::getInstance()->removeAll();
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     engine::TextureCache::getInstance()->removeAllTextures();
-    engine::FileUtils::getInstance()->setAssetRoot(previousAssetRoot);
+    engine::FileUtils::getInstance()->setAssetSource(previousAssets);
     engine::MessageBridge::get().setPeer(nullptr);
     engine::SettingsStore::install(nullptr);
     engine::AudioPlayer::install(nullptr);
@@ -74,7 +75,11 @@ bool HeadlessGame::hasBuiltAssets() const {
     return engine::FileUtils::getInstance()->isFileExist(loading_content::kSheets[0].frameList);
 }
 
-bool HeadlessGame::loadArt() {
+bool HeadlessGame::loadArtAtOnce() {
+    // The sheets are encrypted with the build's key, as the loading scene reads them.
+    engine::TextureContainer::registerDecoder();
+    engine::TextureContainer::setEncryptionKey(pawpop::kTextureKey[0], pawpop::kTextureKey[1],
+                                               pawpop::kTextureKey[2], pawpop::kTextureKey[3]);
     bool loaded = true;
     for (const auto& sheet : loading_content::kSheets)
         loaded = engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.frameList) && loaded;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetSource.h"
 #include "engine/backends/null/NullAudioPlayer.h"
 #include "engine/backends/null/NullRenderBackend.h"
 #include "engine/bridge/MessageBridge.h"
@@ -29,7 +31,7 @@ public:
     static constexpr float kScreenWidth = 720;
     static constexpr float kScreenHeight = 1280;
 
-    /// Sets the engine up on the asset tree at `assetRoot`.
+    /// Sets the engine up on the asset tree at `assetRoot`: a folder, or a zip archive of it.
     explicit HeadlessGame(const std::string& assetRoot);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
@@ -39,7 +41,9 @@ public:
     bool hasBuiltAssets() const;
     /// Loads the six sprite sheets and the 18 animations at once, as the loading scene does
     /// one by one; false when one is missing or damaged (the engine logs which).
-    bool loadArt();
+    bool loadArt() { return loadArtAtOnce(); }
+    /// The same for any host whose engine is up (the level editor).
+    static bool loadArtAtOnce();
 
     /// Opens level `level` of board kind `mode` as `chapter` in a fresh profile, played by cat
     /// `cat`, its colours drawn from `seed`; nothing when the level cannot be made. Closes the
@@ -66,7 +70,7 @@ private:
         void receive(const std::string&) override {}
     };
 
-    std::string previousAssetRoot;
+    std::shared_ptr<engine::AssetSource> previousAssets;
     engine::MemorySettingsStore store;
     engine::NullAudioPlayer audio;
     engine::FakeClock clock;

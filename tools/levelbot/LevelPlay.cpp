@@ -1,5 +1,6 @@
 #include "tools/levelbot/LevelPlay.h"
 
+#include <sstream>
 #include <utility>
 
 #include "board/BubbleClear.h"
@@ -101,4 +102,43 @@ std::string outcomeName(PlayResult::Outcome outcome) {
             break;
     }
     return "too long";
+}
+
+namespace {
+
+constexpr const char* kGameWord = "game";
+constexpr const char* kTooLongWord = "too-long";
+
+}  // namespace
+
+std::string gameLine(int seed, const PlayResult& result) {
+    const std::string outcome =
+        result.outcome == PlayResult::Outcome::TooLong ? kTooLongWord : outcomeName(result.outcome);
+    std::ostringstream line;
+    line << kGameWord << ' ' << seed << ' ' << outcome << ' ' << result.shotsFired << ' ' << result.shotsGiven
+         << ' ' << result.stars << ' ' << result.frames << ' ' << result.counted << ' ' << result.needed;
+    return line.str();
+}
+
+std::optional<std::pair<int, PlayResult>> readGameLine(const std::string& line) {
+    std::istringstream in(line);
+    std::string word, outcome;
+    int seed = 0;
+    PlayResult result;
+    if (!(in >> word >> seed >> outcome >> result.shotsFired >> result.shotsGiven >> result.stars >>
+          result.frames >> result.counted >> result.needed) ||
+        word != kGameWord)
+        return std::nullopt;
+    std::string rest;
+    if (in >> rest)
+        return std::nullopt;
+    if (outcome == outcomeName(PlayResult::Outcome::Won))
+        result.outcome = PlayResult::Outcome::Won;
+    else if (outcome == outcomeName(PlayResult::Outcome::Lost))
+        result.outcome = PlayResult::Outcome::Lost;
+    else if (outcome == kTooLongWord)
+        result.outcome = PlayResult::Outcome::TooLong;
+    else
+        return std::nullopt;
+    return std::make_pair(seed, result);
 }

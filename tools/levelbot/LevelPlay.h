@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "tools/levelbot/ScriptedPlayer.h"
 
@@ -66,3 +67,9 @@ private:
 
 /// "won", "lost" or "too long".
 std::string outcomeName(PlayResult::Outcome outcome);
+
+/// One game's result as `levelbot --each-game` prints it, so another process can add it up:
+/// "game SEED OUTCOME FIRED GIVEN STARS FRAMES COUNTED NEEDED" (OUTCOME: won, lost, too-long).
+std::string gameLine(int seed, const PlayResult& result);
+/// A line gameLine wrote, read back: the seed and the result; nothing for any other line.
+std::optional<std::pair<int, PlayResult>> readGameLine(const std::string& line);

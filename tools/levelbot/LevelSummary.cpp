@@ -122,6 +122,8 @@ std::string LevelSummary::line() const {
                        std::to_string(given) + (won() > 0 ? "" : " (lost games)") + ", stars " +
                        fixed(won() > 0 ? averageOfWins(&PlayResult::stars) : 0, 1) + " (best " +
                        std::to_string(bestStars()) + "), " + fixed(averageFrames(), 0) + " frames";
+    if (won() > 0)
+        text += ", median shots left " + fixed(medianShotsLeft(), 1);
     if (tooLong() > 0)
         text += ", " + std::to_string(tooLong()) + " too long";
     return text;

@@ -67,6 +67,24 @@ std::optional<LevelbotOptions> LevelbotOptions::parse(const std::vector<std::str
                 return fail("--seeds needs a number of games per level from 1 to " +
                             std::to_string(kMostSeeds) + " (got '" + text + "')");
             options.seeds = static_cast<int>(*seeds);
+        } else if (name == "--first-seed") {
+            const std::string text = value();
+            const auto seed = wholeNumber(text, 1, std::numeric_limits<int>::max() - kMostSeeds);
+            if (!seed)
+                return fail("--first-seed needs the seed of the first game, 1 or more (got '" + text + "')");
+            options.firstSeed = static_cast<int>(*seed);
+        } else if (name == "--file") {
+            options.levelFile = value();
+            if (options.levelFile.empty())
+                return fail("--file needs a level file, such as one the editor saved");
+        } else if (name == "--targets") {
+            options.targetFile = value();
+            if (options.targetFile.empty())
+                return fail("--targets needs a target file");
+        } else if (name == "--each-game") {
+            if (line.hasInlineValue())
+                return fail("--each-game takes no value");
+            options.eachGame = true;
         } else if (name == "--frame-cap") {
             const std::string text = value();
             const auto cap = wholeNumber(text, 1, std::numeric_limits<int>::max());
@@ -114,14 +132,19 @@ std::optional<LevelbotOptions> LevelbotOptions::parse(const std::vector<std::str
 }
 
 std::string LevelbotOptions::usage() {
-    return "usage: levelbot [--mode M] [--level N | --all] [--seeds K] [--cat C] [--assets DIR]\n"
-           "                [--report FILE] [--frame-cap F] [--noisy | --spread D] [--curve FILE]\n"
+    return "usage: levelbot [--mode M] [--level N | --all] [--seeds K] [--first-seed S] [--cat C]\n"
+           "                [--assets DIR] [--file FILE] [--targets FILE] [--report FILE] [--frame-cap F]\n"
+           "                [--noisy | --spread D] [--curve FILE] [--each-game]\n"
            "Plays the levels of one board kind headless, K seeded games each, and prints one line per\n"
            "level. Exits non-zero when a level of the map is never won.\n"
            "  --mode M       classic (1, the default), spin (3) or swing (4)\n"
            "  --level N      only level N of that kind's level file\n"
            "  --all          every level of the kind that a chapter of the map plays (the default)\n"
            "  --seeds K      games per level, seeded 1 ... K (default 5)\n"
+           "  --first-seed S the first game's seed, so the games are seeded S ... S+K-1 (default 1)\n"
+           "  --file FILE    read the kind's levels from FILE (one the editor saved) instead of the\n"
+           "                 asset tree's\n"
+           "  --targets FILE read the chapters' targets from FILE instead of the asset tree's\n"
            "  --cat C        the cat that plays: 1 pink (the default), 2 cerulean with the slingshot,\n"
            "                 3 purple with the cannon\n"
            "  --assets DIR   the built asset tree (default: build/<preset>/assets beside the program)\n"
@@ -132,5 +155,7 @@ std::string LevelbotOptions::usage() {
            "                 the aim chosen (seeded with the game), and no swapping of bubbles\n"
            "  --spread D     as --noisy, straying up to D degrees (0 to 20, tenths allowed)\n"
            "  --curve FILE   also write one line per level for the difficulty curve: kind, level,\n"
-           "                 chapter, games, wins, median shots left in the won games\n";
+           "                 chapter, games, wins, median shots left in the won games\n"
+           "  --each-game    also print a line for every game: \"game SEED OUTCOME FIRED GIVEN STARS\n"
+           "                 FRAMES COUNTED NEEDED\", OUTCOME being won, lost or too-long\n";
 }

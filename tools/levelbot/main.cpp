@@ -2,12 +2,15 @@
 // to show each can be won with the bubbles it gives.
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/assets/FileUtils.h"
 #include "engine/backends/sdl/SdlPaths.h"
 #include "scenes/ChapterTable.h"
 #include "scenes/GameScene.h"
+#include "scenes/TaskInfo.h"
 #include "scenes/TaskManager.h"
 #include "tools/levelbot/HeadlessGame.h"
 #include "tools/levelbot/LevelPlay.h"
@@ -34,6 +37,19 @@ std::string targetOf(const GameScene* game) {
         return describeTarget(0, 0, 0);
     const int count = task->getTarShow() ? task->getTarShow()->getNumber() : 0;
     return describeTarget(static_cast<int>(task->getTaskType()), count, task->getAnimalKind());
+}
+
+/// Serves the file at `path` as the asset `assetName` for the whole run; false (said) when it
+/// cannot be read.
+bool replaceAsset(const std::string& assetName, const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "levelbot: cannot read %s; check the path\n", path.c_str());
+        return false;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::FileUtils::getInstance()->setReplacement(assetName, std::move(text));
+    return true;
 }
 
 /// Prints what the engine logged while the bot could not go on.
@@ -72,6 +88,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (!options->levelFile.empty() &&
+        !replaceAsset("levels/" + std::string(options->kind.levelFile), options->levelFile))
+        return 2;
+    if (!options->targetFile.empty() && !replaceAsset(TaskInfo::kFileName, options->targetFile))
+        return 2;
+
     std::vector<LevelSummary> summaries;
     for (const int level : levelsToPlay(*options)) {
         const auto chapter = ChapterTable::chapterOf(options->kind.mode, level);
@@ -89,7 +111,7 @@ int main(int argc, char** argv) {
             continue;
         }
         std::optional<LevelSummary> summary;
-        for (int seed = 1; seed <= options->seeds; ++seed) {
+        for (int seed = options->firstSeed; seed < options->firstSeed + options->seeds; ++seed) {
             GameScene* scene = game.openLevel(options->kind.mode, level, *chapter,
                                               static_cast<std::uint32_t>(seed), options->cat);
             if (!scene) {
@@ -106,7 +128,12 @@ int main(int argc, char** argv) {
                 noise = ScriptedPlayer::Noise{*options->spread, static_cast<std::uint32_t>(seed)};
             LevelPlay play(
                 scene, [&game](float dt) { game.step(dt); }, options->frameCap, noise);
-            summary->add(play.playToEnd());
+            const PlayResult result = play.playToEnd();
+            summary->add(result);
+            if (options->eachGame) {
+                std::printf("%s\n", gameLine(seed, result).c_str());
+                std::fflush(stdout);
+            }
             game.closeLevel();
             game.clearLog();
         }

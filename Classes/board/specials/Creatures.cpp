@@ -6,6 +6,7 @@
 
 #include "board/BoardRules.h"
 #include "board/BubbleClear.h"
+#include "board/CellTraits.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Log.h"
@@ -75,16 +76,16 @@ void BubbleClear::placeLargeMonster(int row, int col, char code, const std::vect
 }
 
 void BubbleClear::initMonster3(int row, int col, char code) {
-    const int odd = row % 2;
-    const std::vector<CellIndex> cells = {{row, col}, {row + 1, col + odd - 1}, {row + 1, col + odd}};
+    const std::vector<CellIndex> cells =
+        BoardGeometry::largeCreatureCells(CellTraits::kTriangleKind, row, col);
     const engine::Vec2 position = getCellPosition(row, col) - engine::Vec2{0, kTriangleCentreDrop};
     placeLargeMonster(row, col, code, cells, position, kTriangleFrame, BoardRules::kTriangleAnimation);
 }
 
 void BubbleClear::initMonster4(int row, int col, char code) {
     const int odd = row % 2;
-    const std::vector<CellIndex> cells = {
-        {row, col}, {row + 1, col + odd - 1}, {row + 1, col + odd}, {row + 2, col}};
+    const std::vector<CellIndex> cells =
+        BoardGeometry::largeCreatureCells(CellTraits::kRhombusKind, row, col);
     const engine::Vec2 position =
         (getCellPosition(row + 1, col + odd - 1) + getCellPosition(row + 1, col + odd)) * 0.5f;
     placeLargeMonster(row, col, code, cells, position, kRhombusFrame, BoardRules::kRhombusAnimation);
@@ -92,10 +93,8 @@ void BubbleClear::initMonster4(int row, int col, char code) {
 
 void BubbleClear::initMonster7(int row, int col, char code) {
     const int odd = row % 2;
-    const std::vector<CellIndex> cells = {
-        {row, col},           {row, col + 1},           {row + 1, col + odd - 1},
-        {row + 1, col + odd}, {row + 1, col + odd + 1}, {row + 2, col},
-        {row + 2, col + 1}};
+    const std::vector<CellIndex> cells =
+        BoardGeometry::largeCreatureCells(CellTraits::kHexagonKind, row, col);
     placeLargeMonster(row, col, code, cells, getCellPosition(row + 1, col + odd), kHexagonFrame,
                       BoardRules::kHexagonAnimation);
 }

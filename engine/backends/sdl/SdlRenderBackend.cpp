@@ -1,10 +1,11 @@
 #include "engine/backends/sdl/SdlRenderBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
+#include "engine/assets/PictureCodecs.h"
 #include "engine/backends/sdl/SdlGpuBackend.h"
 #include "engine/backends/sdl/SdlSoftwareBackend.h"
 #include "engine/core/Log.h"
@@ -99,11 +100,23 @@ bool SdlRenderBackend::savePng(const std::string& path) const {
         log("SdlRenderBackend: %s: only an off-screen backend can be saved", path.c_str());
         return false;
     }
-    if (IMG_SavePNG(surface, path.c_str()) != 0) {
+    // RGBA32 is R, G, B, A in memory on every machine, as the engine's pictures are.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) {
         log("SdlRenderBackend: cannot write %s: %s", path.c_str(), SDL_GetError());
         return false;
     }
-    return true;
+    Picture picture{rgba->w, rgba->h, {}};
+    const auto row = static_cast<std::size_t>(rgba->w) * 4;
+    picture.rgba.resize(row * static_cast<std::size_t>(rgba->h));
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(picture.rgba.data() + row * static_cast<std::size_t>(y),
+                    static_cast<const std::uint8_t*>(rgba->pixels) +
+                        static_cast<std::size_t>(rgba->pitch) * static_cast<std::size_t>(y),
+                    row);
+    }
+    SDL_FreeSurface(rgba);
+    return writePng(path, picture);
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@
 #include "bridge/QuorvelUtil.h"
 #include "engine/backends/gles/EglOffscreen.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
-#include "engine/backends/sdl/SdlScreenshot.h"
+#include "engine/assets/PictureCodecs.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderQueue.h"
@@ -231,7 +231,7 @@ JNIEXPORT jboolean JNICALL Java_org_pawpop_test_TestHooks_screenshot(JNIEnv* env
                      file.c_str(), difference.describe().c_str(), picture.c_str());
         return JNI_FALSE;
     }
-    return engine::savePixelsAsPng(file, onGpu.width, onGpu.height, onGpu.rgba) ? JNI_TRUE : JNI_FALSE;
+    return engine::writePng(file, {onGpu.width, onGpu.height, onGpu.rgba}) ? JNI_TRUE : JNI_FALSE;
 }
 
 // An OpenGL ES context with a surface of that size, current on the calling thread.

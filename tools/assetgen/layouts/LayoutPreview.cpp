@@ -18,7 +18,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureContainer.h"
-#include "engine/backends/sdl/SdlImageDecoder.h"
+#include "engine/assets/PictureCodecs.h"
 #include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
         std::sscanf(argv[4], "%dx%d", &width, &height);
         first = 5;
     }
-    engine::registerSdlImageDecoders();
+    engine::registerPictureDecoders();
     engine::FileUtils::getInstance()->setAssetRoot(assets);
     engine::TextureContainer::setEncryptionKey(pawpop::kTextureKey[0], pawpop::kTextureKey[1],
                                                pawpop::kTextureKey[2], pawpop::kTextureKey[3]);

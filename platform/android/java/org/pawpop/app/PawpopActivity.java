@@ -1,6 +1,9 @@
 package org.pawpop.app;
 
 import android.app.Activity;
+import android.media.AudioAttributes;
+import android.media.AudioFormat;
+import android.media.AudioTrack;
 import android.opengl.GLSurfaceView;
 import android.os.Bundle;
 import android.view.MotionEvent;
@@ -11,24 +14,32 @@ import javax.microedition.khronos.opengles.GL10;
 /**
  * The thin activity that runs Pawpop on a phone. It is not built here (it needs the Android
  * SDK); docs/android.md tells how it is packaged. Everything the game does happens on the
- * GLSurfaceView's renderer thread: the activity hands each event over with queueEvent.
- * AssetTree (copies the APK's asset tree into a folder) and PlatformServices (ads, analytics,
- * billing and Facebook, answering through PawpopNative.message) are the app's own classes.
+ * GLSurfaceView's renderer thread: the activity hands each event over with queueEvent. The
+ * sound is pulled by an audio thread of its own into an AudioTrack. The assets are read
+ * straight from the APK. PlatformServices (ads, analytics, billing and Facebook, answering
+ * through PawpopNative.message) is the app's own class.
  */
 public class PawpopActivity extends Activity implements PawpopNative.MessageListener {
     static {
         System.loadLibrary("pawpop");
     }
 
+    private static final int SOUND_RATE = 44100;
+    /** Frames of one pull: 10 ms, so a sound starts within a few buffers of its event. */
+    private static final int SOUND_FRAMES = 441;
+
     private GLSurfaceView view;
     private PlatformServices services;
     private boolean started;
     private long lastFrameNanos;
+    private AudioTrack track;
+    private Thread sound;
+    private volatile boolean sounding;
 
     @Override
     protected void onCreate(Bundle saved) {
         super.onCreate(saved);
-        final String assets = AssetTree.unpack(this);  // the APK's asset tree, copied once per version
+        final String apk = getApplicationInfo().sourceDir;  // the asset tree is read from the package itself
         final String data = getFilesDir().getAbsolutePath();
         services = new PlatformServices(this);  // ads, analytics, billing, Facebook: replies through PawpopNative.message
         view = new GLSurfaceView(this);
@@ -45,7 +56,7 @@ public class PawpopActivity extends Activity implements PawpopNative.MessageList
             @Override
             public void onSurfaceChanged(GL10 unused, int width, int height) {
                 if (!started) {
-                    started = PawpopNative.start(assets, data, width, height, PawpopActivity.this);
+                    started = PawpopNative.start(apk, "assets/", data, width, height, PawpopActivity.this);
                     lastFrameNanos = System.nanoTime();
                 } else {
                     PawpopNative.surfaceChanged(width, height);
@@ -116,16 +127,59 @@ public class PawpopActivity extends Activity implements PawpopNative.MessageList
         view.queueEvent(PawpopNative::backKey);  // the game decides; its exit flow asks for "showExit"
     }
 
+    /** The audio thread: pulls the game's mix and writes it to the track, which paces it. */
+    private void startSound() {
+        int bytes = Math.max(AudioTrack.getMinBufferSize(SOUND_RATE, AudioFormat.CHANNEL_OUT_STEREO,
+                                                         AudioFormat.ENCODING_PCM_16BIT), SOUND_FRAMES * 4 * 2);
+        track = new AudioTrack.Builder()
+                    .setAudioAttributes(new AudioAttributes.Builder()
+                                            .setUsage(AudioAttributes.USAGE_GAME)
+                                            .setContentType(AudioAttributes.CONTENT_TYPE_MUSIC)
+                                            .build())
+                    .setAudioFormat(new AudioFormat.Builder()
+                                        .setSampleRate(SOUND_RATE)
+                                        .setEncoding(AudioFormat.ENCODING_PCM_16BIT)
+                                        .setChannelMask(AudioFormat.CHANNEL_OUT_STEREO)
+                                        .build())
+                    .setBufferSizeInBytes(bytes)
+                    .setTransferMode(AudioTrack.MODE_STREAM)
+                    .build();
+        track.play();
+        sounding = true;
+        sound = new Thread(() -> {
+            android.os.Process.setThreadPriority(android.os.Process.THREAD_PRIORITY_URGENT_AUDIO);
+            short[] frames = new short[SOUND_FRAMES * 2];
+            while (sounding) {
+                PawpopNative.mixAudio(frames);
+                track.write(frames, 0, frames.length);  // blocks until the track has room
+            }
+        }, "pawpop sound");
+        sound.start();
+    }
+
+    private void stopSound() {
+        sounding = false;
+        try {
+            sound.join();
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
+        track.stop();
+        track.release();
+    }
+
     @Override
     protected void onPause() {
         view.queueEvent(PawpopNative::pause);
         view.onPause();
+        stopSound();
         super.onPause();
     }
 
     @Override
     protected void onResume() {
         super.onResume();
+        startSound();
         view.onResume();
         view.queueEvent(PawpopNative::resume);
     }

@@ -19,11 +19,13 @@ public final class PawpopNative {
     private PawpopNative() {}
 
     /**
-     * Starts the game: the folder holding the asset tree, a folder the game may write (the
-     * profile lives there), and the drawing surface in pixels. False when it cannot start.
+     * Starts the game: where the asset tree is (the APK, getApplicationInfo().sourceDir, with
+     * the entries' prefix "assets/"; or a folder, with the prefix ignored), a folder the game
+     * may write (the profile lives there), and the drawing surface in pixels. False when it
+     * cannot start.
      */
-    public static native boolean start(String assetFolder, String dataFolder, int width, int height,
-                                       MessageListener listener);
+    public static native boolean start(String assetPath, String assetPrefix, String dataFolder, int width,
+                                       int height, MessageListener listener);
 
     /** Ends the game and lets the listener go; start may be called again afterwards. */
     public static native void stop();
@@ -60,6 +62,13 @@ public final class PawpopNative {
 
     /** The activity came back (onResume). */
     public static native void resume();
+
+    /**
+     * Fills the array with the game's sound: interleaved 16-bit stereo frames (left, right)
+     * at 44100 frames a second, for an AudioTrack. Called by the activity's audio thread, one
+     * thread at a time; it never blocks. Silence while no game runs or the app is paused.
+     */
+    public static native void mixAudio(short[] frames);
 
     /** A reply of the Java side to one of the game's requests, as one JSON text; any thread. */
     public static native void message(String json);

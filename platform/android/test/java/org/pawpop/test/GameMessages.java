@@ -16,6 +16,8 @@ final class GameMessages implements PawpopNative.MessageListener {
         final String event;
         final String callback;
         final String info;
+        /** The purchase a "buyGoods" request names, which its answer names back. */
+        final String purchaseId;
         final Thread thread;
 
         Request(String json, Thread thread) {
@@ -29,6 +31,7 @@ final class GameMessages implements PawpopNative.MessageListener {
             event = (String) params.get("eventcode");
             callback = (String) params.get("to_be_called");
             info = (String) params.get("info");
+            purchaseId = (String) params.get("purchase_id");
         }
 
         @Override

@@ -14,16 +14,20 @@ import org.pawpop.app.PawpopNative;
  * app's Java code would (purchases in the shop approved, declined and answered only after a
  * restart, Facebook replies with names outside the Basic Multilingual Plane), calls in from a
  * second thread, and checks every message it receives and the profile, again after a restart.
+ * It reads the assets from a package, as a phone does, and listens to the sound the game makes.
  * Exits with 1 when a check fails.
  *
- * <p>Arguments: libpawpop.so, libpawpop_test_hooks.so, the asset tree, a data folder (emptied
- * first), and optionally a folder for screenshots.
+ * <p>Arguments: libpawpop.so, libpawpop_test_hooks.so, a package (zip) of the asset tree under
+ * "assets/", a data folder (emptied first), and optionally a folder for screenshots.
  */
 public final class JniDriver {
     private static final double FRAME = 1.0 / 60.0;
     private static final int WIDTH = 720;
     private static final int HEIGHT = 1280;
     private static final long PATIENCE_MILLIS = 120_000;
+    private static final String PREFIX = "assets/";
+    /** The loudest sample the game's limiter lets out: 97 % of full scale. */
+    private static final int CEILING = (int) Math.round(0.97 * 32767);
 
     private static final String USER_NAME = "Zo\u00eb \uD83D\uDE3A\u0000 \uD835\uDD04\uD835\uDD2B\uD835\uDD2B\uD835\uDD1E";
     private static final String FRIEND_NAME = "\uD835\uDD04\uD835\uDD2B\uD835\uDD2B\uD835\uDD1E \uD83D\uDC31";
@@ -34,12 +38,15 @@ public final class JniDriver {
     private final String data;
     private final File screenshots;
     private final GameMessages messages = new GameMessages();
+    private final Speaker speaker = new Speaker();
+    private final String library;
     private final Thread gameThread = Thread.currentThread();
     private int failures;
     private int checks;
     private GameMessages.Request unanswered;  // a purchase the first session leaves unanswered
 
-    private JniDriver(String assets, String data, File screenshots) {
+    private JniDriver(String library, String assets, String data, File screenshots) {
+        this.library = library;
         this.assets = assets;
         this.data = data;
         this.screenshots = screenshots;
@@ -47,7 +54,7 @@ public final class JniDriver {
 
     public static void main(String[] args) throws Exception {
         if (args.length < 4) {
-            System.err.println("usage: JniDriver LIBPAWPOP LIBHOOKS ASSET_TREE DATA_FOLDER [SCREENSHOT_FOLDER]");
+            System.err.println("usage: JniDriver LIBPAWPOP LIBHOOKS ASSET_PACKAGE DATA_FOLDER [SCREENSHOT_FOLDER]");
             System.exit(2);
         }
         System.load(new File(args[0]).getAbsolutePath());
@@ -61,7 +68,7 @@ public final class JniDriver {
         if (shots != null) {
             shots.mkdirs();
         }
-        JniDriver driver = new JniDriver(args[2], data.getPath(), shots);
+        JniDriver driver = new JniDriver(args[0], args[2], data.getPath(), shots);
         driver.run();
         System.out.println("JniDriver: " + driver.checks + " checks, " + driver.failures + " failed");
         System.exit(driver.failures == 0 ? 0 : 1);
@@ -113,18 +120,22 @@ public final class JniDriver {
         check(!PawpopNative.step(FRAME), "no frame before a start");
         PawpopNative.touchDown(0, 10, 10);  // ignored, and no harm done
         PawpopNative.message("{}");
-        check(!PawpopNative.start(assets + "/no-such-folder", data, WIDTH, HEIGHT, messages), "a missing asset tree is refused");
-        check(!PawpopNative.start(assets, data, 0, HEIGHT, messages), "a surface without pixels is refused");
-        check(!PawpopNative.start(assets, data, WIDTH, HEIGHT, null), "a start without a listener is refused");
+        check(!PawpopNative.start(assets + ".missing", PREFIX, data, WIDTH, HEIGHT, messages), "a missing package is refused");
+        check(!PawpopNative.start(library, PREFIX, data, WIDTH, HEIGHT, messages), "a file that is no package is refused");
+        check(!PawpopNative.start(assets, PREFIX, data, 0, HEIGHT, messages), "a surface without pixels is refused");
+        check(!PawpopNative.start(assets, PREFIX, data, WIDTH, HEIGHT, null), "a start without a listener is refused");
+        short[] quiet = new short[2 * 100];
+        PawpopNative.mixAudio(quiet);
+        check(Arrays.equals(quiet, new short[2 * 100]), "no game, no sound");
         check(messages.count() == 0, "nothing was sent");
     }
 
     private void firstSession() throws Exception {
         // What a GLSurfaceView gives its renderer thread before onSurfaceChanged.
         check(TestHooks.makeGlSurface(WIDTH, HEIGHT), "an OpenGL ES context on the game's thread");
-        check(PawpopNative.start(assets, data, WIDTH, HEIGHT, messages), "the game starts");
+        check(PawpopNative.start(assets, PREFIX, data, WIDTH, HEIGHT, messages), "the game starts from its package");
         check(TestHooks.drawsWithGles(), "the game draws with OpenGL ES");
-        check(!PawpopNative.start(assets, data, WIDTH, HEIGHT, messages), "a second start is refused");
+        check(!PawpopNative.start(assets, PREFIX, data, WIDTH, HEIGHT, messages), "a second start is refused");
         List<GameMessages.Request> loading = messages.all();
         check(GameMessages.events(loading).equals(List.of("hideAdmobBM", "hideAdmobBP", "showAdmobB")),
               "the loading screen hides and shows the banners: " + loading);
@@ -136,6 +147,9 @@ public final class JniDriver {
 
         check(runUntilScreen("StartScene"), "the title shows after loading");
         screenshot("title.png");
+        steps(60);
+        double titleMusic = speaker.rmsOfLast(Speaker.RATE / 2);
+        check(titleMusic > 300, "the title's music is heard: " + (int) titleMusic + " RMS over half a second");
         int before = messages.count();
         tap("startmenu_rank_11");
         List<GameMessages.Request> rank = messages.since(before);
@@ -174,11 +188,12 @@ public final class JniDriver {
 
         PawpopNative.stop();
         check(!PawpopNative.step(FRAME), "no frame after stop");
+        check(speaker.loudest() <= CEILING, "the sound never clips: its loudest sample is " + speaker.loudest());
     }
 
     private void secondSession() {
         int before = messages.count();
-        check(PawpopNative.start(assets, data, WIDTH, HEIGHT, messages), "the game starts again in the same process");
+        check(PawpopNative.start(assets, PREFIX, data, WIDTH, HEIGHT, messages), "the game starts again in the same process");
         check(GameMessages.events(messages.since(before)).equals(List.of("hideAdmobBM", "hideAdmobBP", "showAdmobB")),
               "the loading screen again");
         check(STORED_MESSAGES.equals(TestHooks.storedMessages()),
@@ -251,7 +266,18 @@ public final class JniDriver {
         PawpopNative.touchUp(5, 610, 990);
         PawpopNative.touchMove(3, 280, 600);
         PawpopNative.touchDown(3, 10, 10);  // repeated: ignored
-        PawpopNative.touchUp(3, 280, 600);
+        speaker.pull(Speaker.RATE / 20);
+        double tune = speaker.rmsOfLast(Speaker.RATE / 20);
+        long shot = speaker.mark();
+        PawpopNative.touchUp(3, 280, 600);  // the shot
+        // Its sound is heard within 50 ms: some 5 ms of the next 50 ms rise well over the tune.
+        speaker.pull(Speaker.RATE / 20);
+        double loudestPiece = 0;
+        for (long at = shot; at < shot + Speaker.RATE / 20; at += Speaker.RATE / 200) {
+            loudestPiece = Math.max(loudestPiece, speaker.rms(at, at + Speaker.RATE / 200));
+        }
+        check(loudestPiece > 1.6 * tune + 300, "the shot is heard within 50 ms: " + (int) loudestPiece + " RMS over "
+                                                + (int) tune + " before it");
         PawpopNative.touchUp(3, 280, 600);  // repeated: ignored
         PawpopNative.touchCancel(9, 1, 1);  // never down: ignored
         steps(180);
@@ -472,7 +498,22 @@ public final class JniDriver {
         String group = openProbe();
         String state = reply(group, "FbStatusCallBack", "{\"callBack\":{\"mState\":5}}");
         int before = messages.count();
+        // Meanwhile an audio thread of its own pulls the sound, as the activity's does.
+        java.util.concurrent.atomic.AtomicBoolean playing = new java.util.concurrent.atomic.AtomicBoolean(true);
+        Thread audio = new Thread(() -> {
+            short[] frames = new short[2 * 441];
+            while (playing.get()) {
+                PawpopNative.mixAudio(frames);
+            }
+        }, "audio thread");
+        audio.start();
         int frames = TestHooks.stepFramesInOneCall(3000, FRAME, state);
+        playing.set(false);
+        try {
+            audio.join();
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
         check(frames == 3000, "3000 frames in one call: " + frames);
         steps(1);
         check(messages.count() - before == 3000, "every reply answered in one call: " + (messages.count() - before));
@@ -489,11 +530,16 @@ public final class JniDriver {
     private void theAppGoesToTheBackgroundAndComesBack() throws InterruptedException {
         String screen = TestHooks.runningScreen();
         PawpopNative.touchDown(4, 360, 700);
+        steps(30);
+        check(speaker.rmsOfLast(Speaker.RATE / 4) > 300, "the level's music plays");
         PawpopNative.pause();
+        speaker.step();  // the sound fades out within this buffer
+        long away = speaker.mark();
         PawpopNative.touchMove(4, 300, 600);  // the finger was taken away
         PawpopNative.touchUp(4, 300, 600);
         TestHooks.destroyGlSurface();  // the context goes, with every texture in it
         steps(30);
+        check(speaker.rms(away, speaker.mark()) == 0, "the game is silent from the second buffer after the pause on");
         check(screen.equals(TestHooks.runningScreen()), "the level waits in the background");
         // Back in the foreground a GLSurfaceView makes a new context and surface.
         check(TestHooks.makeGlSurface(WIDTH, HEIGHT), "a new OpenGL ES context");
@@ -504,6 +550,7 @@ public final class JniDriver {
         ui.join();
         steps(30);
         check(PawpopNative.step(FRAME) && screen.equals(TestHooks.runningScreen()), "and comes back");
+        check(speaker.rmsOfLast(Speaker.RATE / 4) > 300, "with its music");
         screenshot("resumed.png");
     }
 
@@ -531,10 +578,11 @@ public final class JniDriver {
         return opened == null ? "none" : opened.group;
     }
 
-    /** What the app's store would answer. */
+    /** What the app's store would answer, naming the purchase the request named. */
     private void answerPurchase(GameMessages.Request buy, boolean approve) {
         PawpopNative.message(reply(buy.group, buy.callback, "{\"buyCallBack\":{\"resultCode\":" + (approve ? 1 : 0)
-                                                                 + ",\"sku\":" + buy.info + "}}"));
+                                                                 + ",\"sku\":" + buy.info + ",\"purchaseId\":"
+                                                                 + buy.purchaseId + "}}"));
     }
 
     private static String reply(String group, String method, String params) {
@@ -557,9 +605,11 @@ public final class JniDriver {
         steps(1);
     }
 
+    /** Runs frames, each followed by its sound. */
     private void steps(int frames) {
         for (int i = 0; i < frames; i++) {
             PawpopNative.step(FRAME);
+            speaker.step();
         }
     }
 
@@ -575,6 +625,7 @@ public final class JniDriver {
                 return true;
             }
             PawpopNative.step(FRAME);
+            speaker.step();
         }
         return done.getAsBoolean();
     }

@@ -1,0 +1,36 @@
+// An asset served from memory stands in for its file until it is cleared.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/FileUtils.h"
+
+namespace engine::testing {
+namespace {
+
+TEST(FileReplacementTest, AReplacedAssetIsServedUntilCleared) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "pawpop-file-replacement";
+    std::filesystem::create_directories(root / "levels");
+    std::ofstream(root / "levels/a.xml") << "on disk";
+    FileUtils* files = FileUtils::getInstance();
+    const std::string previous = files->getAssetRoot();
+    files->setAssetRoot(root.string());
+
+    files->setReplacement("levels/a.xml", "drawn");
+    files->setReplacement("levels/new.xml", "only in memory");
+    EXPECT_EQ(files->getStringFromFile("levels/a.xml"), "drawn");
+    EXPECT_TRUE(files->isFileExist("levels/new.xml"));
+    EXPECT_EQ(files->getStringFromFile("levels/new.xml"), "only in memory");
+
+    files->clearReplacement("levels/a.xml");
+    files->clearReplacement("levels/new.xml");
+    EXPECT_EQ(files->getStringFromFile("levels/a.xml"), "on disk");
+    EXPECT_FALSE(files->isFileExist("levels/new.xml"));
+
+    files->setAssetRoot(previous);
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace engine::testing
