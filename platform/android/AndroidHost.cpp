@@ -14,7 +14,6 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/backends/gles/GlesRenderBackend.h"
-#include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
@@ -23,6 +22,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/Screenshot.h"
 #include "engine/store/FileSettingsStore.h"
 #include "engine/store/SettingsStore.h"
 
