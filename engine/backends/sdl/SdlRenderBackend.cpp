@@ -1,10 +1,7 @@
 #include "engine/backends/sdl/SdlRenderBackend.h"
 
-#include <SDL.h>
-
 #include "engine/backends/sdl/SdlGpuBackend.h"
 #include "engine/backends/sdl/SdlSoftwareBackend.h"
-#include "engine/core/Log.h"
 #include "engine/render/RenderQueue.h"
 
 namespace engine {
