@@ -212,6 +212,21 @@ char BubbleClear::getColorVal() {
     return palette[static_cast<std::size_t>(drawn % colourCount)];
 }
 
+std::string BubbleClear::coloursOnBoard() const {
+    std::string colours;
+    const int firstRow = std::clamp(rowOffset, 0, kMaxRows);
+    const int endRow = std::clamp(rowCount, 0, kMaxRows);
+    for (int row = firstRow; row < endRow; ++row) {
+        for (int col = 0; col < columnCount; ++col) {
+            const char code = cellCode[row][col];
+            if (CellCode::isColour(code) && colours.find(code) == std::string::npos)
+                colours += code;
+        }
+    }
+    std::sort(colours.begin(), colours.end());
+    return colours;
+}
+
 void BubbleClear::registerCallBackFunctions(FunnyNumber* remainder, engine::Node* target, Callback win,
                                             Callback lose, Callback outOfBubbles) {
     remainderNumber = remainder;

@@ -12,6 +12,7 @@
 #include "board/CellCode.h"
 #include "board/CellTraits.h"
 #include "engine/core/Sprite.h"
+#include "utility/ScorePopup.h"
 
 class b2World;
 class FunnyNumber;
@@ -113,6 +114,8 @@ public:
     /// The colour for the shooter's next bubble: one of the visible board's colour bubbles
     /// at random (so in proportion to their numbers), or a palette colour when none is left.
     virtual char getColorVal();
+    /// The colours of the visible board's colour bubbles, each once, in code order.
+    std::string coloursOnBoard() const;
 
     // ---- placement and scrolling -------------------------------------------------------
 
@@ -186,7 +189,8 @@ public:
     virtual void createClearAction(int row, int col, float delay, int score);
     /// The pop of a cleared bubble: its points, the burst, the sound.
     virtual void bubbleClearEffect(engine::Node* node);
-    /// Floating points at a board point, added to the level score.
+    /// Floating points at a board point, added to the level score; points scored while an
+    /// earlier popup still shows join its total.
     virtual void createShowScore(engine::Vec2 point, int score);
     /// After a shot on a board with wood gears: turns every gear still hanging, checks the
     /// connection again and ends the round.
@@ -233,7 +237,8 @@ public:
     virtual float specialClear2(engine::Vec2 point);
     /// The purple cat's skill shot, which changes nothing on the board; returns 0.
     virtual float specialClear3(engine::Vec2 point);
-    /// The hammer item, which clears the row of the chosen docking cell; returns 0.
+    /// The hammer item, which clears the row of the bubble it struck (the row it would settle
+    /// in when it met only the ceiling); returns 0.
     virtual float specialClear4(engine::Vec2 point);
     /// The reaction of one cell to a shot docking next to it; returns its length.
     virtual float bubbleTransform(int row, int col);
@@ -523,7 +528,8 @@ protected:
     char lastShotCode = CellCode::kEmpty;
     bool shotBrokeBubbles = false;  // the shot in flight broke bubbles on its way
     engine::Vec2 shotVelocity;
-    FunnyNumber* scoreNumber = nullptr;  // set by the game scene
+    FunnyNumber* scoreNumber = nullptr;     // set by the game scene
+    engine::RefPtr<ScorePopup> scorePopup;  // the last points shown; more join it while it shows
     int spiderRow = 0;
     int spiderCol = 0;
     int penCell = -1;
@@ -556,6 +562,8 @@ private:
     bool withinReachOfCells(engine::Vec2 p) const;
     /// Records `cell` as the docking cell (none: −1, −1); true when there is one.
     bool takeDockCell(std::optional<CellIndex> cell);
+    /// The bubble the shot touched nearest `point`, if it touched any.
+    std::optional<CellIndex> nearestTouchedCell(engine::Vec2 point) const;
     /// The burst of a shot that found no free cell near `point`.
     void burstShot(engine::Vec2 point);
     /// True when the level target counts fish, which refill the top row.

@@ -154,9 +154,7 @@ float BubbleClear::dockBubbleMatch3(int shakeReach, char code, engine::Vec2 poin
     return delay;
 }
 
-float BubbleClear::dockBubbleMatch2(int shakeReach, char code, engine::Vec2 point) {
-    lastShotCode = code;
-    float delay = 0;
+std::optional<CellIndex> BubbleClear::nearestTouchedCell(engine::Vec2 point) const {
     int nearest = -1;
     float nearestDistance = std::numeric_limits<float>::max();
     for (int index : touchedCells) {
@@ -166,8 +164,16 @@ float BubbleClear::dockBubbleMatch2(int shakeReach, char code, engine::Vec2 poin
             nearestDistance = distance;
         }
     }
-    if (nearest >= 0)
-        delay = shakeBubbles(nearest / columnCount, nearest % columnCount, shakeReach);
+    if (nearest < 0)
+        return std::nullopt;
+    return CellIndex{nearest / columnCount, nearest % columnCount};
+}
+
+float BubbleClear::dockBubbleMatch2(int shakeReach, char code, engine::Vec2 point) {
+    lastShotCode = code;
+    float delay = 0;
+    if (const auto nearest = nearestTouchedCell(point))
+        delay = shakeBubbles(nearest->row, nearest->col, shakeReach);
     for (int index : touchedCells) {
         const int row = index / columnCount;
         const int col = index % columnCount;

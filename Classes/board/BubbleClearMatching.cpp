@@ -11,6 +11,7 @@
 #include "scenes/TaskManager.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
+#include "utility/ScorePopup.h"
 
 bool BubbleClear::refillsTopRowWithFish() const {
     return gameTask && gameTask->getTaskType() == TaskType::GetFish;
@@ -114,16 +115,20 @@ void BubbleClear::bubbleClearEffect(engine::Node* node) {
     AudioMgr::playBubbleClearSound();
 }
 
+// One popup takes the points of every pop while it shows, so a group's pops add up to one
+// rising total near where the shot landed; a pop worth nothing (the docked bubble) shows none.
 void BubbleClear::createShowScore(engine::Vec2 point, int score) {
-    if (engine::Node* parent = getParent()) {
-        if (FunnyNumber* points = FunnyNumber::create(NumberType::Yellow, false, 0.0f, 0)) {
-            points->setPosition(getVecInParent(point));
-            points->setNumber(score, false);
-            points->setScale(BoardRules::kScorePopupScale);
-            parent->addChild(points);
-            points->runAction(engine::Sequence::create(
-                engine::DelayTime::create(BoardRules::kScorePopupWaitSeconds),
-                engine::FadeOut::create(BoardRules::kScorePopupFadeSeconds), engine::RemoveSelf::create()));
+    engine::Node* parent = getParent();
+    if (score > 0 && scorePopup && scorePopup->getParent()) {
+        scorePopup->add(score);
+    } else if (score > 0 && parent) {
+        const ScorePopup::Look look{[](int) { return NumberType::Yellow; }, false, 0.0f,
+                                    BoardRules::kScorePopupWaitSeconds, BoardRules::kScorePopupFadeSeconds};
+        if (ScorePopup* popup = ScorePopup::create(score, look)) {
+            popup->setPosition(getVecInParent(point));
+            popup->setScale(BoardRules::kScorePopupScale);
+            parent->addChild(popup, getLocalZOrder() + 1);  // over the bubbles
+            scorePopup = popup;
         }
     }
     if (scoreNumber)

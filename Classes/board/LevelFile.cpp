@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "board/CellTraits.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
@@ -74,31 +75,64 @@ std::vector<std::string> readRows(const tinyxml2::XMLElement* element, int level
 }  // namespace
 
 std::optional<LevelDefinition> LevelFile::load(const std::string& fileName, int level) {
-    const std::string path = kLevelFolder + fileName;
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    // Checked first so that a missing file is reported once, here, by the board's own line.
-    if (!files->isFileExist(path)) {
-        engine::log("LevelFile: %s is missing; the board has no bubbles", path.c_str());
-        return std::nullopt;
-    }
-    auto bytes = files->getDataFromFile(path);
-    if (!bytes)
-        return std::nullopt;
-    return parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), level, path);
+    std::string problem;
+    std::optional<LevelDefinition> definition = read(fileName, level, problem);
+    if (!definition)
+        engine::log("LevelFile: %s; the board has no bubbles", problem.c_str());
+    return definition;
 }
 
 std::optional<LevelDefinition> LevelFile::parse(std::string_view text, int level,
                                                 const std::string& fileName) {
+    std::string problem;
+    std::optional<LevelDefinition> definition = parse(text, level, fileName, problem);
+    if (!definition)
+        engine::log("LevelFile: %s; the board has no bubbles", problem.c_str());
+    return definition;
+}
+
+std::string LevelFile::unplayable(const std::string& fileName, int level) {
+    std::string problem;
+    const std::optional<LevelDefinition> definition = read(fileName, level, problem);
+    if (!definition)
+        return problem;
+    for (const std::string& row : definition->rows) {
+        for (char character : row) {
+            if (CellTraits::of(character).fromLevel != LevelMeaning::Nothing)
+                return "";
+        }
+    }
+    return kLevelFolder + fileName + ": level " + std::to_string(level) + " has no bubbles";
+}
+
+std::optional<LevelDefinition> LevelFile::read(const std::string& fileName, int level, std::string& problem) {
+    const std::string path = kLevelFolder + fileName;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!files->isFileExist(path)) {
+        problem = path + " is missing";
+        return std::nullopt;
+    }
+    auto bytes = files->getDataFromFile(path);
+    if (!bytes) {
+        problem = path + " cannot be read";
+        return std::nullopt;
+    }
+    return parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), level, path,
+                 problem);
+}
+
+std::optional<LevelDefinition> LevelFile::parse(std::string_view text, int level, const std::string& fileName,
+                                                std::string& problem) {
     tinyxml2::XMLDocument document;
     if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-        engine::log("LevelFile: %s is not valid XML (%s, line %d); the board has no bubbles",
-                    fileName.c_str(), document.ErrorName(), document.ErrorLineNum());
+        problem = fileName + " is not valid XML (" + document.ErrorName() + ", line " +
+                  std::to_string(document.ErrorLineNum()) + ")";
         return std::nullopt;
     }
     const tinyxml2::XMLElement* root = document.RootElement();
     const tinyxml2::XMLElement* element = root ? findLevel(root, level) : nullptr;
     if (!element) {
-        engine::log("LevelFile: %s has no level %d; the board has no bubbles", fileName.c_str(), level);
+        problem = fileName + " has no level " + std::to_string(level);
         return std::nullopt;
     }
     return LevelDefinition{readHeader(element, level, fileName), readRows(element, level, fileName)};

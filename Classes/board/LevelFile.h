@@ -35,4 +35,14 @@ public:
     /// Finds `level` in a level file's text (`fileName` only names it in log lines).
     static std::optional<LevelDefinition> parse(std::string_view text, int level,
                                                 const std::string& fileName);
+    /// Why `level` of "levels/NAME" cannot be played, in a few words naming the file (it is
+    /// missing or not XML, the level is not in it, or the level holds no bubble), or "" when
+    /// it can. Logs nothing.
+    static std::string unplayable(const std::string& fileName, int level);
+
+private:
+    /// load and parse without their log line: what went wrong goes into `problem`.
+    static std::optional<LevelDefinition> read(const std::string& fileName, int level, std::string& problem);
+    static std::optional<LevelDefinition> parse(std::string_view text, int level, const std::string& fileName,
+                                                std::string& problem);
 };

@@ -71,6 +71,15 @@ bool SpinBubble::isTurning() const {
     return getActionByTag(kTurnActionTag) != nullptr;
 }
 
+void SpinBubble::update(float dt) {
+    HexagonBoard::update(dt);
+    const CellIndex centre = anchorCell();
+    if (isInGrid(centre.row, centre.col) && cellCode[centre.row][centre.col] == CellCode::kSpinCentre) {
+        if (engine::Sprite* chick = cellSprite[centre.row][centre.col])
+            chick->setRotation(-getRotation());
+    }
+}
+
 char SpinBubble::anchorCode() const {
     return CellCode::kSpinCentre;
 }

@@ -29,6 +29,8 @@ public:
     bool anchorCellIsFixed() const override { return true; }
     /// True while a hit's turn (or the entry) is still turning the board.
     bool isTurning() const;
+    /// Besides the shines, keeps the chick at the centre upright while its cluster turns.
+    void update(float dt) override;
 
     /// The signed share of a turn a hit gives: s for a shot at `contact` moving along
     /// `direction` past `centre` (all in one frame), at the shooter's `pace`: with θ the angle

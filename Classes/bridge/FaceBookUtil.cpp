@@ -77,7 +77,7 @@ bool FaceBookUtil::updateSpriteWithTexture(engine::Sprite* sprite, const std::st
         return false;
     }
     const std::string path = engine::FileUtils::getInstance()->getWritablePath() + fileName;
-    engine::log("path:%s", path.c_str());
+    engine::logDetail("path:%s", path.c_str());
     const auto bytes = readSmallFile(path, kMaxPictureBytes);
     if (!bytes)
         return false;

@@ -113,10 +113,10 @@ const char* refusal(const MsgInfo& m) {
 
 void FaceBookUtil::parseMsg(const std::string& text) {
     if (text.empty()) {
-        engine::log("FaceBookUtil::parseMsg 0");
+        engine::logDetail("FaceBookUtil::parseMsg 0");
         return;
     }
-    engine::log("FaceBookUtil::parseMsg-- %s", text.c_str());
+    engine::logDetail("FaceBookUtil::parseMsg-- %s", text.c_str());
     rapidjson::Document document;
     if (!reply_json::parse(document, text))
         return;
@@ -223,5 +223,5 @@ void FaceBookUtil::parseMsgCountInfoString(const std::string& text) {
 void FaceBookUtil::saveStringMsg() {
     const std::string stored = getMsgCountInfoString();
     engine::SettingsStore::get().setStringForKey(profile::kLoadMsg, stored);
-    engine::log("FaceBookUtil::saveStringMsg-----strMsg is %s", stored.c_str());
+    engine::logDetail("FaceBookUtil::saveStringMsg-----strMsg is %s", stored.c_str());
 }

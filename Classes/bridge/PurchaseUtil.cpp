@@ -176,13 +176,13 @@ std::optional<std::size_t> PurchaseUtil::answeredBy(const std::vector<Purchase>&
 }
 
 void PurchaseUtil::onBuyCallBack(const std::string& text) {
-    engine::log("PurchaseUtil :: BuyCallBack");
+    engine::logDetail("PurchaseUtil :: BuyCallBack");
     const reply_json::BuyResult result = reply_json::buyResult(text);
     getBuyResult(result.sku, result.resultCode, result.purchaseId);
 }
 
 void PurchaseUtil::getBuyResult(int sku, int resultCode, int purchaseId) {
-    engine::log("sku : %d , result : %d", sku, resultCode);
+    engine::logDetail("sku : %d , result : %d", sku, resultCode);
     std::vector<Purchase> recorded = getRecorded();
     const std::optional<std::size_t> index = answeredBy(recorded, sku, purchaseId);
     if (!index) {

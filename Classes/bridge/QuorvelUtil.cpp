@@ -29,7 +29,7 @@ QuorvelUtil::QuorvelUtil() : groupName("group_" + std::to_string(nextGroupNumber
 }
 
 QuorvelUtil::~QuorvelUtil() {
-    engine::log("QuorvelUtil::RemoveSelector,Group Name is %s", groupName.c_str());
+    engine::logDetail("QuorvelUtil::RemoveSelector,Group Name is %s", groupName.c_str());
     engine::MessageBridge::get().removeGroup(groupName);
 }
 
@@ -45,7 +45,7 @@ void QuorvelUtil::sendUserActionsOpt(const std::string& eventName, const std::st
 void QuorvelUtil::sendFromGroup(const std::string& group, const std::string& eventName,
                                 const std::string& callbackName, const std::string& info,
                                 const engine::MessageBridge::Params& extra) {
-    engine::log("QuorvelUtil::sendUserActionsOpt-----EventStr:%s,FunName:%s,info:%s", eventName.c_str(),
+    engine::logDetail("QuorvelUtil::sendUserActionsOpt-----EventStr:%s,FunName:%s,info:%s", eventName.c_str(),
                 callbackName.c_str(), info.c_str());
     engine::MessageBridge::Params params{{"to_group", group}, {"eventcode", eventName}};
     if (!callbackName.empty())
@@ -87,10 +87,10 @@ void QuorvelUtil::addBuyEvent(int productId) {
 }
 
 void QuorvelUtil::addFaceBookEvent(int code, const std::string& callbackName, const std::string& info) {
-    engine::log("QuorvelUtil::addFaceBookEvent,uAction:%d,callBackMethod:%s,actionInfo:%s", code,
-                callbackName.c_str(), info.c_str());
+    engine::logDetail("QuorvelUtil::addFaceBookEvent,uAction:%d,callBackMethod:%s,actionInfo:%s", code,
+                      callbackName.c_str(), info.c_str());
     if (code != FB_GET_STATE && code != FB_LOGIN && !FaceBookUtil::getInstance()->getIsFbLogin()) {
-        engine::log("QuorvelUtil::addFaceBookEvent,NO LOGIN");
+        engine::logDetail("QuorvelUtil::addFaceBookEvent,NO LOGIN");
         return;
     }
     const char* name = user_action::faceBookEventName(code);
@@ -98,12 +98,12 @@ void QuorvelUtil::addFaceBookEvent(int code, const std::string& callbackName, co
         engine::log("---->>>>>> addFaceBookEvent err ");
         return;
     }
-    engine::log("QuorvelUtil::addFaceBookEvent,will SendUserActionsOpt");
+    engine::logDetail("QuorvelUtil::addFaceBookEvent,will SendUserActionsOpt");
     sendUserActionsOpt(name, callbackName, info);
 }
 
 void QuorvelUtil::autoLoginFaceBook() {
-    engine::log("QuorvelUtil::autoLoginFaceBook");
+    engine::logDetail("QuorvelUtil::autoLoginFaceBook");
     if (!FaceBookUtil::getInstance()->IsFbNeedToAutoLogin())
         return;
     addFaceBookEvent(FB_GET_STATE, "", "");
@@ -111,18 +111,18 @@ void QuorvelUtil::autoLoginFaceBook() {
 }
 
 void QuorvelUtil::onBuyCallBack(const std::string& text) {
-    engine::log("QuorvelUtil :: BuyCallBack");
+    engine::logDetail("QuorvelUtil :: BuyCallBack");
     const reply_json::BuyResult result = reply_json::buyResult(text);
     getBuyResult(result.sku, result.resultCode);
 }
 
 void QuorvelUtil::FbStatusCallBack(const std::string& text) {
-    engine::log("QuorvelUtil::FbStatusCallBack");
+    engine::logDetail("QuorvelUtil::FbStatusCallBack");
     if (text.empty()) {
         engine::log("QuorvelUtil::FbStatusCallBack------data size is 0=======");
         return;
     }
-    engine::log("QuorvelUtil::FbStatusCallBack------ data is:%s", text.c_str());
+    engine::logDetail("QuorvelUtil::FbStatusCallBack------ data is:%s", text.c_str());
     rapidjson::Document document;
     if (!reply_json::parse(document, text))
         return;
@@ -135,7 +135,7 @@ void QuorvelUtil::FbStatusCallBack(const std::string& text) {
         return;
     }
     FaceBookUtil::getInstance()->setFaceBookState(*state);
-    engine::log("QuorvelUtil::FbStatusCallBack-------State : %d", *state);
+    engine::logDetail("QuorvelUtil::FbStatusCallBack-------State : %d", *state);
     if (pendingAutoLogin) {
         addFaceBookEvent(FB_LOGIN, "", "");
         pendingAutoLogin = false;
@@ -144,20 +144,20 @@ void QuorvelUtil::FbStatusCallBack(const std::string& text) {
 }
 
 void QuorvelUtil::FbLoginCallBack(const std::string&) {
-    engine::log("QuorvelUtil :: FbLoginCallBack");
+    engine::logDetail("QuorvelUtil :: FbLoginCallBack");
 }
 
 void QuorvelUtil::FbLogoutCallBack(const std::string&) {
-    engine::log("QuorvelUtil :: FbLogoutCallBack");
+    engine::logDetail("QuorvelUtil :: FbLogoutCallBack");
 }
 
 void QuorvelUtil::FbUserCallBack(const std::string& text) {
-    engine::log("QuorvelUtil::FbUserCallBack");
+    engine::logDetail("QuorvelUtil::FbUserCallBack");
     if (text.empty()) {
         engine::log("QuorvelUtil::FbUserCallBack------data size is 0=======");
         return;
     }
-    engine::log("QuorvelUtil::FbUserCallBack------ data is:%s", text.c_str());
+    engine::logDetail("QuorvelUtil::FbUserCallBack------ data is:%s", text.c_str());
     rapidjson::Document document;
     reply_json::parse(document, text);
     const rapidjson::Value* callBack = reply_json::paramsMember(document, "callBack");
@@ -171,9 +171,9 @@ void QuorvelUtil::FbUserCallBack(const std::string& text) {
     const std::string path = reply_json::stringMember(*callBack, "path").value_or("");
     const std::string userName = reply_json::stringMember(*callBack, "mUser").value_or("");
     engine::RefPtr<UserInfo> user = UserInfo::create(*userId, userName, path, true);
-    engine::log("QuorvelUtil::FbUserCallBack-------UserId : %s", userId->c_str());
-    engine::log("QuorvelUtil::FbUserCallBack-------mUser : %s", userName.c_str());
-    engine::log("QuorvelUtil::FbUserCallBack-------path : %s", path.c_str());
+    engine::logDetail("QuorvelUtil::FbUserCallBack-------UserId : %s", userId->c_str());
+    engine::logDetail("QuorvelUtil::FbUserCallBack-------mUser : %s", userName.c_str());
+    engine::logDetail("QuorvelUtil::FbUserCallBack-------path : %s", path.c_str());
 
     FaceBookUtil* social = FaceBookUtil::getInstance();
     social->setMyUserInfo(user);
@@ -184,27 +184,27 @@ void QuorvelUtil::FbUserCallBack(const std::string& text) {
 }
 
 void QuorvelUtil::setUserPic() {
-    engine::log("UserPic :: setUserPic");
+    engine::logDetail("UserPic :: setUserPic");
 }
 
 void QuorvelUtil::getMsgResult() {
-    engine::log("FbMsgCallBack getMsgResult");
+    engine::logDetail("FbMsgCallBack getMsgResult");
 }
 
 int QuorvelUtil::getDiamonds() {
-    engine::log("QuorvelUtil :: getDiamonds");
+    engine::logDetail("QuorvelUtil :: getDiamonds");
     return 0;
 }
 
 void QuorvelUtil::getFbState(int state) {
-    engine::log("QuorvelUtil::getFbState,state is %d", state);
+    engine::logDetail("QuorvelUtil::getFbState,state is %d", state);
 }
 
 void QuorvelUtil::FbMsgCallBack(const std::string& text) {
-    engine::log("QuorvelUtil :: FbMsgCallBack");
+    engine::logDetail("QuorvelUtil :: FbMsgCallBack");
     if (text.empty())
         return;
-    engine::log("FbMsgCallBack-- %s", text.c_str());
+    engine::logDetail("FbMsgCallBack-- %s", text.c_str());
     FaceBookUtil::getInstance()->parseMsg(text);
     getMsgResult();
 }

@@ -1,7 +1,6 @@
 #include "bridge/ReplyJson.h"
 
-#include <rapidjson/error/en.h>
-
+#include "engine/bridge/ReplyParser.h"
 #include "engine/core/Log.h"
 
 namespace reply_json {
@@ -18,10 +17,10 @@ const rapidjson::Value* member(const rapidjson::Value& object, const char* key) 
 }  // namespace
 
 bool parse(rapidjson::Document& document, const std::string& text) {
-    document.Parse(text.c_str(), text.size());
-    if (!document.HasParseError())
+    const std::string problem = engine::parseReply(text, document);
+    if (problem.empty())
         return true;
-    engine::log("GetParseError %s\n", rapidjson::GetParseError_En(document.GetParseError()));
+    engine::log("GetParseError %s\n", problem.c_str());
     return false;
 }
 
@@ -58,7 +57,7 @@ BuyResult buyResult(const std::string& text) {
         result.resultCode = intMember(*reply, "resultCode").value_or(-1);
         result.sku = intMember(*reply, "sku").value_or(-1);
         result.purchaseId = intMember(*reply, "purchaseId").value_or(-1);
-        engine::log("%s", result.resultCode == 1 ? "购买成功" : "购买失败");
+        engine::logDetail("%s", result.resultCode == 1 ? "购买成功" : "购买失败");
     }
     return result;
 }

@@ -9,7 +9,8 @@
 /// keep every byte (NUL included).
 namespace reply_json {
 
-/// Parses a reply; false (logged as "GetParseError ...") when it is not JSON.
+/// Parses a reply (engine::parseReply: iteratively, and at most engine::kMaxReplyDepth deep);
+/// false (logged as "GetParseError ...") when it is not JSON or nests deeper.
 bool parse(rapidjson::Document& document, const std::string& text);
 /// The member `key` of the reply's "calling_method_params" object, or nullptr when either
 /// is missing or the reply is not an object.

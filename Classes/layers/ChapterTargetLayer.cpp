@@ -10,6 +10,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/input/Touch.h"
 #include "engine/store/SettingsStore.h"
+#include "layers/ButtonNote.h"
 #include "layers/StatusBarLayer.h"
 #include "scenes/GameScene.h"
 #include "scenes/TaskMapTag.h"
@@ -129,12 +130,15 @@ bool ChapterTargetLayer::init(int levelShown, int starsEarned, int boardMode, in
     std::vector<PopupButtons::ButtonAction> releaseOrder = {{closeButton, [this] { closeFrame(); }},
                                                             {playButton, [this] { playGame(); }}};
     for (int cat = 1; cat <= cat_choice::kCatCount; ++cat) {
-        // A closed cat's slot stays greyed and takes no press.
-        if (!cat_choice::isOpen(cat))
-            continue;
-        pressOrder.push_back(catSlots[static_cast<std::size_t>(cat - 1)]);
-        releaseOrder.push_back(
-            {catSlots[static_cast<std::size_t>(cat - 1)], [this, cat] { selectCat(cat); }});
+        // An open cat's slot chooses it; a closed one stays greyed and says when it opens.
+        engine::Node* slot = catSlots[static_cast<std::size_t>(cat - 1)];
+        pressOrder.push_back(slot);
+        if (cat_choice::isOpen(cat)) {
+            releaseOrder.push_back({slot, [this, cat] { selectCat(cat); }});
+        } else {
+            releaseOrder.push_back(
+                {slot, [slot, cat] { button_note::showOpensAt(slot, cat_choice::openingChapter(cat)); }});
+        }
     }
     buttons.setPressOrder(std::move(pressOrder));
     buttons.setReleaseOrder(std::move(releaseOrder));
@@ -240,7 +244,7 @@ void ChapterTargetLayer::playGame() {
     }
     if (engine::SettingsStore::get().getIntegerForKey(profile::kCurrentClaws, 0) > 0)
         return;
-    engine::log("no no no!!");
+    engine::logDetail("no no no!!");
     if (buyLifeOpen)
         return;
     buyLifeOpen = true;
@@ -250,16 +254,20 @@ void ChapterTargetLayer::playGame() {
 }
 
 void ChapterTargetLayer::goToPlay(float) {
-    engine::SettingsStore::get().setIntegerForKey(profile::kLastPlayedChapter, level);
-    engine::Scene* game = GameScene::createScene(mode, ordinal, level);
+    // A level that cannot be played is never opened: the player stays on the map and keeps
+    // the claw play spent.
+    const std::string problem = GameScene::unplayable(mode, ordinal);
+    engine::Scene* game = problem.empty() ? GameScene::createScene(mode, ordinal, level) : nullptr;
     if (!game) {
-        engine::log("ChapterTargetLayer: level %d could not be opened; its claw is given back", level);
+        engine::log("Level %d cannot be played (%s); back to the map with its claw given back", level,
+                    problem.empty() ? "its screen could not be set up" : problem.c_str());
         if (statusBar)
             statusBar->giveBackClaw();
         playing = false;
         closeFrame();
         return;
     }
+    engine::SettingsStore::get().setIntegerForKey(profile::kLastPlayedChapter, level);
     engine::Director::getInstance()->replaceScene(game);
 }
 

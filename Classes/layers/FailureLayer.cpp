@@ -1,6 +1,8 @@
 #include "layers/FailureLayer.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Director.h"
 #include "engine/core/Sprite.h"
@@ -8,7 +10,10 @@
 #include "engine/store/SettingsStore.h"
 #include "layers/LevelEndCat.h"
 #include "scenes/MapScene.h"
+#include "scenes/TargetPicture.h"
+#include "scenes/TaskManager.h"
 #include "utility/AudioMgr.h"
+#include "utility/FunnyNumber.h"
 #include "utility/ProfileKeys.h"
 
 namespace {
@@ -22,6 +27,19 @@ constexpr const char* kCatBackgroundName = "frame_cat_bg";
 constexpr const char* kRibbonCaptionFrame = "font_try_again.png";
 
 constexpr const char* kOpeningAnimation = "show";
+
+// What the level came to, in popFrame from the middle of the cat's ribbon: the target's
+// progress above the cat, the score under the ribbon, each a picture or label on the left
+// and numbers on the right.
+constexpr engine::Vec2 kTargetRowOffset{0, 330};
+constexpr engine::Vec2 kScoreRowOffset{0, -120};
+constexpr float kRowHalfGap = 80;
+constexpr float kSlashGap = 45;
+constexpr float kRowNumberScale = 0.8f;
+constexpr float kScoreSpacing = -4.0f;
+constexpr float kTargetPictureScale = 1.1f;
+constexpr const char* kScoreLabelFrame = "highscore.png";
+constexpr const char* kSlashFrame = "whiteitalic.png";
 
 }  // namespace
 
@@ -45,8 +63,7 @@ bool FailureLayer::init(int chapterLost) {
     btnRetry = layout.find(kRetryName);
 
     // The crying cat, over its round background, with a word of comfort on its ribbon.
-    const engine::Vec2 ribbon =
-        LevelEndCat::add(popFrame, layout.find(kCatBackgroundName), LevelEndCat::kCrying);
+    ribbon = LevelEndCat::add(popFrame, layout.find(kCatBackgroundName), LevelEndCat::kCrying);
     if (engine::Sprite* caption = engine::Sprite::createWithSpriteFrameName(kRibbonCaptionFrame)) {
         caption->setPosition(ribbon);
         popFrame->addChild(caption, LevelEndCat::kOverFrameZ + 1);
@@ -72,6 +89,48 @@ bool FailureLayer::init(int chapterLost) {
 
     addScreenEvents(UserMoment::FailureEntry, std::to_string(chapter));
     return true;
+}
+
+void FailureLayer::showResult(int score, const TaskManager* target) {
+    // The score, as the success popup's bonus row: its label, then the number.
+    const engine::Vec2 scoreRow = ribbon + kScoreRowOffset;
+    if (engine::Sprite* label = engine::Sprite::createWithSpriteFrameName(kScoreLabelFrame)) {
+        label->setPosition(scoreRow + engine::Vec2{-kRowHalfGap, 0});
+        popFrame->addChild(label, LevelEndCat::kOverFrameZ);
+    }
+    if (FunnyNumber* number = FunnyNumber::create(NumberType::White, true, kScoreSpacing, 0)) {
+        number->setName(kScoreName);
+        number->setNumber(std::max(score, 0));
+        number->setScale(kRowNumberScale);
+        number->setPosition(scoreRow + engine::Vec2{kRowHalfGap, 0});
+        popFrame->addChild(number, LevelEndCat::kOverFrameZ);
+    }
+    // How far the target came: its picture, then "count / target".
+    const FunnyNumber* current = target ? target->getCurShow() : nullptr;
+    const FunnyNumber* wanted = target ? target->getTarShow() : nullptr;
+    if (!current || !wanted)
+        return;
+    const engine::Vec2 targetRow = ribbon + kTargetRowOffset;
+    if (engine::Sprite* picture = target_picture::create(target->getTargetPicture())) {
+        picture->setPosition(targetRow + engine::Vec2{-kRowHalfGap, 0});
+        picture->setScale(kTargetPictureScale);
+        popFrame->addChild(picture, LevelEndCat::kOverFrameZ);
+    }
+    const std::pair<int, float> counts[] = {{current->getNumber(), 0}, {wanted->getNumber(), 2 * kSlashGap}};
+    for (const auto& [count, dx] : counts) {
+        if (FunnyNumber* number = FunnyNumber::create(NumberType::White, false, 0, 0)) {
+            number->setName(dx == 0 ? kTargetDoneName : kTargetCountName);
+            number->setNumber(count);
+            number->setScale(kRowNumberScale);
+            number->setPosition(targetRow + engine::Vec2{kRowHalfGap - kSlashGap + dx, 0});
+            popFrame->addChild(number, LevelEndCat::kOverFrameZ);
+        }
+    }
+    if (engine::Sprite* slash = engine::Sprite::createWithSpriteFrameName(kSlashFrame)) {
+        slash->setPosition(targetRow + engine::Vec2{kRowHalfGap, 0});
+        slash->setScale(kRowNumberScale);
+        popFrame->addChild(slash, LevelEndCat::kOverFrameZ);
+    }
 }
 
 void FailureLayer::clickBtnClose() {

@@ -7,6 +7,8 @@
 
 /// The popup of a lost level: the crying cat, and the way back to the map, optionally
 /// straight into the same chapter's level-start popup. A lost level gives no claw back.
+class TaskManager;
+
 class FailureLayer : public engine::LayerColor, public QuorvelUtil {
 public:
     /// The popup of a lost chapter; yields nothing when its layout cannot be built.
@@ -15,6 +17,13 @@ public:
     using LayerColor::init;
     /// Builds the popup and sends its user actions, in that order.
     bool init(int chapter);
+    /// Names of the numbers showResult adds.
+    static constexpr const char* kScoreName = "failure_score";
+    static constexpr const char* kTargetDoneName = "failure_target_done";
+    static constexpr const char* kTargetCountName = "failure_target_count";
+    /// Shows what the level came to: the target's picture with its count so far over the
+    /// target count above the cat (when the target counts), and the score under the ribbon.
+    void showResult(int score, const TaskManager* target);
 
     /// Replaces the level by a new map and brings the music back.
     void clickBtnClose();
@@ -47,6 +56,7 @@ private:
     int chapter = 0;
     PopupLayout layout;
     engine::Node* popFrame = nullptr;
+    engine::Vec2 ribbon;  ///< the middle of the cat's ribbon, in popFrame
     engine::Node* btnMenu = nullptr;
     engine::Node* btnClose = nullptr;
     engine::Node* btnRetry = nullptr;

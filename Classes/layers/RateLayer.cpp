@@ -36,7 +36,7 @@ bool RateLayer::init() {
 }
 
 void RateLayer::yesCallback() {
-    engine::log("this write rate 5 star codes!!");
+    engine::logDetail("this write rate 5 star codes!!");
     addScreenEvents(UserMoment::RateYes);
     clickBtnClose();
 }

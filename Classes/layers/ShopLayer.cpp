@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
@@ -36,6 +37,14 @@ constexpr const char* kSignFrame = "greenmulti.png";
 
 // A credit counts up over a second.
 constexpr int kCreditFrames = 60;
+// A credit that comes while the shop is up shows on the pack's row: the row swells and its
+// peas rise from it.
+constexpr const char* kCreditName = "shop_credit";
+constexpr const char* kPlusFrame = "whiteplus.png";
+constexpr int kCreditActionTag = 31;
+constexpr float kCreditSwellSeconds = 0.12f;
+constexpr float kCreditRise = 60;
+constexpr float kCreditSeconds = 1.2f;
 // Packs waiting for the platform's answer are shown dimmed.
 constexpr std::uint8_t kWaitingOpacity = 150;
 
@@ -143,8 +152,50 @@ void ShopLayer::buyPack(int productId) {
 
 void ShopLayer::onPurchaseAnswered(const PurchaseUtil::Answer& answer) {
     showPacksWaiting(PurchaseUtil::getInstance()->getWaiting().has_value());
-    if (answer.credited)
+    if (answer.credited) {
         Rewards::showPeas(peasWidget.get(), answer.total, kCreditFrames, 0);
+        showCredit(answer.purchase.productId);
+    }
+}
+
+void ShopLayer::showCredit(int productId) {
+    const PurchaseUtil::PeasPack* pack = PurchaseUtil::packOf(productId);
+    engine::Node* row = productId >= 0 && static_cast<std::size_t>(productId) < packRows.size()
+                            ? packRows[static_cast<std::size_t>(productId)]
+                            : nullptr;
+    if (!pack || !row)
+        return;
+    AudioMgr::coinSound();
+    // The pack's row swells once, and the peas it brought rise from it.
+    row->stopActionByTag(kCreditActionTag);
+    const float rest = row->getScaleX();
+    engine::Action* swell =
+        engine::Sequence::create(engine::ScaleTo::create(kCreditSwellSeconds, rest * 1.06f),
+                                 engine::ScaleTo::create(kCreditSwellSeconds, rest));
+    swell->setTag(kCreditActionTag);
+    row->runAction(swell);
+    engine::Node* parent = row->getParent();
+    engine::Sprite* credit = engine::Sprite::create();
+    credit->setName(kCreditName);
+    credit->setCascadeOpacityEnabled(true);
+    credit->setPosition(row->getPosition() + engine::Vec2{0, kCreditRise});
+    parent->addChild(credit, kNumberZ);
+    FunnyNumber* number = FunnyNumber::create(NumberType::Green, true, kNumberSpacing, 0);
+    if (number) {
+        number->setNumber(pack->peas);
+        credit->addChild(number);
+    }
+    if (engine::Sprite* plus = engine::Sprite::createWithSpriteFrameName(kPlusFrame)) {
+        const float halfWidth = number ? number->getContentSize().width / 2 : 0;
+        plus->setPosition(-halfWidth - plus->getContentSize().width * 0.6f, 0);
+        credit->addChild(plus);
+    }
+    credit->runAction(engine::Sequence::create(
+        engine::Spawn::create(
+            engine::EaseSineOut::create(engine::MoveBy::create(kCreditSeconds, {0, kCreditRise})),
+            engine::Sequence::create(engine::DelayTime::create(kCreditSeconds * 0.6f),
+                                     engine::FadeOut::create(kCreditSeconds * 0.4f))),
+        engine::RemoveSelf::create()));
 }
 
 void ShopLayer::showPacksWaiting(bool waiting) {

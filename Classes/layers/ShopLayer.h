@@ -62,6 +62,8 @@ private:
     void onPurchaseAnswered(const PurchaseUtil::Answer& answer);
     /// Shows the packs waiting (dimmed) or on sale.
     void showPacksWaiting(bool waiting);
+    /// Shows a credit on its pack's row: the row swells, its peas rise from it, a coin sound.
+    void showCredit(int productId);
     void addPackNumbers();
 
     engine::RefPtr<FunnyNumber> peasWidget;

@@ -21,8 +21,13 @@ constexpr float kPopStartScale = 0.6f;
 constexpr float kPopOverScale = 2.25f;
 constexpr float kPopSeconds = 0.2f;
 constexpr float kSettleSeconds = 0.1f;
-// A caption stands above the prize, clear of it at its full size.
+// A caption stands above the prize, clear of it at its full size; on a card, the card holds
+// both and the line that tells how to go on.
 constexpr float kCaptionAbovePrize = 250;
+constexpr const char* kCardFrame = "bonus_card.png";
+constexpr float kCardAbovePrize = 40;
+constexpr const char* kTapLineFrame = "font_tap_continue.png";
+constexpr float kTapLineBelowPrize = 200;
 
 }  // namespace
 
@@ -68,12 +73,19 @@ bool ShowBonus::init(int picture) {
     return true;
 }
 
-void ShowBonus::addCaption(const char* frame) {
-    engine::Sprite* caption = engine::Sprite::createWithSpriteFrameName(frame);
-    if (!caption)
-        return;
+void ShowBonus::addCard(const char* caption) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    caption->setName(frame);
-    caption->setPosition(visible.width / 2, visible.height * kYShare + kCaptionAbovePrize);
-    addChild(caption);
+    const float x = visible.width / 2;
+    const float prizeY = visible.height * kYShare;
+    const auto add = [this](const char* frame, engine::Vec2 at, int z) {
+        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
+        if (sprite) {
+            sprite->setName(frame);
+            sprite->setPosition(at);
+            addChild(sprite, z);
+        }
+    };
+    add(kCardFrame, {x, prizeY + kCardAbovePrize}, -1);
+    add(caption, {x, prizeY + kCaptionAbovePrize}, 0);
+    add(kTapLineFrame, {x, prizeY - kTapLineBelowPrize}, 0);
 }

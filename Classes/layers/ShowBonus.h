@@ -17,6 +17,7 @@ public:
     bool init(int picture);
     /// The picture of display 1 … 8 (nullptr for another index).
     static const char* pictureOf(int picture);
-    /// Writes a line (a label picture) above the prize; nothing when the picture is missing.
-    void addCaption(const char* frame);
+    /// Sets the prize on a card of its own with a line (the label picture `caption`) above it
+    /// and "Tap to continue" under it; a missing picture is left out.
+    void addCard(const char* caption);
 };

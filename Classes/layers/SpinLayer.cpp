@@ -13,6 +13,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/ActionTimeline.h"
 #include "layers/PopupButtons.h"
+#include "layers/PopupOrder.h"
 #include "layers/ShopLayer.h"
 #include "layers/ShowBonus.h"
 #include "utility/AudioMgr.h"
@@ -190,6 +191,7 @@ void SpinLayer::openShop() {
         return;
     shopOpen = true;
     shop = openShopOver(getParent(), peasWidget.get(), &shopOpen, kShopZ);
+    popup_order::hideUntilClosed(this, shop.get());  // one popup in front: the wheel waits
 }
 
 void SpinLayer::spinForReward() {

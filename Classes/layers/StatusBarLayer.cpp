@@ -34,11 +34,12 @@ constexpr int kPeasZ = 10;
 constexpr float kPeasScaleX = 0.7f, kPeasScaleY = 0.8f, kPeasSpacing = -3;
 const engine::Vec2 kClawCountPosition{100, 50};
 constexpr float kClawCountScale = 0.75f;
-const engine::Vec2 kColonOffset{-10, 0};    // from the full label
-const engine::Vec2 kMinutesOffset{-30, 0};  // from the colon
-const engine::Vec2 kSecondsOffset{45, 0};   // from the colon
+const engine::Vec2 kColonOffset{-10, 0};  // from the full label
+// The minutes end and the seconds begin the same gap from the colon, and their digits are
+// set alike, so "4:59" reads evenly whatever the digits' widths.
+constexpr float kTimerGap = 3;
 constexpr float kTimerScale = 0.85f;
-constexpr float kSecondsSpacing = -5;
+constexpr float kTimerSpacing = -3;
 constexpr int kSecondsDigits = 2;
 
 // Peas count to a new balance over a second.
@@ -162,12 +163,15 @@ void StatusBarLayer::addNumbers() {
     timerColon = engine::Sprite::createWithSpriteFrameNameOrEmpty(kColonFrame);
     timerColon->setPosition(fullLabel->getPosition() + kColonOffset);
     leftPanel->addChild(timerColon);
-    timerMinutes = FunnyNumber::create(NumberType::White, false, 0, 0);
-    timerMinutes->setPosition(timerColon->getPosition() + kMinutesOffset);
+    const float colonHalf = timerColon->getContentSize().width / 2 + kTimerGap;
+    timerMinutes = FunnyNumber::create(NumberType::White, false, kTimerSpacing, 0);
+    timerMinutes->setAnchorPoint({1, 0.5f});
+    timerMinutes->setPosition(timerColon->getPosition() - engine::Vec2{colonHalf, 0});
     timerMinutes->setScale(kTimerScale);
     leftPanel->addChild(timerMinutes);
-    timerSeconds = FunnyNumber::create(NumberType::White, false, kSecondsSpacing, kSecondsDigits);
-    timerSeconds->setPosition(timerColon->getPosition() + kSecondsOffset);
+    timerSeconds = FunnyNumber::create(NumberType::White, false, kTimerSpacing, kSecondsDigits);
+    timerSeconds->setAnchorPoint({0, 0.5f});
+    timerSeconds->setPosition(timerColon->getPosition() + engine::Vec2{colonHalf, 0});
     timerSeconds->setScale(kTimerScale);
     leftPanel->addChild(timerSeconds);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/store/SettingsStore.h"
+#include "layers/ButtonNote.h"
 #include "layers/LevelEndCat.h"
 #include "scenes/MapScene.h"
 #include "utility/AudioMgr.h"
@@ -201,6 +202,7 @@ void SuccessLayer::share() {
     const std::string text = std::to_string(
         engine::SettingsStore::get().getIntegerForKey(profile::kHighPlayedChapter, kHighChapterShareDefault));
     addScreenEvents(UserMoment::SuccessShare, text);
+    button_note::showIfNoPhone(btnShare);
 }
 
 void SuccessLayer::onTouchBegan(engine::Touch* touch) {

@@ -13,6 +13,7 @@
 #include "scenes/ZoneLayout.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
+#include "utility/ScorePopup.h"
 
 using namespace zone_layout;
 
@@ -131,23 +132,31 @@ void ContactListener::showFlash(engine::Node* bucket) {
                                               engine::RemoveSelf::create()));
 }
 
+// A bucket shows one number at a time: a bubble landing while the last points still show
+// adds to them, so a cascade into one bucket reads as one rising total.
 void ContactListener::showPoints(engine::Node* bucket, int points) {
-    const NumberType type = points > kYellowPointsAbove  ? NumberType::Yellow
-                            : points > kGreenPointsAbove ? NumberType::Green
-                                                         : NumberType::White;
-    FunnyNumber* number = FunnyNumber::create(type, true, kPointsSpacing, 0);
-    if (!number)
+    for (engine::Node* child : bucket->getChildren()) {
+        if (auto* shown = dynamic_cast<ScorePopup*>(child)) {
+            shown->add(points);
+            return;
+        }
+    }
+    const ScorePopup::Look look{[](int total) {
+                                    return total > kYellowPointsAbove  ? NumberType::Yellow
+                                           : total > kGreenPointsAbove ? NumberType::Green
+                                                                       : NumberType::White;
+                                },
+                                true, kPointsSpacing, kPointsRiseSeconds, kPointsFadeSeconds};
+    ScorePopup* popup = ScorePopup::create(points, look);
+    if (!popup)
         return;
-    number->setNumber(points);
     const engine::Size size = bucket->getContentSize();
-    number->setPosition(size.width * kPointsPositionShare.x, size.height * kPointsPositionShare.y);
-    number->setScale(kPointsStartScale);
-    bucket->addChild(number);
-    auto* rise = engine::MoveBy::create(kPointsRiseSeconds, {0, kPointsRiseShare * size.height});
-    auto* grow = engine::ScaleTo::create(kPointsGrowSeconds, kPointsEndScale);
-    number->runAction(engine::Sequence::create(engine::Spawn::create(rise, grow),
-                                               engine::FadeOut::create(kPointsFadeSeconds),
-                                               engine::RemoveSelf::create()));
+    popup->setPosition(size.width * kPointsPositionShare.x, size.height * kPointsPositionShare.y);
+    popup->setScale(kPointsStartScale);
+    bucket->addChild(popup);
+    popup->runAction(
+        engine::Spawn::create(engine::MoveBy::create(kPointsRiseSeconds, {0, kPointsRiseShare * size.height}),
+                              engine::ScaleTo::create(kPointsGrowSeconds, kPointsEndScale)));
 }
 
 void ContactListener::checkOutOfBubbles() {

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "board/BoardKinds.h"
 #include "board/BubbleClear.h"
+#include "board/LevelFile.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
@@ -27,6 +29,14 @@ engine::Scene* GameScene::createScene(int mode, int levelInMode, int chapter) {
 
 GameScene* GameScene::create(int mode, int levelInMode, int chapter) {
     return engine::createAndInit<GameScene>(mode, levelInMode, chapter);
+}
+
+std::string GameScene::unplayable(int mode, int levelInMode) {
+    // The kind the scene would build: an unknown mode plays on the classic board.
+    const BoardKind* kind = BoardKinds::of(mode);
+    if (!kind)
+        kind = BoardKinds::of(BoardKinds::kClassic);
+    return LevelFile::unplayable(std::string(kind->levelFile), levelInMode);
 }
 
 std::vector<std::string> GameScene::pictures() {

@@ -50,6 +50,10 @@ public:
     static engine::Scene* createScene(int mode, int levelInMode, int chapter);
     /// The level's layer; yields nothing when its set-up fails.
     static GameScene* create(int mode, int levelInMode, int chapter);
+    /// Why the level of board kind `mode`, level `levelInMode`, cannot be played (its file is
+    /// missing, the level is not in it or holds no bubble), or "" when it can: such a level is
+    /// never opened, so no player is left before an empty board.
+    static std::string unplayable(int mode, int levelInMode);
     /// The whole pictures a level draws (the loading screen decodes them ahead).
     static std::vector<std::string> pictures();
 
@@ -270,6 +274,14 @@ private:
     void dropLooseShot(engine::Vec2 position);
     /// Adds the score gained since the last frame to the skill charge, with a glow.
     void chargeSkill();
+    /// Once the shooter is ready: the first-time hints of what the level holds that the player
+    /// has not met yet, one card after another, then the hand that shows how the cat shoots.
+    void showFirstTimeHints();
+    /// Fades the peas panel out while bubbles fall past it into the buckets, and back after.
+    void keepPeasPanelClearOfFalls();
+    /// When a round ends, the shooter's waiting bubbles of a colour gone from the board take
+    /// one that is still there.
+    void keepShooterColoursOnBoard();
     /// The glow behind the skill button: steady when the charge is full, a flash otherwise.
     void glowSkillButton(float charge);
 
@@ -346,8 +358,12 @@ private:
     FunnyNumber* scoreNumber = nullptr;
     engine::Sprite* scoreLabel = nullptr;
     engine::Sprite* topFrame = nullptr;
+    engine::Sprite* bottomFrame = nullptr;  // the ground strip, as wide as the screen
+    engine::Sprite* grassFrame = nullptr;
     FunnyNumber* levelNumber = nullptr;
     engine::Node* peasPanel = nullptr;
+    bool peasPanelAway = false;  ///< faded out while bubbles fall past it
+    bool roundWasOver = true;    ///< the board's round was over at the last frame
     FunnyNumber* peasNumber = nullptr;
     engine::Sprite* pauseButton = nullptr;
     std::array<GameItems*, 4> itemButtons{};

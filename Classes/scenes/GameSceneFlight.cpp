@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "board/BubbleClear.h"
 #include "board/CellCode.h"
@@ -44,6 +45,7 @@ void GameScene::catReady(float) {
 
 void GameScene::setGameStartStatus(float) {
     gameStarted = true;
+    showFirstTimeHints();
 }
 
 // ---- the launch ------------------------------------------------------------------------
@@ -104,6 +106,8 @@ void GameScene::update(float dt) {
 
     flyShot(dt);
     chargeSkill();
+    keepPeasPanelClearOfFalls();
+    keepShooterColoursOnBoard();
     // The balance as the profile holds it; a count already on its way there (the offer's
     // purchase counts its price off) is left to finish.
     const int peas = Rewards::getPeas();
@@ -111,6 +115,31 @@ void GameScene::update(float dt) {
         peasNumber->setNumber(peas);
     if (aimVisible)
         updateAimingLine();
+}
+
+void GameScene::keepShooterColoursOnBoard() {
+    const bool over = board && board->getRoundOver();
+    if (over && !roundWasOver && cat) {
+        // A round just ended: a colour the shot cleared away may still wait in the shooter.
+        const std::string colours = board->coloursOnBoard();
+        if (!colours.empty()) {
+            cat->refreshWaitingColours(
+                [&colours](char code) { return colours.find(code) != std::string::npos; },
+                [this] { return board->getColorVal(); });
+        }
+    }
+    roundWasOver = over;
+}
+
+void GameScene::keepPeasPanelClearOfFalls() {
+    const bool falling = zone && zone->hasBubblesFalling();
+    if (!peasPanel || falling == peasPanelAway)
+        return;
+    peasPanelAway = falling;
+    peasPanel->stopActionByTag(kPeasPanelFadeTag);
+    engine::Action* fade = engine::FadeTo::create(kPeasPanelFadeSeconds, falling ? 0 : 255);
+    fade->setTag(kPeasPanelFadeTag);
+    peasPanel->runAction(fade);
 }
 
 ShotPath GameScene::getShotPath() const {

@@ -27,14 +27,15 @@ inline constexpr int kCatZ = 5;
 inline constexpr int kFlyingBubbleZ = 10;
 inline constexpr int kBoardZ = 30;
 inline constexpr int kFrameZ = 100;
-inline constexpr int kItemButtonZ = 105;
-inline constexpr int kSkillButtonZ = 105;
+inline constexpr int kItemButtonZ = 125;  // on the ground strip, over its grass
+inline constexpr int kSkillButtonZ = 125;
 inline constexpr int kPauseButtonZ = 110;
 inline constexpr int kPeasPanelZ = 110;
 inline constexpr int kTopBarZ = 120;
 inline constexpr int kPeasNumberZ = 120;
-inline constexpr int kPenZ = 120;
+inline constexpr int kPenZ = 130;  // over the item buttons it is dragged from
 inline constexpr int kBannerZ = 150;
+inline constexpr int kHintZ = 160;  // the first-time hints, under the popups
 inline constexpr int kPopupZ = 200;
 
 // ---- pictures ----------------------------------------------------------------------------
@@ -78,14 +79,20 @@ inline constexpr float kPeasPanelScale = 0.8f;
 inline constexpr float kPeasNumberSpacing = -3;
 inline constexpr float kPeasNumberScaleX = 0.7f;
 inline constexpr float kPeasNumberScaleY = 0.8f;
+/// While bubbles fall the peas panel fades away, so it never hides the rims of the buckets it
+/// stands over nor the points they show, and comes back once every bubble has landed. It
+/// takes no press while faded.
+inline constexpr float kPeasPanelFadeSeconds = 0.2f;
+inline constexpr int kPeasPanelFadeTag = 5;
 
-/// The four item buttons, at (W/2 + dx × s, kItemButtonY × s).
+/// The four item buttons, at (W/2 + dx × s, kItemButtonY × s): on the ground strip, clear of
+/// the buckets above it, so nothing stands on a bucket while bubbles fall in.
 struct ItemButtonPlace {
     const char* frame;
     int price;
     float dx;
 };
-inline constexpr float kItemButtonY = 167;
+inline constexpr float kItemButtonY = 72;
 inline constexpr std::array<ItemButtonPlace, 4> kItemButtons = {{
     {"hammer.png", 500, -286},
     {"bubble110.png", 520, -142},
@@ -99,7 +106,7 @@ inline constexpr int kBombItem = 4;
 
 /// The skill button stands at (kSkillButtonXShare × W, kSkillButtonY × s).
 inline constexpr float kSkillButtonXShare = 0.506f;
-inline constexpr float kSkillButtonY = 171;
+inline constexpr float kSkillButtonY = 72;
 
 /// The frames along the top of a board that throws shots back: seven, 120 board units apart.
 inline constexpr int kTopBounceFrameCount = 7;

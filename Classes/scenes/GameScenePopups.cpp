@@ -13,6 +13,7 @@
 #include "scenes/MapScene.h"
 #include "shooter/NoBubbleSlideTag.h"
 #include "utility/AudioMgr.h"
+#include "utility/FunnyNumber.h"
 
 using namespace scene_layout;
 
@@ -49,6 +50,7 @@ engine::Node* GameScene::openFailurePopup() {
         leaveForTheMap();
         return nullptr;
     }
+    popup->showResult(scoreNumber ? scoreNumber->getNumber() : 0, taskManager);
     popup->setScale(uiScale);
     addChild(popup, kPopupZ);
     keepOverlaysOnScreen();

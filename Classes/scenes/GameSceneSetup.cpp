@@ -1,5 +1,6 @@
 // The game scene's set-up steps: the layout table, the item buttons, the shooter, the board
 // with its physics, and the frames along a board that throws shots back.
+#include <algorithm>
 #include <cstdio>
 
 #include "board/BoardKinds.h"
@@ -66,7 +67,9 @@ void GameScene::initLayout() {
     addChild(bucketFrontLayer, zone_layout::kBucketFrontZOrder);
     buckets = GameZone::addBuckets(bucketBackLayer, bucketFrontLayer, visibleSize, uiScale);
 
-    addPicture(kBottomFrame, kFrameZ, {0.5f, 0}, {w / 2, 0}, {uiScale, uiScale});
+    // The ground and its grass run the whole width of the screen, as the top band does.
+    const float acrossScale = std::max(uiScale, w / engine::Director::kDesignWidth);
+    bottomFrame = addPicture(kBottomFrame, kFrameZ, {0.5f, 0}, {w / 2, 0}, {acrossScale, uiScale});
     topFrame =
         addPicture(kTopFrame, kFrameZ, {0.5f, 1}, {w / 2, h}, {w / engine::Director::kDesignWidth, uiScale});
     addTopBar();
@@ -79,7 +82,7 @@ void GameScene::initLayout() {
     }
     pauseButton->setName(kPauseButtonName);  // found by name, as the popups' buttons are
     addPeasPanel();
-    addPicture(kGrassFrame, kTopBarZ, {0.5f, 0}, {w / 2, 0}, {uiScale, uiScale});
+    grassFrame = addPicture(kGrassFrame, kTopBarZ, {0.5f, 0}, {w / 2, 0}, {acrossScale, uiScale});
 
     addGameItems();
     peasNumber->setNumber(Rewards::getPeas());
@@ -120,6 +123,12 @@ void GameScene::placeByTheEdges(float screenWidth) {
         topFrame->setPositionX(atShare(0.5f));
         topFrame->setScaleX(screenWidth / engine::Director::kDesignWidth);
     }
+    for (engine::Sprite* ground : {bottomFrame, grassFrame}) {
+        if (ground) {
+            ground->setPositionX(atShare(0.5f));
+            ground->setScaleX(std::max(uiScale, screenWidth / engine::Director::kDesignWidth));
+        }
+    }
     for (engine::Node* node :
          {static_cast<engine::Node*>(scoreLabel), static_cast<engine::Node*>(scoreNumber)}) {
         if (node)
@@ -155,6 +164,7 @@ void GameScene::addPeasPanel() {
         peasPanel = engine::Node::create();
     }
     peasPanel->setAnchorPoint({0.5f, 0.5f});
+    peasPanel->setCascadeOpacityEnabled(true);  // the plate and the balance fade together
     peasPanel->setScale(kPeasPanelScale * uiScale);
     peasPanel->setPosition(
         visibleSize.width - kPeasPanelInsetShare * peasPanel->getContentSize().width * uiScale,

@@ -3,7 +3,9 @@
 #include "board/BubbleClear.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
+#include "layers/ButtonNote.h"
 #include "scenes/GameScene.h"
+#include "scenes/MapSceneLayout.h"
 #include "shooter/Cats.h"
 #include "utility/AudioMgr.h"
 #include "utility/GameItems.h"
@@ -66,8 +68,11 @@ bool GameScene::pressItemButton(GameItems* button, engine::Vec2 point, bool allo
     if (!button || !contains(button, point))
         return false;
     if (!button->getAvailable() || !allowed) {
-        // A locked item, or one that cannot be used now, shakes its head and takes nothing.
+        // A locked item, or one that cannot be used now, shakes its head and takes nothing;
+        // a locked one also says when it opens.
         refuseButton(button);
+        if (!button->getAvailable())
+            button_note::showOpensAt(button, map_layout::itemOpeningLevel(button->getItemIndex()));
         return false;
     }
     button->setScale(kButtonPressScale);
@@ -125,7 +130,7 @@ bool GameScene::onTouchBegan(engine::Touch* touch) {
         if (contains(getItemButton(index), point))
             return true;  // refused above
     }
-    if (contains(peasPanel, point)) {
+    if (!peasPanelAway && contains(peasPanel, point)) {
         peasPanel->setScale(kPeasPanelPressScale * uiScale);
         AudioMgr::playBubbleDockSound();
         return true;

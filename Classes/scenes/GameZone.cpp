@@ -141,3 +141,13 @@ bool GameZone::hasWorld(const char* what) const {
         engine::log("GameZone: no world yet, so no %s; call initGameZone first", what);
     return world != nullptr;
 }
+
+bool GameZone::hasBubblesFalling() const {
+    if (!world)
+        return false;
+    for (const b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() == b2_dynamicBody && body->IsAwake())
+            return true;
+    }
+    return false;
+}

@@ -54,6 +54,9 @@ public:
     /// One step of the world, then the destruction of the bodies that landed during it.
     void step(float dt);
 
+    /// True while a falling bubble is on its way (a body moving; one resting where it
+    /// stuck, between a post and a wall, does not count).
+    bool hasBubblesFalling() const;
     /// The world, or nullptr before initGameZone.
     b2World* getWorld() const { return world.get(); }
     /// The contact listener, or nullptr before initGameZone.

@@ -36,8 +36,8 @@ inline constexpr const char* kLoadingArmature = "app_loading";
 /// The movement of the loading animation that plays (it loops by itself).
 inline constexpr int kLoadingMovement = 0;
 
-/// The cover behind the loading animation, drawn for a 320 × 480 screen and stretched to fill
-/// whatever screen the game runs on.
+/// The cover behind the loading animation, drawn for a 320 × 480 screen and scaled, the same
+/// both ways, to fill whatever screen the game runs on (its edges cut where the shape differs).
 inline constexpr const char* kCoverPicture = "map/app_loading_cover.png";
 inline constexpr float kCoverDrawnWidth = 320;
 inline constexpr float kCoverDrawnHeight = 480;

@@ -1,5 +1,7 @@
 #include "scenes/LoadingScene.h"
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -61,8 +63,10 @@ void LoadingScene::addCover() {
 }
 
 void LoadingScene::stretchCover(const engine::Size& visible) {
+    // One scale for both sides, large enough to fill the screen (its edges may be cut), so
+    // its bubbles stay round on every screen shape.
     if (cover)
-        cover->setScale(visible.width / kCoverDrawnWidth, visible.height / kCoverDrawnHeight);
+        cover->setScale(std::max(visible.width / kCoverDrawnWidth, visible.height / kCoverDrawnHeight));
 }
 
 void LoadingScene::onVisibleSizeChanged(const engine::Size& visible) {

@@ -59,7 +59,7 @@ private:
     using SheetLink = void (LoadingScene::*)(engine::Texture2D*);
 
     void addCover();
-    /// Stretches the cover over the whole visible area.
+    /// Scales the cover, the same both ways, to fill the whole visible area.
     void stretchCover(const engine::Size& visible);
     void addLoadingAnimation();
     /// Has the loader decode the sheets and the title's pictures while the screen pauses.

@@ -227,11 +227,25 @@ void MapScene::scrollToLevel(int level) {
 
 // ---- the cat marker ------------------------------------------------------------------------
 
+// The marker stands beside its level's button, on the side away from the next level: on top
+// of the button it stood among the next level's stars. Where that side leaves the map (the
+// path at its widest swing), it takes the other.
 engine::Vec2 MapScene::markerSpot(int level) const {
     engine::Sprite* button = getLevelButton(level);
     if (!button)
         return {};
-    return button->getPosition() + engine::Vec2{0, button->getContentSize().height * 0.5f};
+    const engine::Vec2 at = button->getPosition();
+    const engine::Size size = button->getContentSize();
+    const float markerWidth = catTag ? catTag->getContentSize().width * catTag->getScaleX() : size.width;
+    const float aside = (size.width + markerWidth) * 0.5f * kMarkerBesideShare;
+    const engine::Sprite* next = getLevelButton(level + 1);
+    const engine::Sprite* before = getLevelButton(level - 1);
+    const float away = next ? at.x - next->getPositionX() : before ? before->getPositionX() - at.x : 0;
+    const float width = panel ? panel->getContentSize().width : at.x * 2;
+    float side = away != 0 ? (away > 0 ? 1.0f : -1.0f) : (at.x > width / 2 ? -1.0f : 1.0f);
+    if (at.x + side * (aside + markerWidth / 2) > width || at.x + side * (aside - markerWidth / 2) < 0)
+        side = -side;
+    return at + engine::Vec2{side * aside, -size.height * kMarkerDropShare};
 }
 
 void MapScene::addCatTag(int level) {
@@ -389,9 +403,57 @@ void MapScene::addMapBar() {
         engine::DelayTime::create(kWobblePause))));
 
     dailyButton = button(kDailyPicture);
-    dailyButton->pinToVisibleArea({0, 1}, {dailyButton->getContentSize().width * scaleY * kBarInset,
-                                           -dailyButton->getContentSize().height * scaleY * kDailyDrop});
+    pinDailyButton(dailyOnTheRight);
+    schedule([this](float) { keepDailyButtonClear(); }, 0, kDailyClearKey);
     dailyButton->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::ScaleTo::create(kPulseSeconds, scaleY * kPulseScale),
                                  engine::ScaleTo::create(kPulseSeconds, scaleY))));
+}
+
+// ---- the daily button ---------------------------------------------------------------------
+
+void MapScene::pinDailyButton(bool onTheRight) {
+    dailyOnTheRight = onTheRight;
+    const float inset = dailyButton->getContentSize().width * scaleY * kBarInset;
+    const float drop = -dailyButton->getContentSize().height * scaleY * kDailyDrop;
+    dailyButton->pinToVisibleArea({onTheRight ? 1.0f : 0.0f, 1}, {onTheRight ? -inset : inset, drop});
+}
+
+engine::Rect MapScene::dailyButtonBox(bool onTheRight) const {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const float w = dailyButton->getContentSize().width * scaleY;
+    const float h = dailyButton->getContentSize().height * scaleY;
+    const float x = onTheRight ? visible.width - w * kBarInset : w * kBarInset;
+    const float y = visible.height - h * kDailyDrop;
+    // As large as its pulse makes it.
+    return {x - w * kPulseScale / 2, y - h * kPulseScale / 2, w * kPulseScale, h * kPulseScale};
+}
+
+bool MapScene::coversALevel(const engine::Rect& box) const {
+    for (const engine::Sprite* level : levelButtons) {
+        if (!level || !level->getParent())
+            continue;
+        const engine::Rect own = level->getBoundingBox();
+        const engine::Vec2 low = level->getParent()->convertToWorldSpace(own.origin);
+        const engine::Vec2 high = level->getParent()->convertToWorldSpace(
+            own.origin + engine::Vec2{own.size.width, own.size.height});
+        if (box.intersectsRect({low.x, low.y, high.x - low.x, high.y - low.y}))
+            return true;
+    }
+    return false;
+}
+
+// The path swings from side to side; where it passes under the daily button, the button
+// slides to the other side of the screen, which the path leaves free at that height.
+void MapScene::keepDailyButtonClear() {
+    if (!dailyButton || dailyButton->getActionByTag(kDailySlideTag) ||
+        !coversALevel(dailyButtonBox(dailyOnTheRight)) || coversALevel(dailyButtonBox(!dailyOnTheRight)))
+        return;
+    const engine::Vec2 from = dailyButton->getPosition();
+    pinDailyButton(!dailyOnTheRight);
+    const engine::Vec2 to = dailyButton->getPosition();
+    dailyButton->setPosition(from);
+    engine::Action* slide = engine::EaseSineInOut::create(engine::MoveTo::create(kDailySlideSeconds, to));
+    slide->setTag(kDailySlideTag);
+    dailyButton->runAction(slide);
 }

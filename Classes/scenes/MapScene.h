@@ -55,14 +55,15 @@ public:
     void openDailyLayer();
     /// Opens the lucky spin, once at a time.
     void openSpinLayer();
-    /// Opens the level-start popup of `level` (1 … 60) and gives its level's rewards.
+    /// Gives the rewards of `level` (1 … 60), each shown in turn, then opens its start popup.
     void openLevelStart(int level);
 
     // ---- level rewards -----------------------------------------------------------------
 
     /// The rewards for reaching level index + 1: a booster the first time its level is
-    /// opened, and the rating prompt at its four levels, each once.
-    void itemUnlock(int index);
+    /// opened, and the rating prompt at its four levels, each once. Gives them and returns
+    /// their popups (the booster's display, the rating popup), not yet shown.
+    std::vector<engine::Node*> itemUnlock(int index);
     /// Adds `count` to the stock of booster `item` (a stock never written counts as 0).
     void getGameItem(int item, int count);
 
@@ -133,17 +134,29 @@ private:
     bool releaseMapButton(engine::Vec2 point);
     /// Restores the level button the touch pressed and opens its level on a tap.
     void releaseLevelButton(engine::Touch* touch);
-    /// Where a marker on `level` stands in the panel (the top edge of its button).
+    /// Pins the daily button to the top corner of one side.
+    void pinDailyButton(bool onTheRight);
+    /// The daily button's box on screen when pinned to that side.
+    engine::Rect dailyButtonBox(bool onTheRight) const;
+    /// True when `box` (on screen) meets a level button.
+    bool coversALevel(const engine::Rect& box) const;
+    /// Slides the daily button to the other side when the path passes under it there.
+    void keepDailyButtonClear();
+    /// Where a marker on `level` stands in the panel: beside its button, on the side away
+    /// from the next level.
     engine::Vec2 markerSpot(int level) const;
 
     /// Adds a popup the map opens once at a time, handing it `openFlag` to clear as it
     /// closes; logs "the WHAT could not be made" when there is none.
     template <class Popup>
     void addPopupOnce(Popup* popup, bool& openFlag, const char* what);
-    /// The reward display over the map for booster picture `picture`.
-    void showItemReward(int picture);
-    /// The rating popup.
-    void openRateLayer();
+    /// Adds the level-start popup of `level`.
+    void addLevelStart(int level);
+    /// The reward display, on its card, for booster picture `picture`; nullptr (logged) when
+    /// it cannot be made.
+    engine::Node* itemReward(int picture);
+    /// The rating popup, or nullptr (logged).
+    engine::Node* rateLayer();
 
     float scaleX = 1;
     float scaleY = 1;
@@ -152,6 +165,7 @@ private:
     float pathSqueeze = 1;               // how much narrower the path's swing is drawn
     engine::ScrollView* mapScroll = nullptr;
     engine::Node* panel = nullptr;  // "Panel_1", which holds the buttons
+    bool dailyOnTheRight = false;
     std::array<engine::Sprite*, kChapterCount> levelButtons{};
     std::array<int, kChapterCount> levelStars{};
     engine::Sprite* catTag = nullptr;

@@ -34,7 +34,6 @@ inline constexpr int kMapLayoutZ = -1;
 inline constexpr int kMapButtonZ = 100;
 inline constexpr int kPopupZ = 200;
 inline constexpr int kRewardZ = 201;
-inline constexpr int kRatePopupZ = 400;
 inline constexpr int kStatusBarZ = 500;
 inline constexpr int kCatTagZ = 100;  // in "Panel_1", over the buttons
 inline constexpr int kLevelNumberZ = 1;
@@ -72,6 +71,10 @@ inline constexpr int kLastPlayedDefault = 1;
 /// The map scrolls to its level over 2 s, slowing down.
 inline constexpr float kScrollSeconds = 2.0f;
 /// The marker pulses between 1.1 and 0.9, a second each way.
+/// The marker's foot stands this share of half the button and marker widths beside the
+/// button's centre, and this share of the button's height below it.
+inline constexpr float kMarkerBesideShare = 0.9f;
+inline constexpr float kMarkerDropShare = 0.2f;
 inline constexpr float kMarkerPulseSeconds = 1.0f;
 inline constexpr float kMarkerPulseHigh = 1.1f;
 inline constexpr float kMarkerPulseLow = 0.9f;
@@ -103,11 +106,15 @@ inline constexpr float kCloudDrift = 800;
 
 // ---- the map bar -------------------------------------------------------------------------
 /// The bottom buttons stand on 8 % of the height; a button stands 0.8 of its width in from
-/// its edge, the spin button 1.3 widths further in; the daily button two heights below the top.
+/// its edge, the spin button 1.3 widths further in; the daily button two heights below the
+/// top, on the side the path leaves free, sliding across in 0.3 s when the path comes under it.
 inline constexpr float kBarHeightShare = 0.08f;
 inline constexpr float kBarInset = 0.8f;
 inline constexpr float kSpinGap = 1.3f;
 inline constexpr float kDailyDrop = 2;
+inline constexpr float kDailySlideSeconds = 0.3f;
+inline constexpr int kDailySlideTag = 0x44;
+inline constexpr const char* kDailyClearKey = "keepDailyButtonClear";
 /// The spin button wobbles ±5° every few seconds.
 inline constexpr float kWobblePause = 1.5f;
 inline constexpr float kWobbleHalfStep = 0.03f;
@@ -132,6 +139,14 @@ inline constexpr ItemReward kItemRewards[] = {
     {35, 3, 4, 5},  // level 36: five long aiming lines
     {55, 4, 3, 1},  // level 56: one bomb
 };
+/// The level whose start popup opens booster `item` (1 … 4), or 0.
+constexpr int itemOpeningLevel(int item) {
+    for (const ItemReward& reward : kItemRewards) {
+        if (reward.item == item)
+            return reward.index + 1;
+    }
+    return 0;
+}
 /// The level indices (level − 1) that ask for a rating, in order.
 inline constexpr int kRatingIndices[] = {7, 21, 36, 59};
 

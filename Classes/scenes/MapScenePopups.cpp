@@ -1,5 +1,5 @@
-// What the map opens: the level-start popup, the level rewards with the rating popup, and
-// the economy popups. The shop opens where every screen opens it (openShopOver).
+// What the map opens: the level-start popup after the level's rewards and the rating popup,
+// each in turn, and the economy popups. The shop opens where every screen opens it (openShopOver).
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -7,6 +7,7 @@
 #include "layers/BuyLifeLayer.h"
 #include "layers/ChapterTargetLayer.h"
 #include "layers/DailySignLayer.h"
+#include "layers/PopupOrder.h"
 #include "layers/RateLayer.h"
 #include "layers/ShopLayer.h"
 #include "layers/ShowBonus.h"
@@ -32,8 +33,17 @@ void MapScene::openLevelStart(int level) {
         catTag->setTag(level);
         catTag->setPosition(markerSpot(level));
     }
-    ChapterTargetLayer* popup = ChapterTargetLayer::create(level, getLevelStars(level), kind->mode,
-                                                           kind->levelInMode, statusBar->getClawWorldPos());
+    // What the level gives comes first, each in its own moment (a booster, then the request
+    // for a rating); the start popup opens once the last has been tapped away.
+    popup_order::showInTurn(this, itemUnlock(level - 1), kRewardZ, [this, level] { addLevelStart(level); });
+}
+
+void MapScene::addLevelStart(int level) {
+    const auto kind = ChapterTable::levelOf(level);
+    ChapterTargetLayer* popup =
+        kind ? ChapterTargetLayer::create(level, getLevelStars(level), kind->mode, kind->levelInMode,
+                                          statusBar->getClawWorldPos())
+             : nullptr;
     if (!popup) {
         engine::log("MapScene: the level-start popup of level %d could not be made", level);
         levelPopupOpen = false;
@@ -44,12 +54,12 @@ void MapScene::openLevelStart(int level) {
     popup->setBuyLifeOpener([this] { openBuyLifeLayer(); });
     popup->setCatChosenCallback([this](int cat) { showChosenCat(cat); });
     addChild(popup, kPopupZ);
-    itemUnlock(level - 1);
 }
 
 // ---- level rewards -------------------------------------------------------------------------
 
-void MapScene::itemUnlock(int index) {
+std::vector<engine::Node*> MapScene::itemUnlock(int index) {
+    std::vector<engine::Node*> gifts;
     engine::SettingsStore& store = engine::SettingsStore::get();
     // A booster opened with its stock, in one save.
     const engine::SettingsBatch together(store);
@@ -57,15 +67,18 @@ void MapScene::itemUnlock(int index) {
         if (reward.index != index || store.getBoolForKey(profile::itemOpenKey(reward.item), false))
             continue;
         store.setBoolForKey(profile::itemOpenKey(reward.item), true);
-        showItemReward(reward.picture);
+        if (engine::Node* shown = itemReward(reward.picture))
+            gifts.push_back(shown);
         getGameItem(reward.item, reward.count);
     }
     if (index <= store.getIntegerForKey(profile::kFiveStarLevel, 0))
-        return;
+        return gifts;
     if (std::find(std::begin(kRatingIndices), std::end(kRatingIndices), index) == std::end(kRatingIndices))
-        return;
-    openRateLayer();
+        return gifts;
+    if (engine::Node* rate = rateLayer())
+        gifts.push_back(rate);
     store.setIntegerForKey(profile::kFiveStarLevel, index);
+    return gifts;
 }
 
 void MapScene::getGameItem(int item, int count) {
@@ -110,20 +123,22 @@ void MapScene::openSpinLayer() {
         addPopupOnce(SpinLayer::create(statusBar->getTotalPeas()), spinOpen, "lucky spin");
 }
 
-void MapScene::showItemReward(int picture) {
-    if (ShowBonus* bonus = ShowBonus::create(picture)) {
-        bonus->addCaption(kNewBoosterCaption);
-        addChild(bonus, kRewardZ);
-    } else
+engine::Node* MapScene::itemReward(int picture) {
+    ShowBonus* bonus = ShowBonus::create(picture);
+    if (!bonus) {
         engine::log("MapScene: the reward display of picture %d could not be made", picture);
+        return nullptr;
+    }
+    bonus->addCard(kNewBoosterCaption);
+    return bonus;
 }
 
-void MapScene::openRateLayer() {
+engine::Node* MapScene::rateLayer() {
     RateLayer* rate = RateLayer::create();
     if (!rate) {
         engine::log("MapScene: the rating popup could not be made");
-        return;
+        return nullptr;
     }
     rate->setScale(scaleY);
-    addChild(rate, kRatePopupZ);
+    return rate;
 }

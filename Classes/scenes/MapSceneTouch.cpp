@@ -97,7 +97,7 @@ bool MapScene::releaseMapButton(engine::Vec2 point) {
     };
     if (released(backButton)) {
         if (PopupButtons::contains(backButton, point)) {
-            engine::Director::getInstance()->pushScene(StartScene::createScene());
+            StartScene::goBackToTitle();
             AudioMgr::playBubbleBreakSound();
         }
         return true;
@@ -148,6 +148,6 @@ void MapScene::releaseLevelButton(engine::Touch* touch) {
 
 void MapScene::onBackKey() {
     addScreenEvents(UserMoment::MapBackKey);
-    engine::Director::getInstance()->pushScene(StartScene::createScene());
+    StartScene::goBackToTitle();
     AudioMgr::playBubbleDockSound();
 }

@@ -14,6 +14,7 @@
 #include "engine/input/Touch.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/ActionTimeline.h"
+#include "layers/ButtonNote.h"
 #include "layers/PopupLayout.h"
 #include "layers/QuitLayer.h"
 #include "scenes/GameScene.h"
@@ -72,6 +73,19 @@ StartScene* StartScene::create() {
     return engine::createAndInit<StartScene>();
 }
 
+void StartScene::goBackToTitle() {
+    engine::Director* director = engine::Director::getInstance();
+    if (engine::Scene* below = director->getPreviousScene()) {
+        for (engine::Node* child : below->getChildren()) {
+            if (dynamic_cast<StartScene*>(child)) {
+                director->popScene();
+                return;
+            }
+        }
+    }
+    director->pushScene(createScene());
+}
+
 std::vector<std::string> StartScene::pictures() {
     return {kBackgroundPicture};
 }
@@ -119,6 +133,10 @@ void StartScene::onVisibleSizeChanged(const engine::Size& visible) {
 void StartScene::onEnter() {
     Layer::onEnter();
     buttons.setEnabled(true);
+    // Back from the map it covered: the title's tune again (init started it the first time).
+    if (enteredBefore)
+        AudioMgr::playTitleMusic();
+    enteredBefore = true;
 }
 
 void StartScene::addBackground() {
@@ -217,15 +235,18 @@ void StartScene::musicClicked() {
 
 void StartScene::moreClicked() {
     addScreenEvents(UserMoment::TitleMore);
+    button_note::showIfNoPhone(moreButton);
 }
 
 void StartScene::starClicked() {
     addScreenEvents(UserMoment::TitleRate);
+    button_note::showIfNoPhone(rateButton);
 }
 
 void StartScene::rankClicked() {
     const int highest = engine::SettingsStore::get().getIntegerForKey(profile::kHighPlayedChapter, 0);
     addScreenEvents(UserMoment::TitleRank, std::to_string(highest));
+    button_note::showIfNoPhone(rankButton);
 }
 
 void StartScene::playClickSound() {
@@ -254,10 +275,12 @@ void StartScene::openRequestedLevel() {
     engine::AsyncLoader::getInstance()->whenDone([self, level] {
         if (!self->isRunning())
             return;
-        engine::Scene* game = GameScene::createScene(level.mode, level.levelInMode, level.chapter);
+        const std::string problem = GameScene::unplayable(level.mode, level.levelInMode);
+        engine::Scene* game =
+            problem.empty() ? GameScene::createScene(level.mode, level.levelInMode, level.chapter) : nullptr;
         if (!game) {
-            engine::log("StartScene: level %d of board kind %d could not be opened", level.levelInMode,
-                        level.mode);
+            engine::log("Level %d of board kind %d cannot be played (%s); the title stays", level.levelInMode,
+                        level.mode, problem.empty() ? "its screen could not be set up" : problem.c_str());
             return;
         }
         engine::Director::getInstance()->pushScene(game);

@@ -22,6 +22,9 @@ public:
     static engine::Scene* createScene();
     /// A title screen; nothing when the layer cannot be set up.
     static StartScene* create();
+    /// Shows the title again: the one waiting under the running scene when there is one (so
+    /// going back and forth never stacks titles and maps), otherwise a new one pushed.
+    static void goBackToTitle();
     /// The whole pictures the title draws (the loading screen decodes them ahead).
     static std::vector<std::string> pictures();
     /// Reads the switches, starts the title tune, lays out the screen and listens.
@@ -81,6 +84,7 @@ private:
 
     SoundSwitches switches;
     bool quitOpen = false;
+    bool enteredBefore = false;  ///< set once the title has been shown
     float coverScale = 1;
     float fitScale = 1;
     engine::Sprite* background = nullptr;  // the picture, held as a child

@@ -5,6 +5,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Log.h"
+#include "scenes/TargetPicture.h"
 #include "scenes/TaskLayout.h"
 #include "utility/FunnyNumber.h"
 
@@ -183,13 +184,12 @@ int TaskManager::getStars(int score) const {
 }
 
 engine::Sprite* TaskManager::createTargetPicture(int number) {
-    char name[32];
-    std::snprintf(name, sizeof name, kTargetPictureFormat, number);
-    return engine::Sprite::createWithSpriteFrameName(name);
+    return target_picture::create(number);
 }
 
 void TaskManager::addCounter(int pictureNumber, int target) {
     initTaskFrame();
+    targetPicture = pictureNumber;
     taskIcon = createTargetPicture(pictureNumber);
     if (taskIcon) {
         taskIcon->setPosition(kPictureFramePosition);

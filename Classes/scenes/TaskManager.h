@@ -70,6 +70,10 @@ public:
     TaskType getTaskType() const { return taskType; }
     /// The current count, or nullptr for a kind without a counter.
     FunnyNumber* getCurShow() const { return curShow; }
+    /// The picture of what the target asks for (counter kinds only).
+    engine::Sprite* getTaskIcon() const { return taskIcon; }
+    /// That picture's number for target_picture::create (0 for a kind without a counter).
+    int getTargetPicture() const { return targetPicture; }
     /// The target count, or nullptr for a kind without a counter.
     FunnyNumber* getTarShow() const { return tarShow; }
     /// The chapter whose target this is.
@@ -88,7 +92,8 @@ public:
     int getTimeLimit() const { return timeLimit; }
 
 protected:
-    /// The target picture "task_tag%d.png" of `number`, or nullptr (logged) when it is missing.
+    /// The target picture of `number` as the board shows it (target_picture::create), or
+    /// nullptr (logged) when it is missing.
     static engine::Sprite* createTargetPicture(int number);
     /// Stores one target and runs its kind's operation.
     void applyTarget(const TaskInfo& info);
@@ -111,6 +116,7 @@ protected:
     engine::Sprite* taskBg = nullptr;
     engine::Sprite* taskFrame = nullptr;
     engine::Sprite* taskIcon = nullptr;
+    int targetPicture = 0;
     engine::Sprite* slash = nullptr;
     FunnyNumber* curShow = nullptr;
     FunnyNumber* tarShow = nullptr;

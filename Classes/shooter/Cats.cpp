@@ -181,6 +181,22 @@ engine::Vec2 Cats::getPreparedBubbleWorldVec() const {
     return convertToWorldSpace(preparedPos);
 }
 
+void Cats::refreshWaitingColours(const std::function<bool(char)>& onBoard,
+                                 const std::function<char()>& draw) {
+    for (engine::Sprite* bubble : {preparedBubble, reservedBubble}) {
+        if (!bubble)
+            continue;
+        const auto code = static_cast<char>(bubble->getTag());
+        if (!CellCode::isColour(code) || onBoard(code))
+            continue;
+        const char fresh = draw();
+        if (!CellCode::isColour(fresh) || fresh == code)
+            continue;
+        bubble->setTag(tagOf(fresh));
+        bubble->setSpriteFrame(CellCode::frameName(fresh));
+    }
+}
+
 char Cats::getPreparedBubbleColor() const {
     return preparedBubble ? static_cast<char>(preparedBubble->getTag()) : CellCode::kFirstColour;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,9 @@ public:
     /// True when the prepared bubble is an item or a skill bubble, or when there is no
     /// prepared bubble at all: either way no item or skill may be loaded now.
     virtual bool isGameItem() const;
+    /// Turns each waiting colour bubble whose colour `onBoard` no longer finds into a colour
+    /// `draw` gives, so the player never holds a colour nothing on the board can match.
+    void refreshWaitingColours(const std::function<bool(char)>& onBoard, const std::function<char()>& draw);
     /// A short glow behind the prepared bubble, after an item was loaded.
     virtual void shineLightAtCat();
     /// A glow behind the whole shooter that fades in and out twice, after it was refilled.

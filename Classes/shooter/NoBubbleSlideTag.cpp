@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "layers/PopupButtons.h"
+#include "layers/PopupOrder.h"
 #include "layers/ShopLayer.h"
 #include "shooter/Cats.h"
 #include "shooter/ShooterConstants.h"
@@ -126,6 +127,7 @@ void NoBubbleSlideTag::buyBubbles() {
         if (!shopOpen && getParent()) {
             shopOpen = true;
             shop = openShopOver(getParent(), peasNumber, &shopOpen, shooter::kOfferShopZOrder);
+            popup_order::hideUntilClosed(this, shop.get());  // the offer waits behind the shop
         }
         return;
     }

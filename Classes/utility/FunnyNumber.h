@@ -35,6 +35,8 @@ public:
     int getNumber() const { return targetValue; }
     /// The value the glyphs show now (−1 before the first value).
     int getShownValue() const { return shownValue; }
+    /// The colour family of the glyphs.
+    NumberType getNumberType() const { return numberType; }
     /// True while a count is running.
     bool isCounting() const { return framesLeft > 0; }
     /// Removes every glyph; the next setNumber builds them again.

@@ -16,6 +16,10 @@ std::string itemCountKey(int item) {
     return "gameitem" + std::to_string(item) + "_count";
 }
 
+std::string hintSeenKey(const std::string& hint) {
+    return "hint_" + hint + "_seen";
+}
+
 int itemCountDefault(int item) {
     static constexpr std::array<int, kItemCount> kShownWhenNeverWritten = {3, 3, 5, 1};
     if (item < 1 || item > kItemCount)

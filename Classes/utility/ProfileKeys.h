@@ -93,6 +93,12 @@ std::string itemCountKey(int item);
 /// What the item button shows for an item whose count was never written: 3, 3, 5 and 1.
 int itemCountDefault(int item);
 
+// ---- first-time hints ------------------------------------------------------------------
+
+/// bool "hint_%s_seen", read with false: the first-time hint of that name was shown (and is
+/// never shown again).
+std::string hintSeenKey(const std::string& hint);
+
 // ---- settings --------------------------------------------------------------------------
 
 /// bool: sound effects on. The sound module reads it with no default (false); the title

@@ -6,6 +6,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "engine/bridge/ReplyParser.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -54,8 +55,12 @@ std::size_t MessageBridge::callbackCount(const std::string& group) const {
 
 void MessageBridge::deliver(const std::string& jsonText) {
     rapidjson::Document document;
-    document.Parse(jsonText.c_str(), jsonText.size());
-    if (document.HasParseError() || !document.IsObject()) {
+    if (const std::string problem = parseReply(jsonText, document); !problem.empty()) {
+        log("MessageBridge: dropped a reply that is not JSON: %s (%zu bytes)", problem.c_str(),
+            jsonText.size());
+        return;
+    }
+    if (!document.IsObject()) {
         log("MessageBridge: dropped a reply that is not a JSON object (%zu bytes)", jsonText.size());
         return;
     }

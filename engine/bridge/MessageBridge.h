@@ -15,6 +15,9 @@ public:
     virtual ~BridgePeer() = default;
     /// A request from the game: {"calling_method_name": ..., "calling_method_params": {...}}.
     virtual void receive(const std::string& jsonText) = 0;
+    /// True when the peer opens the phone's own services (the rating page, more games, the
+    /// leaderboard, sharing); a stand-in that only notes such requests says false.
+    virtual bool opensPhoneServices() const { return true; }
 };
 
 /// The platform message bridge: sends the game's requests to the peer as JSON texts and
@@ -32,6 +35,8 @@ public:
 
     /// Sets the peer that receives requests; nullptr drops them (logged once).
     void setPeer(BridgePeer* peer) { peer_ = peer; }
+    /// True when a peer is set that opens the phone's own services.
+    bool opensPhoneServices() const { return peer_ && peer_->opensPhoneServices(); }
     /// Sends one call: a method name with a flat dictionary of strings, in the given order.
     void call(const std::string& method, const Params& params);
     /// Registers a callback for replies addressed to `group` with the method name `name`.

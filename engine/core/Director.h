@@ -90,6 +90,10 @@ public:
     Scene* getRunningScene() const { return runningScene_.get(); }
     /// Number of scenes on the stack.
     std::size_t getSceneCount() const { return sceneStack_.size(); }
+    /// The scene that waits right under the top of the stack (a pop shows it); nullptr if none.
+    Scene* getPreviousScene() const {
+        return sceneStack_.size() < 2 ? nullptr : sceneStack_[sceneStack_.size() - 2].get();
+    }
     /// True once the last scene was popped or end() was called; the host quits.
     bool hasEnded() const { return ended_; }
     /// Ends the game: the host quits after this frame (the scenes go with reset or exit).

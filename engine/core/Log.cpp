@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -19,11 +20,9 @@ LogSink& sink() {
     return installed;
 }
 
-}  // namespace
+std::atomic<bool> detailsKept{true};
 
-void log(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+void write(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     int length = std::vsnprintf(nullptr, 0, format, copy);
@@ -34,7 +33,6 @@ void log(const char* format, ...) {
         std::vsnprintf(buffer.data(), buffer.size(), format, args);
         line.assign(buffer.data(), static_cast<std::size_t>(length));
     }
-    va_end(args);
     while (!line.empty() && line.back() == '\n')
         line.pop_back();
 
@@ -44,6 +42,28 @@ void log(const char* format, ...) {
     } else {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
+}
+
+}  // namespace
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    write(format, args);
+    va_end(args);
+}
+
+void logDetail(const char* format, ...) {
+    if (!detailsKept.load())
+        return;
+    va_list args;
+    va_start(args, format);
+    write(format, args);
+    va_end(args);
+}
+
+void setLogDetails(bool kept) {
+    detailsKept.store(kept);
 }
 
 void setLogSink(LogSink newSink) {

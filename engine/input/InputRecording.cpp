@@ -1,5 +1,6 @@
 #include "engine/input/InputRecording.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -13,7 +14,7 @@ using Kind = InputEvent::Kind;
 // The word of each touch kind in the text, in the order of the first four kinds.
 constexpr std::array<std::string_view, 4> kTouchWords = {"down", "move", "up", "cancel"};
 constexpr std::size_t kMaxOptionName = 32;
-constexpr std::size_t kMaxOptionValue = 256;
+constexpr std::size_t kMaxOptionValue = 4096;  // a file name, as --edit takes
 
 bool isPlain(unsigned char c) {
     return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\';
@@ -99,6 +100,10 @@ std::string splitWords(std::string_view line, std::vector<std::string>& words) {
             while (at < line.size() && !isSpace(line[at])) {
                 if (line[at] == '"')
                     return "a quote inside a bare word";
+                // What the writer writes is printable ASCII: a stray byte (a second carriage
+                // return before the line end, say) would not survive writing the word again.
+                if (const auto byte = static_cast<unsigned char>(line[at]); byte < 0x20 || byte > 0x7E)
+                    return "a byte that is not printable ASCII in a bare word";
                 word.push_back(line[at++]);
             }
             words.push_back(std::move(word));
@@ -206,16 +211,17 @@ private:
             return {};
         if (ended_)
             return "nothing may follow the end line";
-        if (std::string reason = splitWords(line, words_); !reason.empty())
-            return reason;
+        const std::string unreadable = splitWords(line, words_);
         if (!sawMagic_) {
-            if (words_.size() != 2 || words_[0] != InputRecording::kMagic)
+            if (!unreadable.empty() || words_.size() != 2 || words_[0] != InputRecording::kMagic)
                 return "not a recording: it must start with \"pawpop-recording 1\"";
             if (words_[1] != std::to_string(InputRecording::kVersion))
                 return "version " + words_[1] + " is not one this game reads";
             sawMagic_ = true;
             return {};
         }
+        if (!unreadable.empty())
+            return unreadable;
         if (words_[0] == "end")
             return readEnd();
         if (!words_[0].empty() && (words_[0][0] == '-' || (words_[0][0] >= '0' && words_[0][0] <= '9')))
@@ -261,6 +267,13 @@ private:
         return {};
     }
 
+    /// No frame is stepped while the app is in the background, so a replay could never reach
+    /// a later one there: everything up to the foreground shares the frame the app left at.
+    std::string awayFrameReason(const std::string& frame) const {
+        return "frame " + frame + " while the app is in the background since frame " +
+               std::to_string(lastFrame_) + "; no frame passes there (come to the foreground first)";
+    }
+
     std::string readScreen(std::size_t at, int& width, int& height) const {
         const auto w = words_.size() == at + 2 ? number(words_[at], InputRecording::kMinScreenSide,
                                                         InputRecording::kMaxScreenSide)
@@ -280,10 +293,10 @@ private:
             return "an option is a name of lower-case letters, digits and dashes, and at most one value";
         if (recording_.options.size() >= InputRecording::kMaxOptions)
             return "more than " + std::to_string(InputRecording::kMaxOptions) + " options";
-        std::string value = words_.size() == 3 ? words_[2] : std::string();
-        if (value.size() > kMaxOptionValue || (!value.empty() && value[0] == '"'))
-            return "an option's value is one bare word of at most " + std::to_string(kMaxOptionValue) +
-                   " bytes";
+        std::string value = words_.size() == 3 ? quotedText(words_[2]).value_or(words_[2]) : std::string();
+        if (value.size() > kMaxOptionValue)
+            return "an option's value is one word, bare or quoted, of at most " +
+                   std::to_string(kMaxOptionValue) + " bytes";
         recording_.options.emplace_back(words_[1], std::move(value));
         return {};
     }
@@ -317,9 +330,10 @@ private:
         } else {
             return "the profile type \"" + type + "\" is none of int, bool and text";
         }
+        profileBytes_ += SettingsCodec::entrySize(*key, value);
         if (!recording_.profile.emplace(*key, std::move(value)).second)
             return "the profile key " + quoted(*key) + " appears twice";
-        if (SettingsCodec::encodedSize(recording_.profile) > SettingsCodec::kMaxFileSize)
+        if (profileBytes_ > SettingsCodec::kMaxFileSize)
             return "the profile grows past the store's limit of " +
                    std::to_string(SettingsCodec::kMaxFileSize) + " bytes";
         return {};
@@ -334,6 +348,8 @@ private:
             return "the seed, the clock and the screen come before the first input";
         if (*frame < lastFrame_)
             return "frame " + words_[0] + " comes after frame " + std::to_string(lastFrame_);
+        if (inBackground_ && *frame != lastFrame_)
+            return awayFrameReason(words_[0]);
         lastFrame_ = static_cast<int>(*frame);
         sawEvent_ = true;
         if (words_.size() < 2)
@@ -432,6 +448,8 @@ private:
         if (*frames < lastFrame_)
             return "the recording ends at frame " + words_[1] + ", before its last input at frame " +
                    std::to_string(lastFrame_);
+        if (inBackground_ && *frames != lastFrame_)
+            return awayFrameReason(words_[1]);
         recording_.frames = static_cast<int>(*frames);
         ended_ = true;
         return {};
@@ -440,6 +458,9 @@ private:
     InputRecording recording_;
     std::vector<std::string> words_;
     std::set<int> held_;
+    // What the profile read so far takes in the store's file, kept as it grows: worked out
+    // afresh after each line, reading a large profile would take time quadratic in its lines.
+    std::size_t profileBytes_ = SettingsCodec::kHeaderSize + SettingsCodec::kTrailerSize;
     int lineNumber_ = 0;
     int lastFrame_ = 0;
     bool sawMagic_ = false;
@@ -450,6 +471,14 @@ private:
     bool inBackground_ = false;
     bool ended_ = false;
 };
+
+/// An option's value as a word: bare when it is printable ASCII without a space, else quoted
+/// (a file name with a space or a letter outside ASCII).
+std::string optionValue(const std::string& value) {
+    const bool bare = std::all_of(value.begin(), value.end(),
+                                  [](char c) { return c != ' ' && isPlain(static_cast<unsigned char>(c)); });
+    return bare ? value : quoted(value);
+}
 
 std::string profileLine(const std::string& key, const SettingsValue& value) {
     if (const int* n = std::get_if<int>(&value))
@@ -506,7 +535,7 @@ std::string InputRecording::write() const {
     text += "clock " + std::string(clockText) + "\n";
     text += "screen " + std::to_string(screenWidth) + " " + std::to_string(screenHeight) + "\n";
     for (const auto& [name, value] : options)
-        text += "option " + name + (value.empty() ? "" : " " + value) + "\n";
+        text += "option " + name + (value.empty() ? "" : " " + optionValue(value)) + "\n";
     for (const auto& [key, value] : profile)
         text += profileLine(key, value);
     for (const InputEvent& event : events)

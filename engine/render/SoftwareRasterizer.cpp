@@ -129,10 +129,13 @@ inline std::int64_t edgeAt(FixedPoint a, FixedPoint b, std::int64_t px, std::int
     return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
 }
 
-/// Whether pixels exactly on the edge belong to this triangle: of two triangles sharing an
-/// edge (which they run in opposite directions) exactly one owns it.
+/// Whether pixels exactly on the edge belong to this triangle: the GPU's rule, which gives a
+/// triangle the centres on its top and left edges (y down), as the upright path does. Of two
+/// triangles sharing an edge (which they run in opposite directions) exactly one owns it. The
+/// inside lies to the right of a left edge, which runs upwards, and below a top edge, which
+/// runs to the right.
 inline bool ownsEdge(FixedPoint a, FixedPoint b) {
-    return b.y > a.y || (b.y == a.y && b.x < a.x);
+    return b.y < a.y || (b.y == a.y && b.x > a.x);
 }
 
 /// A texture coordinate of a triangle, in texels with 32 bits of fraction, as a linear

@@ -39,7 +39,9 @@ struct CanvasVertex {
 /// Draws textured, tinted triangles into a pixel canvas with straight-alpha blending, sampling
 /// the nearest texel. Every pixel's colour follows from its own position alone, never from
 /// where drawing started, so a picture drawn in pieces through several clip rectangles is
-/// the same, pixel for pixel, as the picture drawn whole. Upright rectangles (most sprites)
+/// the same, pixel for pixel, as the picture drawn whole. A pixel is drawn when its centre lies
+/// inside; a centre on an edge belongs to the shape whose top or left edge it is, as on a GPU,
+/// whichever path draws it. Upright rectangles (most sprites)
 /// take a faster path; which path a drawing call takes depends only on its corners. Pixels
 /// go in short runs: a run of transparent texels is skipped, one of opaque texels copied,
 /// any other blended four pixels at a time.

@@ -138,8 +138,12 @@ std::string decodeEntries(std::string_view block, std::uint32_t count, SettingsM
 std::size_t SettingsCodec::encodedSize(const SettingsMap& values) {
     std::size_t size = kHeaderSize + kTrailerSize;
     for (const auto& [key, value] : values)
-        size += 1 + 2 + key.size() + valueSize(value);
+        size += entrySize(key, value);
     return size;
+}
+
+std::size_t SettingsCodec::entrySize(std::string_view key, const SettingsValue& value) {
+    return 1 + 2 + key.size() + valueSize(value);
 }
 
 void SettingsCodec::encode(const SettingsMap& values, std::string& out) {

@@ -51,6 +51,9 @@ public:
     static void encode(const SettingsMap& values, std::string& out);
     /// The file size `values` would encode to, without encoding them.
     static std::size_t encodedSize(const SettingsMap& values);
+    /// The bytes one entry adds to the file: an empty store's file is kHeaderSize +
+    /// kTrailerSize, and each entry adds this much.
+    static std::size_t entrySize(std::string_view key, const SettingsValue& value);
     /// The values held by `bytes`, or the reason they are not a valid settings file.
     static SettingsDecodeResult decode(std::string_view bytes);
 };

@@ -16,6 +16,7 @@
 #include "engine/backends/gles/GlesRenderBackend.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/core/Application.h"
+#include "engine/core/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -25,14 +26,21 @@
 #include "engine/render/Screenshot.h"
 #include "engine/store/FileSettingsStore.h"
 #include "engine/store/SettingsStore.h"
+#include "utility/FirstTimeHints.h"
 
 namespace {
 
-/// Marks the game busy for the length of one of its own calls.
+/// Marks the game busy for the length of one of its own calls. The outermost one ends as a
+/// frame does, letting go of what the call made and nothing holds: the pool of those is the
+/// calling thread's, and a thread that ends (the game then goes to another) would leave it.
 class BusyScope {
 public:
     explicit BusyScope(bool& busy) : busy_(busy), was_(std::exchange(busy, true)) {}
-    ~BusyScope() { busy_ = was_; }
+    ~BusyScope() {
+        busy_ = was_;
+        if (!was_)
+            engine::AutoreleasePool::getInstance().clear();
+    }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
@@ -49,21 +57,33 @@ bool contextIsCurrent() {
     return eglGetCurrentContext() != EGL_NO_CONTEXT;
 }
 
+/// Whether the calling thread still runs, asked from any thread: a token of the thread's own
+/// that goes when the thread ends.
+std::function<bool()> watchThisThread() {
+    thread_local const auto token = std::make_shared<int>(0);
+    return [life = std::weak_ptr<const int>(token)] { return !life.expired(); };
+}
+
 }  // namespace
 
 AndroidHost::AndroidHost(engine::BridgePeer& peer, engine::Application& application)
     : peer_(peer), application_(application) {}
 
 AndroidHost::~AndroidHost() {
-    if (started_)
+    if (isStarted())
         stop();
 }
 
-bool AndroidHost::start(const Setup& setup) {
-    if (started_) {
-        engine::log("AndroidHost: start while the game runs; ignored");
-        return false;
-    }
+bool AndroidHost::isStarted() const {
+    std::lock_guard lock(lifeMutex_);
+    return life_ == Life::Running;
+}
+
+bool AndroidHost::ownerGoneLocked() const {
+    return ownerAlive_ && !ownerAlive_();
+}
+
+bool AndroidHost::start(const Setup& setup, Link link) {
     if (setup.dataFolder.empty() || !usableSize(setup.width, setup.height)) {
         engine::log("AndroidHost: start needs a data folder and a surface size (got \"%s\", %d x %d)",
                     setup.dataFolder.c_str(), setup.width, setup.height);
@@ -76,9 +96,44 @@ bool AndroidHost::start(const Setup& setup) {
                     setup.assetPath.c_str());
         return false;
     }
-    gameThread_ = std::this_thread::get_id();
+    bool takesOver = false;
+    {
+        // The claim comes first and whole: of two starts at once, or a stop during a start,
+        // exactly one gets the game.
+        std::lock_guard lock(lifeMutex_);
+        if (life_ != Life::Stopped) {
+            if (life_ != Life::Running || !ownerGoneLocked()) {
+                engine::log("AndroidHost: start while the game runs; ignored");
+                return false;
+            }
+            takesOver = true;
+        }
+        life_ = takesOver ? Life::Stopping : Life::Starting;
+        owner_ = std::this_thread::get_id();
+        ownerAlive_ = link.threadAlive ? std::move(link.threadAlive) : watchThisThread();
+    }
+    if (takesOver) {
+        engine::log("AndroidHost: the thread the game belonged to has ended; this start takes it over");
+        BusyScope busy(busy_);
+        if (gles_)
+            gles_->contextLost();  // the old thread's context went with it
+        shutdown();
+    }
+    return launch(setup, std::move(assets), link);
+}
+
+bool AndroidHost::launch(const Setup& setup, std::shared_ptr<engine::AssetSource> assets, Link& link) {
     BusyScope busy(busy_);
-    // Anything queued for a game that has gone must not reach this one.
+    const auto fail = [this](const char* why) {
+        engine::log("AndroidHost: %s", why);
+        std::lock_guard lock(lifeMutex_);
+        life_ = Life::Stopped;
+        return false;
+    };
+    if (link.connect && !link.connect())
+        return fail("the platform's side did not connect; the game does not start");
+    disconnect_ = std::move(link.disconnect);
+    // Anything the engine queued for a game that has gone must not reach this one.
     engine::MainThreadQueue::getInstance()->clear();
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -101,30 +156,45 @@ bool AndroidHost::start(const Setup& setup) {
     inBackground_ = false;
     fingersDown_.clear();
     FaceBookUtil::getInstance()->restart();  // the process may outlive an earlier start
+    first_time_hints::setShown(true);
     if (!application_.applicationDidFinishLaunching()) {
-        engine::log("AndroidHost: the game did not start");
         shutdown();
-        return false;
+        return fail("the game did not start");
     }
-    started_ = true;
+    {
+        std::lock_guard lock(lifeMutex_);
+        life_ = Life::Running;
+    }
     engine::log("AndroidHost: started on a %d x %d surface", setup.width, setup.height);
     return true;
 }
 
-void AndroidHost::stop() {
-    if (!started_)
-        return;
-    if (!onGameThreadNow()) {
-        engine::log("AndroidHost: stop must come from the game's thread, outside its own calls; ignored");
-        return;
+bool AndroidHost::stop() {
+    {
+        std::lock_guard lock(lifeMutex_);
+        if (life_ == Life::Stopped)
+            return false;
+        const bool owned = owner_ == std::this_thread::get_id();
+        if (life_ != Life::Running || (owned && busy_) || (!owned && !ownerGoneLocked())) {
+            engine::log("AndroidHost: stop must come from the game's thread, outside its own calls; ignored");
+            return false;
+        }
+        if (!owned)
+            engine::log("AndroidHost: the thread the game belonged to has ended; this stop ends the game");
+        life_ = Life::Stopping;
+        owner_ = std::this_thread::get_id();
     }
-    BusyScope busy(busy_);
-    shutdown();
+    {
+        BusyScope busy(busy_);
+        shutdown();
+    }
+    std::lock_guard lock(lifeMutex_);
+    life_ = Life::Stopped;
     engine::log("AndroidHost: stopped");
+    return true;
 }
 
 void AndroidHost::shutdown() {
-    started_ = false;
     // No load may finish after this: its completion would reach a game that is gone.
     engine::AsyncLoader::getInstance()->shutdown();
     engine::MainThreadQueue::getInstance()->clear();
@@ -142,24 +212,48 @@ void AndroidHost::shutdown() {
     audio_.stopBackgroundMusic();
     engine::FileUtils::getInstance()->setAssetSource(nullptr);  // lets go of the package
     engine::MessageBridge::get().setPeer(nullptr);
+    if (disconnect_)
+        std::exchange(disconnect_, {})();
+    {
+        // The calls were for the game that has gone; the messages wait for the next one (a
+        // purchase answered while the app was away is credited when it comes back).
+        std::lock_guard lock(waitingMutex_);
+        std::erase_if(waiting_, [](const Waiting& w) { return static_cast<bool>(w.call); });
+    }
     fingersDown_.clear();
 }
 
 bool AndroidHost::onGameThreadNow() const {
-    return std::this_thread::get_id() == gameThread_.load() && !busy_;
+    std::lock_guard lock(lifeMutex_);
+    return owner_ == std::this_thread::get_id() && !busy_;
 }
 
 void AndroidHost::onGameThread(const char* what, std::function<void()> call) {
-    if (!started_) {
+    if (!isStarted()) {
         engine::log("AndroidHost: %s while the game is not running; ignored", what);
         return;
     }
     if (!onGameThreadNow()) {
-        engine::MainThreadQueue::getInstance()->post(std::move(call));
+        std::lock_guard lock(waitingMutex_);
+        waiting_.push_back({std::move(call), {}});
         return;
     }
     BusyScope busy(busy_);
     call();
+}
+
+void AndroidHost::runWaiting() {
+    std::deque<Waiting> due;
+    {
+        std::lock_guard lock(waitingMutex_);
+        due.swap(waiting_);
+    }
+    for (Waiting& waiting : due) {
+        if (waiting.call)
+            waiting.call();
+        else
+            engine::MessageBridge::get().deliver(waiting.message);
+    }
 }
 
 void AndroidHost::setSurfaceSize(int width, int height) {
@@ -206,7 +300,7 @@ void AndroidHost::releaseRenderer() {
 }
 
 bool AndroidHost::step(double seconds) {
-    if (!started_)
+    if (!isStarted())
         return false;
     if (!onGameThreadNow()) {
         engine::log(
@@ -217,8 +311,11 @@ bool AndroidHost::step(double seconds) {
     engine::Director* director = engine::Director::getInstance();
     if (director->hasEnded())
         return false;
+    runWaiting();
+    if (director->hasEnded())
+        return false;
     if (!director->isAnimating()) {
-        engine::MainThreadQueue::getInstance()->runPending();  // a resume may be waiting
+        engine::MainThreadQueue::getInstance()->runPending();  // a load may finish meanwhile
         return true;
     }
     const double dt = std::isfinite(seconds) ? std::clamp(seconds, 0.0, kLongestStep) : 0.0;
@@ -316,17 +413,32 @@ void AndroidHost::resume() {
 }
 
 void AndroidHost::message(std::string jsonText) {
-    if (!started_) {
-        engine::log("AndroidHost: a message while the game is not running; dropped");
-        return;
+    // Always a later frame: never inside the request it answers, never on the caller's thread.
+    // Kept whatever the life cycle does, so no answer (a purchase's) is lost to it.
+    bool droppedOldest = false;
+    {
+        std::lock_guard lock(waitingMutex_);
+        waiting_.push_back({{}, std::move(jsonText)});
+        const auto messages =
+            std::count_if(waiting_.begin(), waiting_.end(), [](const Waiting& w) { return !w.call; });
+        if (static_cast<std::size_t>(messages) > kMostWaitingMessages) {
+            waiting_.erase(
+                std::find_if(waiting_.begin(), waiting_.end(), [](const Waiting& w) { return !w.call; }));
+            droppedOldest = true;
+        }
     }
-    // Always the next frame: never inside the request it answers, never on the caller's thread.
-    engine::MainThreadQueue::getInstance()->post(
-        [text = std::move(jsonText)] { engine::MessageBridge::get().deliver(text); });
+    if (droppedOldest)
+        engine::log("AndroidHost: more than %zu messages wait for a game to run; the oldest is dropped",
+                    kMostWaitingMessages);
+}
+
+bool AndroidHost::ownsRunningGame() const {
+    std::lock_guard lock(lifeMutex_);
+    return life_ == Life::Running && owner_ == std::this_thread::get_id();
 }
 
 bool AndroidHost::saveScreenshot(const std::string& path) const {
-    if (!started_ || std::this_thread::get_id() != gameThread_.load()) {
+    if (!ownsRunningGame()) {
         engine::log(
             "AndroidHost: a screenshot asked for off the game's thread or with no game running; none taken");
         return false;
@@ -341,7 +453,7 @@ bool AndroidHost::saveScreenshot(const std::string& path) const {
 }
 
 bool AndroidHost::readGlesScreen(std::vector<std::uint8_t>* rgba, int* width, int* height) const {
-    if (!gles_ || !started_ || std::this_thread::get_id() != gameThread_.load())
+    if (!gles_ || !ownsRunningGame())
         return false;
     engine::RenderQueue queue;
     engine::Director::getInstance()->renderScene(queue);

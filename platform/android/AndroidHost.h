@@ -1,9 +1,11 @@
 #pragma once
 
-#include <atomic>
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +16,7 @@
 
 namespace engine {
 class Application;
+class AssetSource;
 class GlesRenderBackend;
 class BridgePeer;
 class FileSettingsStore;
@@ -30,14 +33,21 @@ class FileSettingsStore;
 /// what the renderer holds on the GPU, and a new surface tells it that its context went; the
 /// next frame makes everything again in the context then current.
 ///
-/// The game runs on the thread that called start (the activity's drawing thread). A call
-/// from any other thread, or one made while the game is inside a call of its own (the Java
-/// side answering a message at once), is queued and runs at the start of the next frame, in
-/// the order the calls came. Messages from the platform are always queued.
+/// The game belongs to the thread that last started it (the activity's drawing thread). A
+/// call from any other thread, or one made while the game is inside a call of its own (the
+/// Java side answering a message at once), is queued and runs at the start of the next frame,
+/// in the order the calls came. While that thread lives, only it steps and stops the game and
+/// another start is refused; once it has ended without stopping (a recreated activity gets a
+/// new drawing thread), a start from any thread ends the old game and starts anew there, and a
+/// stop from any thread ends it. Messages from the platform are always queued, and are kept
+/// whatever the life cycle does (sent before the start, or waiting when the game stops) until
+/// a game runs to handle them.
 class AndroidHost {
 public:
     /// The longest step of one frame, in seconds: a stalled phone does not make the game jump.
     static constexpr double kLongestStep = 0.1;
+    /// Messages kept while no game runs to handle them; past this the oldest goes (logged).
+    static constexpr std::size_t kMostWaitingMessages = 256;
 
     /// What start needs: where the assets are (a folder, or an archive such as the APK whose
     /// entries under `assetPrefix` are the asset tree), where the game may write, the
@@ -49,6 +59,18 @@ public:
         int height = 0;
         std::string assetPrefix;
     };
+    /// The platform's side of one start.
+    struct Link {
+        /// Runs once the game belongs to the caller, before it launches (the JNI front end takes
+        /// the Java listener); false refuses the start. Empty: nothing to connect.
+        std::function<bool()> connect;
+        /// Runs once this start's game has ended, on whichever thread ends it: lets go of what
+        /// `connect` took.
+        std::function<void()> disconnect;
+        /// Whether the starting thread still runs, asked from other threads (the JNI front end
+        /// asks Java). Empty: the host watches the thread itself.
+        std::function<bool()> threadAlive;
+    };
 
     /// A host that sends the game's requests to `peer` and runs `application`.
     AndroidHost(engine::BridgePeer& peer, engine::Application& application);
@@ -57,13 +79,16 @@ public:
     AndroidHost& operator=(const AndroidHost&) = delete;
 
     /// Opens the assets, the data folder and the profile and launches the game on the calling
-    /// thread; false (logged) when it is already running, the assets cannot be read, a folder
-    /// or size is unusable, or the game does not start.
-    bool start(const Setup& setup);
-    /// Ends the game and closes everything (game thread, outside the game's own calls).
-    void stop();
+    /// thread, which the game then belongs to; false (logged) when a game runs on a thread that
+    /// lives, the assets cannot be read, a folder or size is unusable, connecting fails, or the
+    /// game does not start.
+    bool start(const Setup& setup, Link link = {});
+    /// Ends the game and closes everything: from the game's thread outside the game's own
+    /// calls, or from any thread once that one has ended. False (logged) when refused or no
+    /// game runs.
+    bool stop();
     /// True between a successful start and stop.
-    bool isStarted() const { return started_; }
+    bool isStarted() const;
 
     /// The surface changed size (pixels).
     void setSurfaceSize(int width, int height);
@@ -72,8 +97,8 @@ public:
     void surfaceCreated();
     /// True while the game draws with OpenGL ES.
     bool drawsWithGles() const { return gles_ != nullptr; }
-    /// Runs one frame of `seconds` (at most kLongestStep); while in the background only the
-    /// queued calls run. False once the game has ended or is not running.
+    /// Runs one frame of `seconds` (at most kLongestStep), after the queued calls and messages;
+    /// while in the background only those run. False once the game has ended or is not running.
     bool step(double seconds);
 
     /// A finger went down, moved, lifted or was taken away, at a surface pixel (y down).
@@ -88,7 +113,8 @@ public:
     void pause();
     /// The app came back.
     void resume();
-    /// A reply of the platform (any thread): delivered on the game thread at the next frame.
+    /// A message of the platform (any thread, any time): delivered on the game's thread at the
+    /// start of the next frame of a running game.
     void message(std::string jsonText);
     /// Fills `frames` frames of interleaved 16-bit stereo at kSoundRate (the activity's audio
     /// thread, or any one thread at a time): silence while no game runs or the app is away.
@@ -106,12 +132,26 @@ public:
 
 private:
     enum class TouchPhase { Down, Move, Up, Cancel };
+    enum class Life { Stopped, Starting, Running, Stopping };
+    /// A call or a message waiting for the next frame; a message (`call` empty) outlives a stop.
+    struct Waiting {
+        std::function<void()> call;
+        std::string message;
+    };
 
-    /// Runs `call` now when on the game thread and not inside a call of the game's own;
+    /// Runs `call` now when on the game's thread and not inside a call of the game's own;
     /// otherwise queues it for the next frame. `what` names it in the log.
     void onGameThread(const char* what, std::function<void()> call);
     bool onGameThreadNow() const;
-    /// Ends the game and takes the host's services out of the engine.
+    /// True when a game runs and belongs to the calling thread.
+    bool ownsRunningGame() const;
+    /// True when the thread the game belongs to has ended (life mutex held).
+    bool ownerGoneLocked() const;
+    /// Runs what waits for this frame, in the order it came.
+    void runWaiting();
+    /// Launches the game of `setup` from `assets` on this thread (Starting, owned by the caller).
+    bool launch(const Setup& setup, std::shared_ptr<engine::AssetSource> assets, Link& link);
+    /// Ends the game and takes the host's services out of the engine (Stopping, by the caller).
     void shutdown();
     /// Draws with OpenGL ES when a context is current on this thread and nothing draws yet.
     void attachRenderer(int width, int height);
@@ -128,8 +168,16 @@ private:
     engine::Mixer audio_;  // lives as long as the host: the audio thread may pull at any time
     engine::NullRenderBackend renderer_;
     std::unique_ptr<engine::GlesRenderBackend> gles_;
-    std::atomic<bool> started_{false};
-    std::atomic<std::thread::id> gameThread_;
+
+    mutable std::mutex lifeMutex_;  // guards life_, owner_, ownerAlive_
+    Life life_ = Life::Stopped;
+    std::thread::id owner_;
+    std::function<bool()> ownerAlive_;
+    std::function<void()> disconnect_;  // the running game's; owner only
+
+    std::mutex waitingMutex_;  // guards waiting_
+    std::deque<Waiting> waiting_;
+
     bool busy_ = false;  // game thread only
     bool inBackground_ = false;
     std::map<int, engine::Vec2> fingersDown_;  // where each finger down was last seen

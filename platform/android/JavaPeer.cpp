@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 
 bool JavaPeer::attach(JNIEnv* env, jobject listener) {
-    detach(env);
+    detach();
     if (!listener) {
         engine::log("PawpopJni: start needs a message listener");
         return false;
@@ -22,9 +22,12 @@ bool JavaPeer::attach(JNIEnv* env, jobject listener) {
     return listener_ != nullptr;
 }
 
-void JavaPeer::detach(JNIEnv* env) {
-    if (listener_)
+void JavaPeer::detach() {
+    JNIEnv* env = nullptr;
+    if (listener_ && vm_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK)
         env->DeleteGlobalRef(listener_);
+    else if (listener_)
+        engine::log("PawpopJni: the listener is let go from a thread the JVM does not know; it stays held");
     listener_ = nullptr;
     onGameMessage_ = nullptr;
 }

@@ -17,8 +17,8 @@ public:
     /// Takes the listener (a global reference); false (logged, the JVM's error cleared) when
     /// it is null or has no onGameMessage(String).
     bool attach(JNIEnv* env, jobject listener);
-    /// Lets the listener go.
-    void detach(JNIEnv* env);
+    /// Lets the listener go (any thread the JVM knows).
+    void detach();
 
     void receive(const std::string& jsonText) override;
 

@@ -2,7 +2,10 @@
 // library. Each forwards to the one AndroidHost; see docs/android.md.
 #include "PawpopJni.h"
 
+#include <functional>
 #include <iterator>
+#include <memory>
+#include <utility>
 
 #include "AndroidHost.h"
 #include "AppDelegate.h"
@@ -22,7 +25,8 @@ constexpr jint kJniVersion = JNI_VERSION_1_6;
 /// Everything the native methods share. Made when the library is loaded and never destroyed:
 /// the JVM may call in until the process ends.
 struct FrontEnd {
-    explicit FrontEnd(JavaVM* vm) : peer(vm), host(peer, application) {}
+    explicit FrontEnd(JavaVM* javaVm) : vm(javaVm), peer(javaVm), host(peer, application) {}
+    JavaVM* vm;
     JavaPeer peer;
     AppDelegate application;
     AndroidHost host;
@@ -30,26 +34,63 @@ struct FrontEnd {
 
 FrontEnd* frontEnd = nullptr;
 
-jboolean nativeStart(JNIEnv* env, jclass, jstring assetPath, jstring assetPrefix, jstring dataFolder,
-                     jint width, jint height, jobject listener) {
-    if (frontEnd->host.isStarted()) {
-        engine::log("PawpopJni: start while the game runs; ignored");
-        return JNI_FALSE;
-    }
-    if (!frontEnd->peer.attach(env, listener))
-        return JNI_FALSE;
-    const bool started = frontEnd->host.start(
-        {jni_strings::fromJava(env, assetPath), jni_strings::fromJava(env, dataFolder), width, height,
-         assetPrefix ? jni_strings::fromJava(env, assetPrefix) : std::string()});
-    if (!started)
-        frontEnd->peer.detach(env);
-    return started ? JNI_TRUE : JNI_FALSE;
+/// Whether the calling Java thread still runs, as Java sees it (Thread.isAlive): asked from
+/// other Java threads, so a thread that Java has joined counts as gone at once. Empty when Java
+/// cannot be asked (the host then watches the thread itself).
+std::function<bool()> javaThreadAlive(JNIEnv* env, JavaVM* vm) {
+    // Each call may throw (a class or method missing): checked before the next one.
+    const auto failed = [env] {
+        const bool thrown = env->ExceptionCheck();
+        if (thrown)
+            env->ExceptionClear();
+        return thrown;
+    };
+    jclass threadClass = env->FindClass("java/lang/Thread");
+    if (failed() || !threadClass)
+        return {};
+    const jmethodID current = env->GetStaticMethodID(threadClass, "currentThread", "()Ljava/lang/Thread;");
+    const jmethodID isAlive = failed() ? nullptr : env->GetMethodID(threadClass, "isAlive", "()Z");
+    jobject local =
+        failed() || !current || !isAlive ? nullptr : env->CallStaticObjectMethod(threadClass, current);
+    if (failed())
+        local = nullptr;
+    env->DeleteLocalRef(threadClass);
+    if (!local)
+        return {};
+    std::shared_ptr<_jobject> thread(env->NewGlobalRef(local), [vm](jobject ref) {
+        JNIEnv* any = nullptr;
+        if (ref && vm->GetEnv(reinterpret_cast<void**>(&any), kJniVersion) == JNI_OK)
+            any->DeleteGlobalRef(ref);
+    });
+    env->DeleteLocalRef(local);
+    return [vm, thread, isAlive] {
+        JNIEnv* asking = nullptr;
+        if (!thread || vm->GetEnv(reinterpret_cast<void**>(&asking), kJniVersion) != JNI_OK)
+            return true;  // no way to ask: taken as alive, so nothing is taken from it
+        const bool alive = asking->CallBooleanMethod(thread.get(), isAlive) == JNI_TRUE;
+        if (asking->ExceptionCheck()) {
+            asking->ExceptionClear();
+            return true;
+        }
+        return alive;
+    };
 }
 
-void nativeStop(JNIEnv* env, jclass) {
+jboolean nativeStart(JNIEnv* env, jclass, jstring assetPath, jstring assetPrefix, jstring dataFolder,
+                     jint width, jint height, jobject listener) {
+    const AndroidHost::Setup setup{jni_strings::fromJava(env, assetPath),
+                                   jni_strings::fromJava(env, dataFolder), width, height,
+                                   assetPrefix ? jni_strings::fromJava(env, assetPrefix) : std::string()};
+    // The listener is taken only once the game is this thread's, and let go when its game ends.
+    AndroidHost::Link link;
+    link.connect = [env, listener] { return frontEnd->peer.attach(env, listener); };
+    link.disconnect = [] { frontEnd->peer.detach(); };
+    link.threadAlive = javaThreadAlive(env, frontEnd->vm);
+    return frontEnd->host.start(setup, std::move(link)) ? JNI_TRUE : JNI_FALSE;
+}
+
+void nativeStop(JNIEnv*, jclass) {
     frontEnd->host.stop();
-    if (!frontEnd->host.isStarted())
-        frontEnd->peer.detach(env);
 }
 
 void nativeSurfaceChanged(JNIEnv*, jclass, jint width, jint height) {

@@ -134,7 +134,7 @@ bool DesktopHost::openWindow() {
     const engine::RendererChoice renderer = engine::chooseRenderer(options_.renderer);
     window_ = SDL_CreateWindow(
         "Pawpop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | engine::windowFlagsFor(renderer.kind));
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | engine::prepareWindowFor(renderer.kind));
     if (!window_) {
         engine::log("pawpop: cannot open a %d x %d window (%s); try --headless", width, height,
                     SDL_GetError());
@@ -226,8 +226,11 @@ void DesktopHost::frame() {
             backend_->invalidate();
         input_->handle(event);
     }
-    if (run_)
+    if (run_) {
         run_->beforeStep(*input_);
+        if (run_->isScripted())
+            fitWindowToScreen();
+    }
     if (director->hasEnded() && !input_->isQuitRequested() && run_ && run_->relaunchesTheEndedGame())
         relaunch();
     if (input_->isQuitRequested() || director->hasEnded()) {
@@ -258,6 +261,24 @@ void DesktopHost::frame() {
         running_ = false;
     if (running_)
         waitForNextFrame();
+}
+
+void DesktopHost::fitWindowToScreen() {
+    if (!window_)
+        return;
+    const engine::Size screen = engine::Director::getInstance()->getFrameSize();
+    const int width = static_cast<int>(screen.width), height = static_cast<int>(screen.height);
+    if (width == fittedWidth_ && height == fittedHeight_)
+        return;
+    fittedWidth_ = width;
+    fittedHeight_ = height;
+    // A script's screen sizes are the window's: the replay shows what was played, at its size.
+    SDL_SetWindowSize(window_, width, height);
+    int shownWidth = 0, shownHeight = 0;
+    SDL_GetWindowSize(window_, &shownWidth, &shownHeight);
+    if (shownWidth != width || shownHeight != height)
+        engine::log("pawpop: the window cannot be %d x %d here; it shows %d x %d", width, height, shownWidth,
+                    shownHeight);
 }
 
 void DesktopHost::relaunch() {

@@ -53,6 +53,8 @@ private:
     bool openWindow();
     /// Starts the ended game again on the profile it left (a monkey or a replay asks for it).
     void relaunch();
+    /// Gives the window the screen size a script (a replay, the monkey) set, once a size.
+    void fitWindowToScreen();
     double nextStep();
     void waitForNextFrame();
     void noteFirstFrames();
@@ -77,4 +79,6 @@ private:
     std::function<const char*()> nameScreen_;
     bool firstFrameDrawn_ = false;
     bool loadingOver_ = false;
+    int fittedWidth_ = 0;  // the last screen size fitWindowToScreen gave the window
+    int fittedHeight_ = 0;
 };

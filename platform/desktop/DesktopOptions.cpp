@@ -30,7 +30,7 @@ std::string runConflicts(const DesktopOptions& options) {
         // A replay starts from what the recording says, and nothing else.
         // A replay's --edit names another copy of the level file to edit.
         if (options.seed || options.level || options.windowWidth || options.declinePurchases ||
-            options.frames || options.monkey || !options.record.empty()) {
+            options.hints || options.frames || options.monkey || !options.record.empty()) {
             return "--replay takes the seed, the screen, the options and the frames from the recording; give "
                    "it "
                    "only with --headless, --screenshot, --assets and --profile-dir";
@@ -113,16 +113,26 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
             if (line.hasInlineValue())
                 return fail("--timings takes no value");
             options.timings = true;
+        } else if (name == "--hints") {
+            if (line.hasInlineValue())
+                return fail("--hints takes no value");
+            options.hints = true;
+        } else if (name == "--verbose") {
+            if (line.hasInlineValue())
+                return fail("--verbose takes no value");
+            options.verbose = true;
         } else if (name == "--renderer") {
             const std::string kind = line.value().value_or("");
             if (kind == "software") {
                 options.renderer = engine::RendererKind::Software;
             } else if (kind == "gpu") {
                 options.renderer = engine::RendererKind::Gpu;
+            } else if (kind == "gles") {
+                options.renderer = engine::RendererKind::Gles;
             } else {
                 return fail(
-                    "--renderer needs software (drawn on the CPU) or gpu (SDL's renderer on the graphics "
-                    "card) (got '" +
+                    "--renderer needs software (drawn on the CPU), gpu (SDL's renderer on the graphics "
+                    "card) or gles (the phone's OpenGL ES 2 renderer on the graphics card) (got '" +
                     kind + "')");
             }
         } else if (name == "--cat") {
@@ -225,9 +235,13 @@ std::string DesktopOptions::usage() {
            "                      the file is named after its board kind (classicalbubble.xml, ...)\n"
            "  --workers N         the editor rates the level in N processes of the level bot (default:\n"
            "                      all cores but one; none when headless); 0 rates nothing\n"
-           "  --renderer KIND     draw the window in software (on the CPU) or with the gpu (default: the\n"
-           "                      graphics card when the display has one)\n"
+           "  --renderer KIND     draw the window in software (on the CPU), with the gpu (SDL's renderer)\n"
+           "                      or with gles (the phone's OpenGL ES 2 renderer); default: gpu where\n"
+           "                      the display has a graphics card, software elsewhere\n"
            "  --timings           print how long each step of the start-up took, and the longest frame\n"
+           "  --hints             show the first-time hints in a run with --seed or --monkey too (a plain\n"
+           "                      game shows each once, to a new player)\n"
+           "  --verbose           also log what the game asks of the platform (ads, events, purchases)\n"
            "  --record FILE       write every input of the run to FILE, to play it again with --replay\n"
            "  --replay FILE       play the recording FILE again, to the same end (needs an empty\n"
            "                      --profile-dir: the recording brings its own profile)\n"

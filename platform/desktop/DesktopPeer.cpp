@@ -34,21 +34,21 @@ void DesktopPeer::receive(const std::string& jsonText) {
         const int sku = std::atoi(info.c_str());
         const int purchase = std::atoi(textMember(params, "purchase_id").c_str());
         const int result = declinePurchases_ ? 0 : 1;
-        engine::log("desktop peer: purchase of product %d %s", sku, result == 1 ? "approved" : "declined");
+        engine::logDetail("desktop peer: purchase of product %d %s", sku, result == 1 ? "approved" : "declined");
         // The answer names the purchase the request named, as a store's answer must.
         reply(group, "BuyCallBack",
               R"({"buyCallBack":{"resultCode":)" + std::to_string(result) + R"(,"sku":)" +
                   std::to_string(sku) + R"(,"purchaseId":)" + std::to_string(purchase) + "}}");
     } else if (event == "showExit") {
-        engine::log("desktop peer: exit");
+        engine::logDetail("desktop peer: exit");
         engine::Director::getInstance()->end();
     } else if (event == "fb_getState") {
-        engine::log("desktop peer: social login: not logged in");
+        engine::logDetail("desktop peer: social login: not logged in");
         reply(group, "FbStatusCallBack", R"({"callBack":{"mState":0}})");
     } else if (event.rfind("fb_", 0) == 0) {
-        engine::log("desktop peer: social %s: not logged in", event.c_str());
+        engine::logDetail("desktop peer: social %s: not logged in", event.c_str());
     } else {
-        engine::log("desktop peer: %s%s%s", event.c_str(), info.empty() ? "" : " ", info.c_str());
+        engine::logDetail("desktop peer: %s%s%s", event.c_str(), info.empty() ? "" : " ", info.c_str());
     }
 }
 

@@ -15,6 +15,8 @@ public:
     explicit DesktopPeer(bool declinePurchases) : declinePurchases_(declinePurchases) {}
 
     void receive(const std::string& jsonText) override;
+    /// The desktop has no rating page, store, leaderboard or sharing: it only logs them.
+    bool opensPhoneServices() const override { return false; }
 
 private:
     void reply(const std::string& group, const std::string& method, const std::string& paramsJson);

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -33,11 +34,26 @@ constexpr int kScreens[][2] = {{720, 1280}, {540, 1200}, {600, 800}, {1080, 1920
 // How often a touch lands anywhere, on any node, or (the rest) on a named node, in percent; and
 // how many of the nodes drawn last count as the front.
 constexpr int kAnywhereShare = 25;
+constexpr int kAnywhereOnPopupShare = 5;
 constexpr int kAnyNodeShare = 15;
 constexpr std::size_t kFrontNodes = 16;
 // How much likelier a named node among the front ones is chosen (a popup's buttons are drawn
 // over its frame).
 constexpr double kFrontWeight = 3.0;
+// How much likelier a named node known to be a button is chosen.
+constexpr double kButtonWeight = 8.0;
+// How much likelier a named node is chosen whose every press led on to screens seen less (and
+// less likely, back to screens seen more), and how many frames after a press a new screen
+// counts as its doing.
+constexpr double kLeadWeight = 30.0;
+constexpr int kLeadFrames = 90;
+// How much likelier a named node that did not give way when pressed is chosen.
+constexpr double kInertWeight = 0.25;
+// Frames a new screen is looked at before the next gesture: a popup's opening, about.
+constexpr int kSettleFrames = 30;
+// The screens whose coming up the summary counts: a level entered, and won.
+const std::string kLevelScreen = "GameScene";
+const std::string kWinScreen = "SuccessLayer";
 
 /// The readable name of a node's class.
 std::string kindOf(const engine::Node& node) {
@@ -48,14 +64,17 @@ std::string kindOf(const engine::Node& node) {
     return status == 0 && readable ? readable.get() : mangled;
 }
 
-/// A named node the scene shows, and where to touch it.
-struct NamedPoint {
+/// A node the scene shows: its name (nullptr when it has none), where to touch it, and whether
+/// it lies on the popup in front (inside the last translucent colour layer covering the whole
+/// screen, the popup's shade).
+struct ShownNode {
     const std::string* name;
     engine::Vec2 point;
+    bool onPopup;
 };
 
 void collectVisible(const engine::Node& node, const engine::Director& director, engine::Size screen,
-                    std::vector<engine::Vec2>& points, std::vector<NamedPoint>& named) {
+                    std::vector<ShownNode>& shown, bool onPopup = false) {
     if (!node.isVisible())
         return;
     const engine::Size size = node.getContentSize();
@@ -72,27 +91,16 @@ void collectVisible(const engine::Node& node, const engine::Director& director, 
             director.convertToUI(node.getParent()->convertToWorldSpace({box.getMaxX(), box.getMaxY()}));
         if (shade && std::min(low.x, high.x) <= 0 && std::min(low.y, high.y) <= 0 &&
             std::max(low.x, high.x) >= screen.width && std::max(low.y, high.y) >= screen.height) {
-            points.clear();
-            named.clear();
+            shown.clear();
+            // A translucent one dims the screen for a popup, which is what it holds; an opaque
+            // one is a screen's background.
+            onPopup = node.getOpacity() < 255;
         }
-        if (middle.x >= 0 && middle.y >= 0 && middle.x < screen.width && middle.y < screen.height) {
-            points.push_back(middle);
-            if (!node.getName().empty())
-                named.push_back({&node.getName(), middle});
-        }
+        if (middle.x >= 0 && middle.y >= 0 && middle.x < screen.width && middle.y < screen.height)
+            shown.push_back({node.getName().empty() ? nullptr : &node.getName(), middle, onPopup});
     }
     for (const engine::Node* child : node.getSortedChildren())
-        collectVisible(*child, director, screen, points, named);
-}
-
-/// One of `nodes`: with even odds one of the `front` drawn last, or any.
-template <class Pick>
-engine::Vec2 frontOrAny(const std::vector<engine::Vec2>& nodes, std::size_t front, Pick between) {
-    const std::size_t shown = std::min(nodes.size(), front);
-    const int index = between(0, 1) == 0
-                          ? static_cast<int>(nodes.size() - shown) + between(0, static_cast<int>(shown) - 1)
-                          : between(0, static_cast<int>(nodes.size()) - 1);
-    return nodes[static_cast<std::size_t>(index)];
+        collectVisible(*child, director, screen, shown, onPopup);
 }
 
 }  // namespace
@@ -104,30 +112,85 @@ int Monkey::between(int low, int high) {
 }
 
 void Monkey::play(int frame, DesktopInput& input, const ClockJump& jumpClock) {
-    noteScreens();
-    if (planned_.empty())
+    if (noteScreens()) {
+        screensChangedAt_ = frame;
+        // The last named press led to screens seen less than the ones it left: a way on into
+        // the game, worth taking again; or back to where the monkey has been longer (a popup's
+        // close), worth taking less.
+        if (!lastPress_.empty() && frame - lastPressAt_ <= kLeadFrames)
+            ++(cameToRarer_ ? leads_ : backs_)[lastPress_];
+        lastPress_.clear();
+    }
+    // A player looks at a new screen (a popup opening) before touching it.
+    if (planned_.empty() && frame - screensChangedAt_ >= kSettleFrames)
         planGesture(frame);
     std::size_t done = 0;
-    for (; done < planned_.size() && planned_[done].frame <= frame; ++done) {
-        const engine::InputEvent& event = planned_[done];
+    for (; done < planned_.size() && planned_[done].event.frame <= frame; ++done) {
+        const engine::InputEvent& event = planned_[done].event;
         if (event.kind == Kind::Clock) {
             if (event.seconds > 0)  // a jump of nothing only ends a rest
                 jumpClock(event.seconds);
+        } else if (!planned_[done].aimedAt.empty()) {
+            pressNamed(planned_[done].aimedAt, event, input);
         } else {
-            input.deliver(event);
+            input.deliver(followed(event));
         }
     }
     planned_.erase(planned_.begin(), planned_.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
-void Monkey::plan(int frame, engine::InputEvent event) {
-    event.frame = frame;
-    planned_.push_back(event);
+engine::InputEvent Monkey::followed(engine::InputEvent event) {
+    const auto shift = shifts_.find(event.pointer);
+    if (shift == shifts_.end() || event.kind == Kind::TouchDown || event.kind > Kind::TouchCancel)
+        return event;
+    event.x += shift->second.first;
+    event.y += shift->second.second;
+    if (event.kind != Kind::TouchMove)
+        shifts_.erase(shift);
+    return event;
 }
 
-void Monkey::planTouch(int frame, int pointer, engine::Vec2 from, engine::Vec2 to, int moves, int hold) {
+void Monkey::pressNamed(const std::string& name, engine::InputEvent down, DesktopInput& input) {
+    // The finger lands where the node is now (it may have moved since the touch was planned,
+    // a popup still opening or a button that bobs), and the rest of the touch follows it.
+    const engine::Vec2 planned{static_cast<float>(down.x), static_cast<float>(down.y)};
+    engine::Vec2 middle;
+    const engine::RefPtr<engine::Node> node(findShown(name, planned, &middle));
+    shifts_.erase(down.pointer);
+    if (node) {
+        const int dx = static_cast<int>(std::lround(middle.x)) - down.x;
+        const int dy = static_cast<int>(std::lround(middle.y)) - down.y;
+        down.x += dx;
+        down.y += dy;
+        shifts_[down.pointer] = {dx, dy};
+    }
+    // A button shows it is pressed (it shrinks a little): from then on the monkey knows the
+    // name as a button, as a player learns what gives way under the finger.
+    const float before = node ? node->getScaleX() * node->getScaleY() : 0;
+    input.deliver(down);
+    ++presses_[name];
+    lastPress_ = name;
+    lastPressAt_ = down.frame;
+    if (!node)
+        return;
+    if (node->getScaleX() * node->getScaleY() < before) {
+        buttons_.insert(name);
+        inert_.erase(name);
+    } else if (!buttons_.contains(name)) {
+        inert_.insert(name);
+    }
+}
+
+void Monkey::plan(int frame, engine::InputEvent event, std::string aimedAt) {
+    event.frame = frame;
+    planned_.push_back({event, std::move(aimedAt)});
+}
+
+void Monkey::planTouch(int frame, int pointer, engine::Vec2 from, engine::Vec2 to, int moves, int hold,
+                       std::string aimedAt) {
     const auto pixel = [](float v) { return static_cast<int>(v + 0.5f); };
-    plan(frame, {.kind = Kind::TouchDown, .pointer = pointer, .x = pixel(from.x), .y = pixel(from.y)});
+    plan(frame, {.kind = Kind::TouchDown, .pointer = pointer, .x = pixel(from.x), .y = pixel(from.y)},
+         std::move(aimedAt));
     for (int step = 1; step <= moves; ++step) {
         const float t = static_cast<float>(step) / static_cast<float>(moves);
         const engine::Vec2 at = from + (to - from) * t;
@@ -154,8 +217,9 @@ void Monkey::planGesture(int frame) {
     const int start = frame + between(0, 12);
     switch (gesture) {
         case Gesture::Tap: {
-            const engine::Vec2 at = pickPoint(true);
-            planTouch(start, 0, at, at, 0, between(1, 6));
+            std::string aimedAt;
+            const engine::Vec2 at = pickPoint(true, &aimedAt);
+            planTouch(start, 0, at, at, 0, between(1, 6), std::move(aimedAt));
             break;
         }
         case Gesture::Drag: {
@@ -171,8 +235,9 @@ void Monkey::planGesture(int frame) {
             break;
         }
         case Gesture::LongPress: {
-            const engine::Vec2 at = pickPoint(true);
-            planTouch(start, 0, at, at, 0, between(30, 120));
+            std::string aimedAt;
+            const engine::Vec2 at = pickPoint(true, &aimedAt);
+            planTouch(start, 0, at, at, 0, between(30, 120), std::move(aimedAt));
             break;
         }
         case Gesture::TwoFingers: {
@@ -183,7 +248,7 @@ void Monkey::planGesture(int frame) {
             planTouch(start, 0, first, first, 0, lag + between(2, 8));
             planTouch(start + lag, 1, second, second, 0, between(1, 5));
             std::stable_sort(planned_.begin(), planned_.end(),
-                             [](const auto& a, const auto& b) { return a.frame < b.frame; });
+                             [](const auto& a, const auto& b) { return a.event.frame < b.event.frame; });
             break;
         }
         case Gesture::Back:
@@ -212,39 +277,98 @@ void Monkey::planGesture(int frame) {
     }
 }
 
-engine::Vec2 Monkey::pickPoint(bool aimAtNames) {
+double Monkey::appeal(const std::string& name) const {
+    const auto count = [](const std::map<std::string, int>& counts, const std::string& key) {
+        const auto found = counts.find(key);
+        return found == counts.end() ? 0 : found->second;
+    };
+    const double kind = buttons_.contains(name) ? kButtonWeight : inert_.contains(name) ? kInertWeight : 1.0;
+    const int presses = count(presses_, name);
+    const double leading = presses > 0 ? static_cast<double>(count(leads_, name)) / presses : 0.0;
+    const double leadingBack = presses > 0 ? static_cast<double>(count(backs_, name)) / presses : 0.0;
+    return kind * (1.0 + kLeadWeight * leading) / (1.0 + kLeadWeight * leadingBack) /
+           (1.0 + count(touchesOn_, name));
+}
+
+engine::Vec2 Monkey::pickPoint(bool aimAtNames, std::string* aimedAt) {
     const engine::Director* director = engine::Director::getInstance();
     const engine::Size screen = director->getFrameSize();
+    std::vector<ShownNode> shown;
+    if (const engine::Scene* scene = director->getRunningScene())
+        collectVisible(*scene, *director, screen, shown);
+    // A player faced with a popup answers it: the touches land on it (what is drawn over its
+    // shade, like the lives bar, is not the popup's), now and then anywhere.
+    const bool popupUp =
+        std::any_of(shown.begin(), shown.end(), [](const ShownNode& n) { return n.onPopup; });
+    if (popupUp)
+        std::erase_if(shown, [](const ShownNode& n) { return !n.onPopup; });
     const int roll = between(1, 100);
-    if (roll > kAnywhereShare) {
-        std::vector<engine::Vec2> nodes;
-        std::vector<NamedPoint> named;
-        if (const engine::Scene* scene = director->getRunningScene())
-            collectVisible(*scene, *director, screen, nodes, named);
-        // Nodes a layout names are the ones a screen looks up, its buttons among them; the
-        // monkey favours the names it has touched least, so it tries every button of a screen.
-        if (aimAtNames && !named.empty() && roll > kAnywhereShare + kAnyNodeShare) {
+    const int anywhere = popupUp ? kAnywhereOnPopupShare : kAnywhereShare;
+    if (roll > anywhere && !shown.empty()) {
+        // Nodes a layout names are the ones a screen looks up, its buttons among them.
+        std::vector<const ShownNode*> named;
+        for (const ShownNode& node : shown) {
+            if (node.name)
+                named.push_back(&node);
+        }
+        if (aimAtNames && !named.empty() && roll > anywhere + kAnyNodeShare) {
             std::vector<double> weights;
             for (std::size_t i = 0; i < named.size(); ++i) {
-                const double front = i + kFrontNodes >= named.size() ? kFrontWeight : 1.0;
-                weights.push_back(front / (1.0 + touchesOn_[*named[i].name]));
+                // A popup's buttons, like a screen's, lie over what they sit on: drawn last.
+                const bool inFront = i + kFrontNodes >= named.size();
+                weights.push_back((inFront ? kFrontWeight : 1.0) * appeal(*named[i]->name));
             }
-            const NamedPoint& chosen =
-                named[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)];
+            const ShownNode& chosen =
+                *named[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)];
             ++touchesOn_[*chosen.name];
+            if (aimedAt)
+                *aimedAt = *chosen.name;
             return chosen.point;
         }
-        if (!nodes.empty())
-            return frontOrAny(nodes, kFrontNodes, [this](int low, int high) { return between(low, high); });
+        // With even odds one of those drawn last, or any.
+        const std::size_t front = std::min(shown.size(), kFrontNodes);
+        const int index = between(0, 1) == 0 ? static_cast<int>(shown.size() - front) +
+                                                   between(0, static_cast<int>(front) - 1)
+                                             : between(0, static_cast<int>(shown.size()) - 1);
+        return shown[static_cast<std::size_t>(index)].point;
     }
     return {static_cast<float>(between(0, static_cast<int>(screen.width) - 1)),
             static_cast<float>(between(0, static_cast<int>(screen.height) - 1))};
 }
 
-void Monkey::noteScreens() {
+engine::Node* Monkey::findShown(const std::string& name, engine::Vec2 point, engine::Vec2* middleOut) const {
+    const engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = director->getRunningScene();
+    engine::Node* nearest = nullptr;
+    float nearestDistance = 0;
+    // Of the nodes of that name (names may repeat), the one whose middle lies nearest where the
+    // touch was aimed.
+    const auto visit = [&](auto& self, engine::Node& node) -> void {
+        if (!node.isVisible())
+            return;
+        if (node.getName() == name && node.getParent()) {
+            const engine::Rect box = node.getBoundingBox();
+            const engine::Vec2 middle =
+                director->convertToUI(node.getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()}));
+            const float distance = std::hypot(middle.x - point.x, middle.y - point.y);
+            if (!nearest || distance < nearestDistance) {
+                nearest = &node;
+                nearestDistance = distance;
+                *middleOut = middle;
+            }
+        }
+        for (engine::Node* child : node.getChildren())
+            self(self, *child);
+    };
+    if (scene)
+        visit(visit, *scene);
+    return nearest;
+}
+
+bool Monkey::noteScreens() {
     const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene)
-        return;
+        return false;
     std::set<std::string> shown;
     for (const engine::Node* child : scene->getChildren()) {
         if (dynamic_cast<const engine::Layer*>(child))
@@ -256,9 +380,14 @@ void Monkey::noteScreens() {
     }
     for (const std::string& screen : shown)
         ++framesOnScreens_[screen];
+    ++framesOnSet_[shown];
+    if (shown == shownLast_)
+        return false;
+    cameToRarer_ = framesOnSet_[shown] < framesOnSet_[shownLast_];
+    levelsEntered_ += shown.contains(kLevelScreen) && !shownLast_.contains(kLevelScreen);
+    levelsWon_ += shown.contains(kWinScreen) && !shownLast_.contains(kWinScreen);
     // A new screen is explored afresh: every one of its names is new to it.
-    if (shown != shownLast_) {
-        shownLast_ = std::move(shown);
-        touchesOn_.clear();
-    }
+    shownLast_ = std::move(shown);
+    touchesOn_.clear();
+    return true;
 }

@@ -1,5 +1,7 @@
 #include "RepeatableRun.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -84,7 +86,22 @@ std::string takeRecordedOptions(const engine::InputRecording& recording, Desktop
         if (!parsed->edit.empty() && options.edit.empty())
             options.edit = parsed->edit;
         options.declinePurchases = options.declinePurchases || parsed->declinePurchases;
+        options.hints = options.hints || parsed->hints;
     }
+    return {};
+}
+
+/// Why a recording cannot be written to `path` at the end of the run, or nothing: found at
+/// the start, not after the whole game.
+std::string recordingPathProblem(const std::string& path) {
+    std::error_code failed;
+    if (fs::is_directory(path, failed))
+        return path + " is a folder; give the recording a file name";
+    const fs::path folder = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, failed))
+        return "there is no folder " + folder.string() + " to write " + path + " in; make it first";
+    if (::access(folder.c_str(), W_OK) != 0)
+        return "the folder " + folder.string() + " cannot be written to";
     return {};
 }
 
@@ -137,6 +154,20 @@ std::unique_ptr<RepeatableRun> RepeatableRun::prepare(DesktopOptions& options, s
         run->invariants_.emplace();
         options.frames = options.monkey;
     }
+    // What is recorded must replay: no more frames than a recording may hold, and a file
+    // that can be written.
+    const int recordedFrames = options.monkey.value_or(options.frames.value_or(0));
+    if ((!options.record.empty() || options.monkey) && recordedFrames > engine::InputRecording::kMaxFrames) {
+        *error = "a recording holds at most " + std::to_string(engine::InputRecording::kMaxFrames) +
+                 " frames (about nineteen days); ask for no more";
+        return nullptr;
+    }
+    if (!options.record.empty()) {
+        if (const std::string problem = recordingPathProblem(options.record); !problem.empty()) {
+            *error = "cannot record: " + problem;
+            return nullptr;
+        }
+    }
     run->recordPath_ = options.record;
     if (options.level) {
         run->options_.emplace_back("level", std::to_string(options.level->mode) + "," +
@@ -147,6 +178,8 @@ std::unique_ptr<RepeatableRun> RepeatableRun::prepare(DesktopOptions& options, s
         run->options_.emplace_back("cat", std::to_string(*options.cat));
     if (options.declinePurchases)
         run->options_.emplace_back("decline-purchases", "");
+    if (options.hints)
+        run->options_.emplace_back("hints", "");
     if (!options.edit.empty())
         run->options_.emplace_back("edit", options.edit);
     return run;
@@ -208,6 +241,8 @@ bool RepeatableRun::relaunchesTheEndedGame() {
     } else if (!monkey_) {
         return false;
     }
+    if (monkey_)
+        monkey_->gameRestarted();
     recorded_.events.push_back({.frame = steps_, .kind = engine::InputEvent::Kind::Launch});
     return true;
 }
@@ -245,6 +280,10 @@ void RepeatableRun::jumpClock(std::int64_t seconds) {
 bool RepeatableRun::afterStep(double seconds) {
     ++steps_;
     clock_.step(seconds);
+    if (!recordPath_.empty() && steps_ >= engine::InputRecording::kMaxFrames) {
+        engine::log("pawpop: the recording holds its most frames (%d); the game stops here", steps_);
+        return false;
+    }
     if (!invariants_ || !store_ || fault_)
         return true;
     if (std::optional<std::string> broken = invariants_->check(*store_)) {
@@ -293,8 +332,11 @@ int RepeatableRun::finish() {
         std::string screens;
         for (const auto& [screen, frames] : monkey_->getFramesOnScreens())
             screens += (screens.empty() ? "" : ", ") + screen + " " + std::to_string(frames);
-        engine::log("pawpop: monkey: %d frames with seed %u, every check held; frames on each screen: %s",
-                    steps_, seed_, screens.c_str());
+        engine::log(
+            "pawpop: monkey: %d frames with seed %u, every check held; levels entered %d, won %d; frames on "
+            "each "
+            "screen: %s",
+            steps_, seed_, monkey_->getLevelsEntered(), monkey_->getLevelsWon(), screens.c_str());
     } else if (recording_) {
         engine::log("pawpop: replayed %d frames, every check held", steps_);
     }

@@ -29,7 +29,7 @@ public:
     /// Where a seeded run's clock starts when no recording says otherwise.
     static constexpr engine::ClockStart kSeededClockStart{2025, 6, 1, 12, 0, 0};
     /// The options a recording may carry, as the command line names them.
-    static constexpr const char* kRecordedOptions[] = {"level", "cat", "decline-purchases", "edit"};
+    static constexpr const char* kRecordedOptions[] = {"level", "cat", "decline-purchases", "hints", "edit"};
 
     /// The run the options ask for, or nothing for an ordinary run. A replay's recording is
     /// read here and its seed, screen, options and frames are taken into `options`. Nothing,

@@ -10,6 +10,7 @@
 #include "RepeatableRun.h"
 #include "engine/backends/sdl/SdlPaths.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "scenes/GameScene.h"
 #include "scenes/StartScene.h"
@@ -18,6 +19,7 @@
 #include "tools/leveleditor/LevelEditor.h"
 #include "tools/leveleditor/LevelRater.h"
 #include "utility/CatChoice.h"
+#include "utility/FirstTimeHints.h"
 #include "utility/Profile.h"
 
 namespace {
@@ -51,6 +53,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pawpop: %s\n", error.c_str());
         return 2;
     }
+    // A plain run's terminal shows the start, the profile folder and what went wrong.
+    engine::setLogDetails(options->verbose);
+    // A plain game shows the first-time hints; a repeatable run (a seed, a replay, the monkey)
+    // only when asked, so its recordings and pictures stay as they were. A recording keeps
+    // whether they showed.
+    if (!options->seed && options->replay.empty() && !options->monkey)
+        options->hints = true;
     std::unique_ptr<RepeatableRun> run = RepeatableRun::prepare(*options, &error);
     if (!error.empty()) {
         std::fprintf(stderr, "pawpop: %s\n", error.c_str());
@@ -69,6 +78,7 @@ int main(int argc, char** argv) {
             options->profileDir = sdl_paths::defaultProfileDir() + "editor";
     }
 
+    first_time_hints::setShown(options->hints);
     DesktopHost host(*options);
     host.setRepeatableRun(std::move(run));
     if (!host.init())

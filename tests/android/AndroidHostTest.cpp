@@ -6,10 +6,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -80,12 +83,17 @@ public:
     int frames = 0;
 };
 
-/// A game of that one screen, which stops and starts frames as the real one does.
+/// A game of that one screen, which stops and starts frames as the real one does. Like the
+/// game's purchases, it hears the platform under a group that lives as long as the game and
+/// is the same in every start ("AppGroup", "Answer"); the answers outlive each game.
 class TestApplication : public engine::Application {
 public:
     bool applicationDidFinishLaunching() override {
         if (!launches)
             return false;
+        engine::MessageBridge::get().removeGroup("AppGroup");
+        engine::MessageBridge::get().registerCallback(
+            "AppGroup", "Answer", [this](const std::string& text) { answers.push_back(text); });
         engine::Scene* scene = engine::Scene::create();
         screen = engine::createAndInit<RecordingScreen>();
         scene->addChild(screen);
@@ -103,6 +111,7 @@ public:
 
     bool launches = true;
     RecordingScreen* screen = nullptr;  // held by its scene
+    std::vector<std::string> answers;
     int backgrounds = 0;
     int foregrounds = 0;
 };
@@ -133,6 +142,7 @@ protected:
     }
     void TearDown() override {
         host.stop();
+        engine::MessageBridge::get().removeGroup("AppGroup");
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
         engine::setLogSink({});
@@ -148,6 +158,16 @@ protected:
         return R"({"to_group":")" + application.screen->getGroupName() +
                R"(","calling_method_name":"BuyCallBack","calling_method_params":{"buyCallBack":{"resultCode":1,"sku":)" +
                std::to_string(sku) + "}}}";
+    }
+    /// A message for the application's own group, numbered.
+    static std::string answer(int number) {
+        return R"({"to_group":"AppGroup","calling_method_name":"Answer","n":)" + std::to_string(number) + "}";
+    }
+    std::vector<std::string> answers(std::initializer_list<int> numbers) const {
+        std::vector<std::string> texts;
+        for (const int n : numbers)
+            texts.push_back(answer(n));
+        return texts;
     }
     bool logged(const std::string& text) const {
         for (const std::string& line : logLines) {
@@ -341,6 +361,124 @@ TEST_F(AndroidHostTest, AFrameLastsAtMostATenthOfASecond) {
     }
     director->end();
     EXPECT_FALSE(host.step(kFrame)) << "the game has ended";
+}
+
+TEST_F(AndroidHostTest, MessagesWaitForAGameToRunWhateverTheLifeCycleDoes) {
+    host.message(answer(1));  // before the first start
+    start();
+    host.step(kFrame);
+    EXPECT_EQ(application.answers, answers({1}));
+
+    // The billing dialog pauses the activity; its answer comes, and the activity is ended
+    // before it comes back. The answer waits for the next start.
+    host.pause();
+    std::thread billing([this] { host.message(answer(2)); });
+    billing.join();
+    host.stop();
+    host.message(answer(3));  // while no game runs
+    EXPECT_EQ(application.answers, answers({1}));
+    start();
+    host.step(kFrame);
+    EXPECT_EQ(application.answers, answers({1, 2, 3}));
+    host.stop();
+
+    // Only so many wait: the oldest go first, with one line.
+    for (int i = 0; i < static_cast<int>(AndroidHost::kMostWaitingMessages) + 2; ++i)
+        host.message(answer(100 + i));
+    start();
+    host.step(kFrame);
+    ASSERT_EQ(application.answers.size(), 3 + AndroidHost::kMostWaitingMessages);
+    EXPECT_EQ(application.answers[3], answer(102));
+    EXPECT_EQ(std::count_if(logLines.begin(), logLines.end(),
+                            [](const std::string& line) {
+                                return line.find("the oldest is dropped") != std::string::npos;
+                            }),
+              2);
+}
+
+TEST_F(AndroidHostTest, OfStartsAtTheSameMomentExactlyOneWins) {
+    constexpr int kThreads = 8;
+    std::atomic<int> ready = 0, tried = 0, won = 0;
+    std::vector<std::thread> starters;
+    for (int i = 0; i < kThreads; ++i) {
+        starters.emplace_back([&] {
+            ++ready;
+            while (ready < kThreads) {
+            }
+            won += host.start(setup) ? 1 : 0;
+            ++tried;
+            while (tried < kThreads) {  // every one lives until all have tried
+            }
+        });
+    }
+    for (std::thread& t : starters)
+        t.join();
+    EXPECT_EQ(won, 1);
+    EXPECT_TRUE(host.isStarted());
+    EXPECT_TRUE(host.stop()) << "the winner has ended: this thread may stop its game";
+    EXPECT_FALSE(host.isStarted());
+}
+
+TEST_F(AndroidHostTest, AStopFromAnotherThreadDuringTheStartLeavesThePlatformConnected) {
+    int connected = 0, disconnected = 0;
+    AndroidHost::Link link;
+    link.connect = [&] {
+        ++connected;
+        std::thread other([&] { EXPECT_FALSE(host.stop()) << "the game is this start's"; });
+        other.join();
+        return true;
+    };
+    link.disconnect = [&] { ++disconnected; };
+    ASSERT_TRUE(host.start(setup, link));
+    host.step(0);
+    EXPECT_EQ(disconnected, 0);
+    screen().addBuyEvent(5);
+    EXPECT_EQ(peer.sent.size(), 1u) << "requests still reach the platform";
+    EXPECT_TRUE(host.stop());
+    EXPECT_EQ(connected, 1);
+    EXPECT_EQ(disconnected, 1);
+}
+
+TEST_F(AndroidHostTest, TheGameBelongsToTheThreadThatLastStartedItAndANewOneTakesOverOnceThatOneHasEnded) {
+    int disconnected = 0;
+    AndroidHost::Link link;
+    link.disconnect = [&] { ++disconnected; };
+
+    // A drawing thread starts the game and lives on: nothing of another thread's is taken.
+    std::atomic<bool> ownerMayEnd = false;
+    std::atomic<bool> ownerStarted = false;
+    std::thread owner([&] {
+        ownerStarted = host.start(setup, link);
+        host.step(0);
+        while (!ownerMayEnd) {
+        }
+    });
+    while (!ownerStarted) {
+    }
+    EXPECT_FALSE(host.start(setup)) << "the owner lives";
+    EXPECT_FALSE(host.stop()) << "the owner lives";
+    EXPECT_TRUE(host.step(kFrame)) << "skipped, not ended";
+    ownerMayEnd = true;
+    owner.join();
+
+    // It ended without stopping (its activity was recreated): a new drawing thread's start
+    // ends the old game and starts anew there.
+    EXPECT_TRUE(host.isStarted());
+    ASSERT_TRUE(host.start(setup));
+    EXPECT_EQ(disconnected, 1) << "the old game's platform side is let go";
+    EXPECT_TRUE(logged("AndroidHost: the thread the game belonged to has ended; this start takes it over"));
+    host.step(0);
+    host.touchDown(1, 10, 10);
+    ASSERT_EQ(screen().whatHeard(), std::vector<std::string>{"began 1"});
+    EXPECT_EQ(screen().heard[0].thread, std::this_thread::get_id()) << "the game is this thread's now";
+    EXPECT_TRUE(host.stop());
+
+    // And a stop from any thread ends a game whose thread has gone.
+    std::thread starter([&] { ASSERT_TRUE(host.start(setup, link)); });
+    starter.join();
+    EXPECT_TRUE(host.stop());
+    EXPECT_EQ(disconnected, 2);
+    EXPECT_FALSE(host.isStarted());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The bridge mixin: group names, the JSON of every request, the screens' moments, and the
 // replies routed back by group and name.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "BridgeFixture.h"
 #include "bridge/QuorvelUtil.h"
+#include "engine/bridge/ReplyParser.h"
 
 namespace {
 
@@ -215,6 +217,33 @@ TEST_F(QuorvelUtilTest, MalformedStatusRepliesChangeNothing) {
     EXPECT_TRUE(screen.states.empty());
     EXPECT_TRUE(logged("QuorvelUtil::FbStatusCallBack------data size is 0======="));
     EXPECT_TRUE(logged("GetParseError"));
+}
+
+TEST_F(QuorvelUtilTest, RepliesNestedTooDeepAreRefusedInOneLineAndTheDeepestAllowedIsRead) {
+    RecordingScreen screen;
+    // A state reply whose extra member nests `depth` arrays deep: with the reply's own two
+    // objects and "callBack", the whole reply nests `depth` + 3 levels.
+    const auto stateNested = [&](int depth) {
+        return reply(screen.getGroupName(), "FbStatusCallBack",
+                     R"({"callBack":{"mState":4,"more":)" +
+                         std::string(static_cast<std::size_t>(depth), '[') +
+                         std::string(static_cast<std::size_t>(depth), ']') + "}}");
+    };
+    const std::string hostile = stateNested(200000);  // 400 KB: deeper than any stack goes
+    deliver(hostile);
+    screen.FbStatusCallBack(hostile);  // a handler handed the text by other means
+    EXPECT_TRUE(screen.states.empty());
+    const std::vector<std::string> lines = {
+        "MessageBridge: dropped a reply that is not JSON: nested deeper than 32 levels (" +
+            std::to_string(hostile.size()) + " bytes)",
+        "GetParseError nested deeper than 32 levels"};
+    for (const std::string& line : lines)
+        EXPECT_EQ(std::count(logLines.begin(), logLines.end(), line), 1) << line;
+
+    deliver(stateNested(engine::kMaxReplyDepth - 3));
+    EXPECT_EQ(screen.states, std::vector<int>{4}) << "as deep as a reply may go";
+    deliver(stateNested(engine::kMaxReplyDepth - 2));
+    EXPECT_EQ(screen.states, std::vector<int>{4}) << "one level deeper";
 }
 
 TEST_F(QuorvelUtilTest, AUserRecordLogsThePlayerInWithEveryCharacterOfTheName) {

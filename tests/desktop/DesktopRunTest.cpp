@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,46 @@ TEST_F(DesktopRunTest, TwoSeededRunsOfALevelGiveTheSameScreenshotAndProfile) {
     EXPECT_FALSE(seededLevel("other", "6", 900).first == first.first) << "another seed, another board";
 }
 
+// A newcomer's game shows the first-time hints; a seeded run shows none unless asked, so its
+// pictures and recordings stay as they were.
+TEST_F(DesktopRunTest, ASeededRunShowsNoHintsUnlessAskedWhileAPlainGameShowsThem) {
+    const auto level = [&](const std::string& name, std::vector<std::string> extra) {
+        std::vector<std::string> arguments = {
+            "--level",       "1,1,1",           "--frames",     "400",
+            "--profile-dir", folder.file(name), "--screenshot", folder.file(name + ".png")};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        const ProgramRun result = run(arguments);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return std::pair{bytesOf(folder.file(name + ".png")), bytesOf(folder.file(name + "/profile.dat"))};
+    };
+    const std::string seen = "hint_board_classic_seen";
+    const auto seeded = level("seeded", {"--seed", "5"});
+    const auto asked = level("asked", {"--seed", "5", "--hints"});
+    const auto plain = level("plain", {});
+    EXPECT_EQ(seeded.second.find(seen), std::string::npos) << "no hint in a seeded run";
+    EXPECT_NE(asked.second.find(seen), std::string::npos) << "--hints asks for them";
+    EXPECT_FALSE(seeded.first == asked.first) << "the hint's card shows on the level";
+    EXPECT_NE(plain.second.find(seen), std::string::npos) << "a plain game shows them";
+}
+
+TEST_F(DesktopRunTest, APlainRunLogsItsStartAndProfileFolderAndVerboseAddsThePlatformTraffic) {
+    const auto level = [&](const std::string& name, std::vector<std::string> extra) {
+        std::vector<std::string> arguments = {"--seed",   "2",   "--level",       "1,1,1",
+                                              "--frames", "300", "--profile-dir", folder.file(name)};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return run(arguments);
+    };
+    const ProgramRun plain = level("plain", {});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    ASSERT_EQ(plain.errorLines().size(), 1u) << plain.err;
+    EXPECT_EQ(plain.errorLines()[0], "pawpop: progress is saved in " + folder.file("plain") + "/");
+
+    const ProgramRun verbose = level("verbose", {"--verbose"});
+    ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
+    EXPECT_NE(verbose.err.find("desktop peer: um_starlvel 1"), std::string::npos) << verbose.err;
+    EXPECT_NE(verbose.err.find("QuorvelUtil::sendUserActionsOpt"), std::string::npos) << verbose.err;
+}
+
 TEST_F(DesktopRunTest, ALevelPlaysTheSameFromAZipArchiveOfTheAssets) {
     std::vector<engine::testing::ZipFixture::Entry> entries;
     const std::filesystem::path tree = PAWPOP_ASSET_TREE;
@@ -89,6 +130,7 @@ TEST_F(DesktopRunTest, WhatCannotStartIsOneLineAndExitCodeTwo) {
     }();
     std::filesystem::create_directories(folder.file("used"));
     folder.write("used/profile.dat", {'P'});
+    const std::string unwritable = folder.file("no-such-folder/game.rec");
 
     struct Case {
         std::vector<std::string> arguments;
@@ -106,6 +148,14 @@ TEST_F(DesktopRunTest, WhatCannotStartIsOneLineAndExitCodeTwo) {
         {{"--replay", good, "--profile-dir", folder.file("used")},
          "(" + folder.file("used") + " holds a profile)"},
         {{"--monkey", "10"}, "the monkey plays on a profile folder of its own"},
+        // A recording that could not be written, or not replayed, is refused before the game.
+        {{"--record", unwritable, "--frames", "10", "--profile-dir", folder.file("p")},
+         "cannot record: there is no folder " + folder.file("no-such-folder") + " to write " + unwritable},
+        {{"--record", folder.path(), "--frames", "10", "--profile-dir", folder.file("p")},
+         folder.path() + " is a folder"},
+        {{"--record", folder.file("long.rec"), "--frames", "100000001", "--profile-dir", folder.file("p")},
+         "a recording holds at most 100000000 frames"},
+        {{"--monkey", "100000001", "--profile-dir", folder.file("m")}, "a recording holds at most"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments[1]);
@@ -115,6 +165,25 @@ TEST_F(DesktopRunTest, WhatCannotStartIsOneLineAndExitCodeTwo) {
         EXPECT_NE(result.err.find("pawpop: "), std::string::npos) << result.err;
         EXPECT_NE(result.err.find(c.line), std::string::npos) << result.err;
     }
+}
+
+TEST_F(DesktopRunTest, AReplayInAWindowShowsTheScreenSizesItRecorded) {
+    std::ofstream(folder.file("resized.rec")) << "pawpop-recording 1\nseed 1\nclock 2025-06-01 12:00:00\n"
+                                                 "screen 720 1280\n5 screen 540 960\nend 30\n";
+    const ProgramRun replay =
+        runPawpop({"--assets", PAWPOP_ASSET_TREE, "--replay", folder.file("resized.rec"), "--profile-dir",
+                   folder.file("replay"), "--screenshot", folder.file("resized.png")},
+                  folder.path());
+    ASSERT_EQ(replay.exitCode, 0) << replay.err;
+    // A PNG's width and height are the big-endian words at bytes 16 and 20.
+    const std::string png = bytesOf(folder.file("resized.png"));
+    ASSERT_GE(png.size(), 24u);
+    const auto word = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(word(16), 540);
+    EXPECT_EQ(word(20), 960);
 }
 
 TEST_F(DesktopRunTest, ASecondProgramOnTheSameProfileIsRefused) {
@@ -144,9 +213,14 @@ TEST_F(DesktopRunTest, TheMonkeyPlaysFiveMinutesWithoutBreakingTheGameAndItsReco
     EXPECT_NE(monkey.err.find("pawpop: monkey: 18000 frames with seed 3, every check held"),
               std::string::npos)
         << monkey.lastErrorLine();
-    // It got past the loading screen to the title and the map without knowing either.
-    for (const char* screen : {"StartScene", "MapScene"})
+    // It got past the loading screen to the title, the map and into a level without knowing
+    // any of them, and says how many levels it entered and won.
+    for (const char* screen : {"StartScene", "MapScene", "GameScene"})
         EXPECT_NE(monkey.err.find(screen), std::string::npos) << screen;
+    std::smatch levels;
+    ASSERT_TRUE(std::regex_search(monkey.err, levels, std::regex("levels entered ([0-9]+), won ([0-9]+)")))
+        << monkey.lastErrorLine();
+    EXPECT_GE(std::stoi(levels[1]), 1) << monkey.lastErrorLine();
 
     const ProgramRun replay = run({"--replay", folder.file("monkey.rec"), "--profile-dir",
                                    folder.file("replay"), "--screenshot", folder.file("replay.png")});

@@ -1,6 +1,7 @@
 // The editor's rating is the level bot's: the same noisy games, shared out among worker
 // processes, add up to the figures `levelbot --noisy` gives for the same level and seeds.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -35,7 +36,9 @@ std::string levelbotCurve(const std::string& kind, int level, const std::filesys
 }
 
 TEST(LevelRaterTest, TheRatingOfAShippedLevelIsTheLevelBots) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pawpop-level-rater-test";
+    // Of this process: the suite also runs whole beside its tests run one by one.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("pawpop-level-rater-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "levels");
     std::filesystem::copy_file(std::filesystem::path(PAWPOP_SOURCE_ASSETS) / "levels/spinbubble.xml",
                                folder / "levels/spinbubble.xml",

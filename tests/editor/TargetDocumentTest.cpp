@@ -1,6 +1,7 @@
 // The target file keeps every byte but the values of the chapter's own entry, which the game's
 // reader then reads as the editor wrote them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,7 +22,7 @@ class TargetDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 (std::string("pawpop-target-document-") +
+                 (std::string("pawpop-target-document-") + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
         shipped = readFile(std::filesystem::path(PAWPOP_SOURCE_ASSETS) / TaskInfo::kFileName);

@@ -1,5 +1,6 @@
 // An asset served from memory stands in for its file until it is cleared.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,9 @@ namespace engine::testing {
 namespace {
 
 TEST(FileReplacementTest, AReplacedAssetIsServedUntilCleared) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "pawpop-file-replacement";
+    // Of this process: the suite also runs whole beside its tests run one by one.
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("pawpop-file-replacement-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "levels");
     std::ofstream(root / "levels/a.xml") << "on disk";
     FileUtils* files = FileUtils::getInstance();

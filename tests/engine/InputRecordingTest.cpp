@@ -18,7 +18,8 @@ InputRecording sample() {
     recording.clock = {2024, 2, 29, 23, 59, 58};
     recording.screenWidth = 600;
     recording.screenHeight = 800;
-    recording.options = {{"level", "1,2,3"}, {"decline-purchases", ""}};
+    // A file name with a space and a letter outside ASCII is written quoted.
+    recording.options = {{"level", "1,2,3"}, {"decline-purchases", ""}, {"edit", "my levels/Zo\xC3\xAB.xml"}};
     std::string everyByte;
     for (int i = 0; i < 256; ++i)
         everyByte.push_back(static_cast<char>(i));
@@ -110,7 +111,8 @@ TEST(InputRecordingTest, DamagedAndHostileRecordingsAreRefusedWithTheLineAndTheR
         {"an unknown start line", "pawpop-recording 1\ncolour blue\n", "line 2: unknown line"},
         {"an option with dashes", head + "option --level 1,1,1\n", "line 5: an option"},
         {"an option in capitals", head + "option Level\n", "line 5: an option"},
-        {"an option with a quoted value", head + "option level \"1\"\n", "line 5: an option's value"},
+        {"an option's value too long", head + "option edit " + std::string(4097, 'a') + "\n",
+         "line 5: an option's value"},
         {"too many options",
          head +
              [] {
@@ -152,7 +154,13 @@ TEST(InputRecordingTest, DamagedAndHostileRecordingsAreRefusedWithTheLineAndTheR
         {"an end without a touch", head + "1 up 3 5 5\n", "line 5: finger 3 up without touching down"},
         {"a finger lifted twice", head + "1 down 0 5 5\n2 up 0 5 5\n3 up 0 5 5\n", "line 7: finger 0 up"},
         {"leaving with a finger down", head + "1 down 0 5 5\n2 background\n", "line 6: the app goes to the"},
-        {"a touch while away", head + "1 background\n2 down 0 5 5\n", "line 6: a finger touches the screen"},
+        {"a touch while away", head + "1 background\n1 down 0 5 5\n", "line 6: a finger touches the screen"},
+        {"a frame passing while away", head + "1 background\n2 foreground\nend 2\n",
+         "line 6: frame 2 while the app is in the background since frame 1"},
+        {"an end while away, frames later", head + "1 background\nend 5\n",
+         "line 6: frame 5 while the app is in the background"},
+        {"a carriage return inside a line", head + "option level 1,1,1\r\r\nend 1\n",
+         "line 5: a byte that is not printable ASCII in a bare word"},
         {"a back key sideways", head + "1 back left\n", "line 5: the back key"},
         {"a clock jump of nothing", head + "1 clock 0\n", "line 5: a clock jump"},
         {"a clock jump of a century", head + "1 clock 3162240001\n", "line 5: a clock jump"},

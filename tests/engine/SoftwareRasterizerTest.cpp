@@ -3,12 +3,19 @@
 // shared by two triangles are drawn once; blending follows straight alpha.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "EngineFixture.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture2D.h"
+
+namespace engine {
+void PrintTo(const PixelRect& r, std::ostream* out) {
+    *out << r.w << " x " << r.h << " at (" << r.x << ", " << r.y << ")";
+}
+}  // namespace engine
 
 namespace engine::testing {
 namespace {
@@ -101,6 +108,70 @@ TEST_F(SoftwareRasterizerTest, TwoTrianglesOfATurnedQuadCoverEachPixelOnce) {
         covered += level == 128;
     }
     EXPECT_NEAR(covered, 49.8 * 39.7, 80);  // the quad's area, give or take its rim
+}
+
+/// The pixels of `picture` that are not black, as the box they fill, and how many they are.
+struct Coverage {
+    PixelRect box;
+    int count = 0;
+};
+Coverage coverageOf(const Picture& picture) {
+    int left = kSide, top = kSide, right = -1, bottom = -1, count = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if ((picture.pixels[static_cast<std::size_t>(y * kSide + x)] & 0xFFFFFFu) == 0)
+                continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+            ++count;
+        }
+    }
+    return {{left, top, right - left + 1, bottom - top + 1}, count};
+}
+
+// The GPU's rule, on every path: a pixel is drawn when its centre lies inside, and a centre on
+// an edge belongs to the shape whose top or left edge it is.
+TEST_F(SoftwareRasterizerTest, EveryPathOwnsTheTopAndLeftEdgesThroughPixelCentres) {
+    const Color4B white{255, 255, 255, 255};
+    std::vector<CanvasVertex> tinted = quad(10.5f, 20.5f, 40.5f, 50.5f, 0, white);
+    tinted[1].color = {255, 0, 0, 255};
+    tinted[2].color = {0, 0, 255, 255};
+    const std::uint32_t turnedOrder[] = {0, 1, 3, 0, 3, 2};  // the other diagonal, one triangle a call
+    struct Case {
+        const char* what;
+        std::vector<CanvasVertex> corners;
+        bool oneTriangleACall;
+    } cases[] = {
+        {"one colour (the upright path)", quad(10.5f, 20.5f, 40.5f, 50.5f, 0, white), false},
+        {"corners of different colours (the triangle path)", tinted, false},
+        {"one triangle a call, across the other diagonal", quad(10.5f, 20.5f, 40.5f, 50.5f, 0, white), true},
+    };
+    for (const Case& c : cases) {
+        Picture picture;
+        if (c.oneTriangleACall) {
+            for (std::size_t i = 0; i < 6; i += 3)
+                SoftwareRasterizer::draw(picture.canvas(), {0, 0, kSide, kSide}, c.corners.data(),
+                                         c.corners.size(), turnedOrder + i, 3, nullptr, BlendMode::Normal,
+                                         false);
+        } else {
+            drawQuad(picture, {0, 0, kSide, kSide}, c.corners, nullptr);
+        }
+        const Coverage covered = coverageOf(picture);
+        EXPECT_EQ(covered.box, (PixelRect{10, 20, 30, 30})) << c.what;
+        EXPECT_EQ(covered.count, 30 * 30) << c.what;
+    }
+
+    // Two quads sharing a side on pixel centres, drawn by different paths: half-transparent
+    // white over black, so the shared column drawn twice comes out lighter, and missed, black.
+    Picture picture;
+    std::vector<CanvasVertex> right = quad(40.5f, 20.5f, 70.5f, 50.5f, 0, {255, 255, 255, 128});
+    right[3].color = {254, 255, 255, 128};  // not one colour: the triangle path
+    drawQuad(picture, {0, 0, kSide, kSide}, quad(10.5f, 20.5f, 40.5f, 50.5f, 0, {255, 255, 255, 128}),
+             nullptr);
+    drawQuad(picture, {0, 0, kSide, kSide}, right, nullptr);
+    for (int x = 10; x < 70; ++x)
+        EXPECT_EQ(picture.pixels[static_cast<std::size_t>(35 * kSide + x)] & 0xFF, 128u) << "column " << x;
+    EXPECT_EQ(coverageOf(picture).box, (PixelRect{10, 20, 60, 30}));
 }
 
 TEST_F(SoftwareRasterizerTest, BlendingOfStraightAlphaAndLight) {

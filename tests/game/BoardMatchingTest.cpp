@@ -27,12 +27,12 @@ protected:
                                  1.0f);
     }
 
-    /// The floating points shown in the scene (every number display but `except`).
-    std::vector<FunnyNumber*> pointsShown(const FunnyNumber* except = nullptr) const {
-        std::vector<FunnyNumber*> shown;
+    /// The floating points shown in the scene.
+    std::vector<ScorePopup*> pointsShown() const {
+        std::vector<ScorePopup*> shown;
         for (engine::Node* child : scene->getChildren()) {
-            if (auto* number = dynamic_cast<FunnyNumber*>(child); number && number != except)
-                shown.push_back(number);
+            if (auto* popup = dynamic_cast<ScorePopup*>(child))
+                shown.push_back(popup);
         }
         return shown;
     }
@@ -147,9 +147,10 @@ TEST_F(BoardMatchingTest, ClearingOneCellEmptiesItAtOnceAndPopsLaterButNeverTake
     EXPECT_EQ(colour->getParent(), board);  // still showing until its pop
     stepSeconds(0.12f);
     EXPECT_EQ(colour->getParent(), nullptr);
-    const std::vector<FunnyNumber*> points = pointsShown();
+    const std::vector<ScorePopup*> points = pointsShown();
     ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0]->getNumber(), 30);
+    EXPECT_EQ(points[0]->getTotal(), 30);
+    EXPECT_GT(points[0]->getLocalZOrder(), board->getLocalZOrder()) << "the points show over the bubbles";
 }
 
 TEST_F(BoardMatchingTest, IceCakesTouchingTheClearedGroupThawAsThePopsReachThem) {
@@ -202,35 +203,44 @@ TEST_F(BoardMatchingTest, PopsSpreadOutwardsAndScoreTenPerWholeRadiusFromTheShot
     for (const Expected& e : expected)
         EXPECT_EQ((sprites[{e.row, e.col}]->getTag()), e.points) << e.row << "," << e.col;
 
-    // The docked bubble pops at once and scores nothing.
+    // The docked bubble pops at once and scores nothing: it shows no "0".
     director->step(kFrame);
-    std::vector<FunnyNumber*> points = pointsShown(score);
-    ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0]->getNumber(), 0);
-    EXPECT_FLOAT_EQ(points[0]->getScale(), 0.75f);
-    EXPECT_NEAR(points[0]->getPosition().distance(inWorld(board, 1, 5)), 0, 1.0f);
+    EXPECT_TRUE(pointsShown().empty());
 
-    // Each bubble shows until the frame that crosses its delay.
+    // Each bubble shows until the frame that crosses its delay, and its points join the one
+    // total that rises where the first of them popped.
+    std::vector<int> totals;
     while (director->getTotalTime() < 0.8) {
         director->step(kFrame);
         const double now = director->getTotalTime();
+        int popped = 0;
         for (const Expected& e : expected) {
-            const bool popped = sprites[{e.row, e.col}]->getParent() == nullptr;
-            EXPECT_EQ(popped, now >= e.delay - 1e-4) << e.row << "," << e.col << " at " << now;
+            const bool gone = sprites[{e.row, e.col}]->getParent() == nullptr;
+            EXPECT_EQ(gone, now >= e.delay - 1e-4) << e.row << "," << e.col << " at " << now;
+            popped += gone ? e.points : 0;
+        }
+        const std::vector<ScorePopup*> points = pointsShown();
+        ASSERT_EQ(points.size(), popped > 0 ? 1u : 0u) << "at " << now;
+        if (popped > 0 && (totals.empty() || totals.back() != popped)) {
+            EXPECT_EQ(points[0]->getTotal(), popped);
+            totals.push_back(points[0]->getTotal());
         }
     }
-    points = pointsShown(score);
-    std::vector<int> shown;
-    for (FunnyNumber* number : points)
-        shown.push_back(number->getNumber());
-    std::sort(shown.begin(), shown.end());
-    EXPECT_EQ(shown, (std::vector<int>{0, 20, 20, 20, 40, 40, 60, 60, 80, 80, 100, 100}));
+    EXPECT_EQ(totals, (std::vector<int>{60, 140, 260, 420, 620}));
+    const ScorePopup* total = pointsShown().at(0);
+    EXPECT_FLOAT_EQ(total->getScale(), 0.75f);
+    const float nearestPop = std::min({total->getPosition().distance(inWorld(board, 1, 4)),
+                                       total->getPosition().distance(inWorld(board, 1, 6)),
+                                       total->getPosition().distance(inWorld(board, 0, 5))});
+    EXPECT_LT(nearestPop, kR / 2) << "where the first points popped (shaken a little), beside the shot";
 
     EXPECT_EQ(score->getNumber(), 1620);
     stepFrames(5);
     EXPECT_EQ(score->getShownValue(), 1620);
-    stepSeconds(1.0f);
-    EXPECT_TRUE(pointsShown(score).empty());  // each floats for 0.9 s
+    stepSeconds(0.7f);
+    EXPECT_EQ(pointsShown().size(), 1u) << "the total holds 0.9 s after its last points";
+    stepSeconds(0.15f);
+    EXPECT_TRUE(pointsShown().empty());
 }
 
 TEST_F(BoardMatchingTest, EachPopShowsTheBurstAndPlaysTheClearSound) {

@@ -112,6 +112,44 @@ TEST_F(BoardShotSpecialsTest, TheHammerClearsTheRowItStrikesOutwardsFromWhereItS
     EXPECT_EQ(animationsShown(board, "light_effect").size(), 2u) << "the light bubble's row flashes too";
 }
 
+// The hammer flies like any shot: the collision test records what it touched, then it lands.
+TEST_F(BoardShotSpecialsTest, AHammerSweepsTheRowOfTheBubbleItStrikesEvenFromBelow) {
+    struct Case {
+        const char* name;
+        Rows rows;
+        CellIndex near;
+        float dx, dy;  // the impact, in radii from the cell `near`
+        Rows after;
+    };
+    const Case cases[] = {
+        {"up into the board's lowest row", {kFull, kFull, kEmpty}, {2, 5}, 0, 0.6f, {kFull, kEmpty, kEmpty}},
+        {"through a gap into the row above",
+         {kFull, "33000000033", kEmpty},
+         {1, 5},
+         0,
+         0.6f,
+         {kEmpty, "33000000033", kEmpty}},
+        {"against the ceiling in a gap of the top row",
+         {"33333033333", kEmpty, kEmpty},
+         {0, 5},
+         0,
+         0,
+         {kEmpty, kEmpty, kEmpty}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayBoard* board = specialBoard(c.rows);
+        const engine::Vec2 world =
+            board->convertToWorldSpace(offCentre(board, c.near.row, c.near.col, c.dx, c.dy));
+        float vx = 0;
+        float vy = 10;
+        ASSERT_TRUE(board->touchedBubble(world, vx, vy, false)) << "the hammer meets the board";
+        board->dockBubble(world, 't', 1.0f);
+        EXPECT_EQ(text(board, 3), c.after);
+        board->removeFromParent();
+    }
+}
+
 TEST_F(BoardShotSpecialsTest, AHammerWithNowhereToSettleClearsNothing) {
     struct Case {
         const char* name;

@@ -189,7 +189,7 @@ TEST_F(BucketScoringTest, FlashAndPopUpRiseAndFadeOverTheBucket) {
     EXPECT_EQ(light->getPosition(), (engine::Vec2{0.5f * bucket.width, 0.6f * bucket.height}));
 
     ASSERT_EQ(popUps(2).size(), 1u);
-    FunnyNumber* points = popUps(2)[0];
+    ScorePopup* points = popUps(2)[0];
     EXPECT_EQ(points->getPosition(), (engine::Vec2{0.5f * bucket.width, 1.5f * bucket.height}));
 
     stepSeconds(0.5f);
@@ -202,6 +202,29 @@ TEST_F(BucketScoringTest, FlashAndPopUpRiseAndFadeOverTheBucket) {
     EXPECT_EQ(flashes(2).size(), 1u);
     stepSeconds(1.0f);
     EXPECT_TRUE(flashes(2).empty()) << "the flash is gone after 1.9 s";
+}
+
+// A cascade into one bucket reads as one number that counts up, never as numbers run
+// together; once it has faded, the next landing starts a number of its own.
+TEST_F(BucketScoringTest, LandingsWhileABucketsPointsShowAddUpToOneTotalThatTakesItsColour) {
+    for (int landing = 1; landing <= 5; ++landing) {
+        moveTo(bodyOf(dropBubble({0, 0})), inBucket(2));
+        stepFrame();
+        stepSeconds(0.1f);
+        ASSERT_EQ(popUps(2).size(), 1u) << "landing " << landing;
+        EXPECT_EQ(popUps(2)[0]->getTotal(), 100 * landing);
+    }
+    EXPECT_EQ(glyphText(popUps(2)[0]), "green5.png green0.png green0.png")
+        << "500 is green, as one landing of 500";
+    EXPECT_EQ(score->getNumber(), 500);
+    stepSeconds(0.7f);
+    EXPECT_EQ(popUps(2).size(), 1u) << "still fading: the last landing restarted its hold";
+    stepSeconds(0.15f);
+    EXPECT_TRUE(popUps(2).empty());
+    moveTo(bodyOf(dropBubble({0, 0})), inBucket(2));
+    stepFrame();
+    ASSERT_EQ(popUps(2).size(), 1u);
+    EXPECT_EQ(glyphText(popUps(2)[0]), "white1.png white0.png white0.png");
 }
 
 TEST_F(BucketScoringTest, BucketNotesAreSilentOnceTheLevelIsWon) {

@@ -82,6 +82,33 @@ TEST_F(ChapterTargetLayerTest, PlaySpendsOneClawFliesItInAndStartsTheLevelASecon
     EXPECT_EQ(store.getIntegerForKey(profile::kLastPlayedChapter), 7);
 }
 
+TEST_F(ChapterTargetLayerTest, ALevelThatCannotBePlayedIsRefusedInOneLineAndGivesTheClawBack) {
+    profileAt(7);
+    map = openMap();
+    ASSERT_NE(map, nullptr);
+    // Level 7's popup, asking for a level its board kind's file does not hold.
+    ChapterTargetLayer* popup =
+        ChapterTargetLayer::create(7, 0, 4, 999, map->getStatusBar()->getClawWorldPos());
+    ASSERT_NE(popup, nullptr);
+    popup->setStatusBar(map->getStatusBar());
+    map->addChild(popup, 200);
+    stepSeconds(0.7f);
+    clearLog();
+    tapInPopup(popup, "btn_bg_green");
+    EXPECT_EQ(map->getStatusBar()->getCurrentClaws(), 4) << "play spends the claw as usual";
+    stepSeconds(1.8f);
+    EXPECT_EQ(runningLevel(), nullptr) << "no empty level";
+    EXPECT_EQ(startPopup(map), nullptr) << "back on the map";
+    EXPECT_EQ(map->getStatusBar()->getCurrentClaws(), 5);
+    EXPECT_EQ(store.getIntegerForKey(profile::kCurrentClaws), 5);
+    ASSERT_EQ(linesMentioning("cannot be played"), 1u);
+    EXPECT_EQ(
+        linesMentioning("Level 7 cannot be played (levels/swingbubble.xml has no level 999); back to the "
+                        "map with its claw given back"),
+        1u);
+    EXPECT_EQ(linesMentioning("swingbubble.xml"), 1u) << "one line tells it all";
+}
+
 TEST_F(ChapterTargetLayerTest, WithoutAClawPlayHandsOverToBuyLivesOnceAndCloses) {
     store.setIntegerForKey(profile::kCurrentClaws, 0);
     store.setIntegerForKey(profile::kClawRemainderTime, 200);
@@ -147,7 +174,14 @@ TEST_F(ChapterTargetLayerTest, AnOpenCatsSlotChoosesItAndTheMarkerFollowsAClosed
 
     tapInPopup(popup, "pop_select3");
     EXPECT_EQ(store.getIntegerForKey(profile::kCurrentCat), 1) << "a closed cat is not chosen";
-    EXPECT_EQ(popup->getCatSlot(3)->getScale(), 1) << "and takes no press";
+    EXPECT_EQ(popup->getCatSlot(3)->getScale(), 1);
+    // It says when it opens, in a note that floats up from it.
+    const engine::Node* note = popup->getCatSlot(3)->getParent()->getChildByName("font_opens_at_level.png");
+    ASSERT_NE(note, nullptr);
+    ASSERT_FALSE(note->getChildren().empty());
+    const auto* level = dynamic_cast<const FunnyNumber*>(note->getChildren().front());
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getNumber(), 30);
 
     tap(centreOf(popup->getCatSlot(2)));
     EXPECT_EQ(store.getIntegerForKey(profile::kCurrentCat), 2);

@@ -14,12 +14,15 @@
 
 #include "bridge/PurchaseUtil.h"
 #include "engine/armature/ArmatureDataManager.h"
+#include "engine/assets/AsyncLoader.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/backends/null/NullAudioPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventDispatcher.h"
@@ -72,7 +75,13 @@ protected:
     }
 
     void TearDown() override {
+        // A load a test asked for (the application's loading screen, a popup's pictures) must
+        // not finish in the next test, nor its pictures stay cached there: the engine's
+        // loader, queue and caches live as long as the process, and a test binary runs whole.
+        engine::AsyncLoader::getInstance()->shutdown();
+        engine::MainThreadQueue::getInstance()->clear();
         director->reset();
+        engine::TextureCache::getInstance()->removeAllTextures();
         engine::ArmatureDataManager::getInstance()->removeAll();
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         engine::FileUtils::getInstance()->setAssetRoot(previousAssetRoot);

@@ -96,7 +96,8 @@ TEST_F(GameSceneItemsTest, AnEmptyStockBuysOneWhenThePeasExceedThePriceAndOpensT
     }
 }
 
-TEST_F(GameSceneItemsTest, ALockedItemShowsGreyAndATapDoesNothing) {
+TEST_F(GameSceneItemsTest, ALockedItemShowsGreyAndATapOnlySaysWhenItOpens) {
+    const int openingLevels[] = {6, 21, 36, 56};
     for (const ItemCase& item : kItems) {
         SCOPED_TRACE(item.name);
         offerItem(item.index, 3, false);
@@ -108,6 +109,12 @@ TEST_F(GameSceneItemsTest, ALockedItemShowsGreyAndATapDoesNothing) {
         EXPECT_FALSE(button->getCountNumber()->isVisible());
         EXPECT_FALSE(button->getPriceNumber()->isVisible());
         tapItem(game, item.index);
+        const engine::Node* note = game->getChildByName("font_opens_at_level.png");
+        ASSERT_NE(note, nullptr) << "the tap says when the item opens";
+        ASSERT_FALSE(note->getChildren().empty());
+        const auto* level = dynamic_cast<const FunnyNumber*>(note->getChildren().front());
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->getNumber(), openingLevels[item.index - 1]);
         stepSeconds(0.5f);
         EXPECT_FALSE(item.tookEffect(game));
         EXPECT_EQ(stock(item.index), 3);
@@ -171,7 +178,7 @@ TEST_F(GameSceneItemsTest, ThePaintPenFollowsTheFingerAndFliesOffWhereNoBubbleTa
     dispatcher->dispatchTouchBegan(7, start);
     const engine::RefPtr<engine::Sprite> pen = game->getPenSprite();  // held past its removal
     ASSERT_NE(pen, nullptr);
-    EXPECT_EQ(pen->getLocalZOrder(), 120);
+    EXPECT_GT(pen->getLocalZOrder(), button->getLocalZOrder()) << "the pen leaves over its button";
     expectNear(pen->getPosition(), game->convertToNodeSpace(start) + engine::Vec2{-80, 80});
     // Below the board's lowest row, where no bubble is.
     const engine::Vec2 belowBoard{360, 520};

@@ -116,6 +116,7 @@ TEST_F(GameSceneOfferTest, TooFewPeasOpenTheShopOnceAndKeepTheOfferUp) {
     ASSERT_EQ(shown<ShopLayer>(game), 1);
     EXPECT_TRUE(offer->isShopOpen());
     EXPECT_EQ(childOfType<ShopLayer>(game)->getLocalZOrder(), 1000);
+    EXPECT_FALSE(offer->isVisible()) << "one popup in front: the offer waits behind the shop";
     offer->buyBubbles();  // pressed again while the shop shows
     EXPECT_EQ(shown<ShopLayer>(game), 1);
     EXPECT_EQ(peas(), 99);
@@ -126,6 +127,7 @@ TEST_F(GameSceneOfferTest, TooFewPeasOpenTheShopOnceAndKeepTheOfferUp) {
     stepFrames(1);
     EXPECT_EQ(shown<ShopLayer>(game), 0);
     EXPECT_FALSE(offer->isShopOpen());
+    EXPECT_TRUE(offer->isVisible());
     store.setIntegerForKey(profile::kCurrentPeas, 150);  // topped up in the shop
     stepFrames(1);
     tap(centreOf(offer->getBuyButton()));

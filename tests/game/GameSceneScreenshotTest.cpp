@@ -18,13 +18,17 @@
 #include "engine/armature/Armature.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Screenshot.h"
+#include "layers/AimHint.h"
 #include "layers/FailureLayer.h"
+#include "layers/HintLayer.h"
 #include "layers/PauseLayer.h"
 #include "layers/SuccessLayer.h"
 #include "shooter/CatCerulean.h"
 #include "shooter/CatPink.h"
 #include "shooter/CatPurple.h"
 #include "utility/AimingPoint.h"
+#include "utility/FirstTimeHints.h"
+#include "utility/ScorePopup.h"
 
 namespace game::testing {
 namespace {
@@ -39,12 +43,12 @@ protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
         director->setFrameSize({kWidth, kHeight});
-        std::filesystem::create_directories(PAWPOP_SCREENSHOT_DIR);
+        std::filesystem::create_directories(test_support::screenshotFolder(PAWPOP_SCREENSHOT_DIR));
     }
 
     /// Renders the running scene to NAME.png beside the test and reads it back.
     std::unique_ptr<Screenshot> render(const std::string& name) {
-        const std::string path = std::string(PAWPOP_SCREENSHOT_DIR) + "/" + name + ".png";
+        const std::string path = test_support::screenshotFolder(PAWPOP_SCREENSHOT_DIR) + "/" + name + ".png";
         EXPECT_TRUE(engine::saveScreenshot(path, kWidth, kHeight)) << path;
         auto picture = std::make_unique<Screenshot>(path);
         EXPECT_TRUE(picture->loaded()) << path;
@@ -240,6 +244,74 @@ TEST_F(GameSceneScreenshotTest, MidExplosionShowsTheBlastsTheSparksAndTheDropped
         const engine::Vec2 at = node->getParent()->convertToWorldSpace(node->getPosition());
         EXPECT_GT(shown->difference(*bare, at), 60) << "a dropped bubble shows at " << at.x << "," << at.y;
     }
+    const auto failed = failedLookups();
+    EXPECT_TRUE(failed.empty()) << failed.front();
+}
+
+// A shot into a long row pops ten bubbles one after another, and the row under them falls
+// into the buckets: each place shows one total that rises, never a line of numbers.
+TEST_F(GameSceneScreenshotTest, ACascadeShowsOneRisingTotalWhereItPopsAndOnePerBucket) {
+    writeAsset("levels/classicalbubble.xml",
+               "<levels><level a=\"1\" b=\"30\" c=\"11\" d=\"6\">"
+               "<row>33333333333</row><row>44444044444</row><row>55555555555</row></level></levels>");
+    GameScene* game = openReadyLevel(1, 1, 1);
+    ASSERT_NE(game, nullptr);
+    BubbleClear* board = game->getBoard();
+    const auto popupsUnder = [](const engine::Node* parent) {
+        std::vector<ScorePopup*> found;
+        for (engine::Node* child : parent->getChildren()) {
+            if (auto* popup = dynamic_cast<ScorePopup*>(child))
+                found.push_back(popup);
+        }
+        return found;
+    };
+    board->dockBubble(board->convertToWorldSpace(board->getCellPosition(1, 5)), board->getPalette()[1], 1.0f);
+    stepSeconds(0.5f);
+    std::vector<ScorePopup*> pops = popupsUnder(game);
+    ASSERT_EQ(pops.size(), 1u) << "one total for the group's pops";
+    EXPECT_EQ(pops[0]->getTotal(), 2 * 20 + 2 * 40 + 2 * 60) << "the pops so far; the shot's own shows no 0";
+    const auto shown = render("gamescene_score_pops");
+    pops[0]->setVisible(false);
+    const auto bare = render("gamescene_score_pops_bare");
+    pops[0]->setVisible(true);
+    EXPECT_GT(shown->difference(*bare, pops[0]->getParent()->convertToWorldSpace(pops[0]->getPosition())), 60)
+        << "the total shows over the bubbles";
+
+    // The row that hung from the popped one lands: one number over each bucket it reaches.
+    int landedIn = 0;
+    for (int frame = 0; frame < 400 && landedIn < 3; ++frame) {
+        stepFrames(1);
+        landedIn = 0;
+        for (int i = 0; i < 5; ++i)
+            landedIn += popupsUnder(game->getBucket(i)).empty() ? 0 : 1;
+    }
+    ASSERT_GE(landedIn, 3) << "the fallen row reaches several buckets";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_LE(popupsUnder(game->getBucket(i)).size(), 1u) << "bucket " << i;
+    render("gamescene_score_buckets");
+    const auto failed = failedLookups();
+    EXPECT_TRUE(failed.empty()) << failed.front();
+}
+
+// A newcomer's level 1: the first hint's card over the board, then the hand over the shooter.
+TEST_F(GameSceneScreenshotTest, ANewcomersFirstLevelShowsItsHintCardThenTheAimingHand) {
+    first_time_hints::setShown(true);
+    GameScene* game = openReadyLevel(1, 1, 1);
+    first_time_hints::setShown(false);
+    ASSERT_NE(game, nullptr);
+    stepFrames(20);
+    const HintLayer* card = childOfType<HintLayer>(game);
+    ASSERT_NE(card, nullptr);
+    const auto shown = render("gamescene_hint_card");
+    const engine::Vec2 onCard = card->getCard()->getPosition() + engine::Vec2{-250, 0};
+    EXPECT_GT(shown->brightness(static_cast<int>(onCard.x), kHeight - static_cast<int>(onCard.y)), 180)
+        << "the card's cream face";
+    tap({360, 640});
+    stepFrames(1);
+    tap({360, 640});
+    stepSeconds(1.2f);
+    ASSERT_NE(childOfType<AimHint>(game), nullptr);
+    render("gamescene_hint_hand");
     const auto failed = failedLookups();
     EXPECT_TRUE(failed.empty()) << failed.front();
 }

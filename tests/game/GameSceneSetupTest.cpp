@@ -1,6 +1,7 @@
 // The game scene's set-up: every element of the level screen at its place, z-order and
 // scale, the walls on screens of other shapes, the cat the profile names, the background and
 // its tune, the platform messages on entry, and the start of play.
+#include <box2d/box2d.h>
 #include <rapidjson/document.h>
 
 #include <optional>
@@ -11,6 +12,8 @@
 #include "board/ClassicalBubble.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/ProgressTimer.h"
+#include "engine/input/EventDispatcher.h"
+#include "layers/ShopLayer.h"
 #include "scenes/TaskManager.h"
 #include "scenes/TaskSlidingTag.h"
 #include "shooter/CatCerulean.h"
@@ -99,11 +102,12 @@ TEST_F(GameSceneSetupTest, PutsEveryElementAtItsPlaceOrderAndScale) {
         {"chapter", chapterNumber, 120, engine::Vec2{360, 1222.4f}, 0.7f},
         {"score", scoreNumber, 120, engine::Vec2{540, 1222.4f}, 0.7f},
         {"pause", pauseButton, 110, engine::Vec2{669.6f, 1228.8f}, 1},
-        {"hammer", hammer, 105, engine::Vec2{74, 167}, 1},
-        {"paint pen", paintPen, 105, engine::Vec2{218, 167}, 1},
-        {"long line", longLine, 105, engine::Vec2{507, 167}, 1},
-        {"bomb", bomb, 105, engine::Vec2{651, 167}, 1},
-        {"skill", skill, 105, engine::Vec2{364.32f, 171}, 1},
+        // The item and skill buttons stand on the ground strip, under the buckets.
+        {"hammer", hammer, 125, engine::Vec2{74, 72}, 1},
+        {"paint pen", paintPen, 125, engine::Vec2{218, 72}, 1},
+        {"long line", longLine, 125, engine::Vec2{507, 72}, 1},
+        {"bomb", bomb, 125, engine::Vec2{651, 72}, 1},
+        {"skill", skill, 125, engine::Vec2{364.32f, 72}, 1},
         {"cat, one screen to the left", cat, 5, engine::Vec2{-360, 384}, 0},
         {"board", board, 30, std::nullopt, 0},
     };
@@ -153,6 +157,49 @@ TEST_P(GameSceneScreenTest, CentresThePlayFieldAndTheBuckets) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GameSceneScreenTest,
                          ::testing::Values(Screen{960, 120, 840}, Screen{720, 0, 720}, Screen{800, 40, 760}));
+
+// Bubbles fall into the buckets from above: no button stands on a bucket, and the peas panel
+// over the right-hand buckets fades away while anything falls, taking no press meanwhile.
+TEST_F(GameSceneSetupTest, NothingStandsOnTheBucketsAndThePeasPanelMakesWayForFallingBubbles) {
+    GameScene* game = openReadyLevel();
+    ASSERT_NE(game, nullptr);
+    const auto worldBox = [](const engine::Node* node) {
+        const engine::Rect box = node->getBoundingBox();
+        const engine::Vec2 low = node->getParent()->convertToWorldSpace(box.origin);
+        const engine::Vec2 high = node->getParent()->convertToWorldSpace(
+            box.origin + engine::Vec2{box.size.width, box.size.height});
+        return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    };
+    std::vector<const engine::Node*> buttons = {game->getSkillButton()};
+    for (int item = 1; item <= 4; ++item)
+        buttons.push_back(game->getItemButton(item));
+    for (int bucket = 0; bucket < 5; ++bucket) {
+        const engine::Rect bucketBox = worldBox(game->getBucket(bucket));
+        for (const engine::Node* button : buttons)
+            EXPECT_FALSE(worldBox(button).intersectsRect(bucketBox)) << "a button on bucket " << bucket;
+    }
+
+    engine::Node* panel = game->getPeasPanel();
+    EXPECT_EQ(panel->getOpacity(), 255);
+    b2BodyDef falling;
+    falling.type = b2_dynamicBody;
+    falling.position.Set(3.0f, 5.0f);
+    b2Body* body = game->getWorld()->CreateBody(&falling);
+    b2CircleShape ball;
+    ball.m_radius = 0.2f;
+    body->CreateFixture(&ball, 1.0f);
+    stepSeconds(0.25f);
+    EXPECT_EQ(panel->getOpacity(), 0) << "faded while a bubble falls";
+    const float restScale = panel->getScaleX();
+    director->getEventDispatcher()->dispatchTouchBegan(41, centreOf(panel));
+    EXPECT_FLOAT_EQ(panel->getScaleX(), restScale) << "a faded panel takes no press";
+    director->getEventDispatcher()->dispatchTouchEnded(41, centreOf(panel));
+    EXPECT_EQ(childOfType<ShopLayer>(game), nullptr);
+
+    game->getWorld()->DestroyBody(body);
+    stepSeconds(0.25f);
+    EXPECT_EQ(panel->getOpacity(), 255) << "back once nothing falls";
+}
 
 TEST_F(GameSceneSetupTest, EveryCatChoiceGetsItsShooterAndItsOwnSkillButton) {
     const struct {

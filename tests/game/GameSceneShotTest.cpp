@@ -150,6 +150,32 @@ TEST_F(GameSceneShotTest, ANewShotWaitsUntilTheBoardHasFinishedTheLastOne) {
     EXPECT_NE(game->getFlyingBubble(), nullptr);
 }
 
+// A shot that clears the last bubbles of a colour leaves no bubble of that colour waiting in
+// the shooter: once the round is over, it takes a colour still on the board.
+TEST_F(GameSceneFixture, TheShooterNeverHoldsAColourTheBoardNoLongerHas) {
+    writeAsset("levels/classicalbubble.xml",
+               "<levels><level a=\"1\" b=\"30\" c=\"11\" d=\"6\">"
+               "<row>44444444444</row><row>44444344444</row></level></levels>");
+    GameScene* game = openReadyLevel(1, 1, 1);
+    ASSERT_NE(game, nullptr);
+    BubbleClear* board = game->getBoard();
+    const char red = board->getPalette()[0];
+    const char green = board->getPalette()[2];
+    ASSERT_EQ(board->coloursOnBoard().find(red) != std::string::npos, true);
+    game->getCat()->catReady(red, green, 10);  // a red one ready and a green one behind it
+    stepSeconds(1);
+    // Two reds under the one on the board: the three go, and red is gone from the board.
+    board->dockBubble(board->convertToWorldSpace(board->getCellPosition(2, 5)), red, 1.0f);
+    board->dockBubble(board->convertToWorldSpace(board->getCellPosition(2, 6)), red, 1.0f);
+    for (int frame = 0; frame < 240 && !board->getRoundOver(); ++frame)
+        stepFrames(1);
+    stepFrames(2);
+    EXPECT_EQ(board->coloursOnBoard(), std::string(1, board->getPalette()[1]));
+    ASSERT_NE(game->getCat()->getPreparedBubble(), nullptr);
+    EXPECT_EQ(game->getCat()->getPreparedBubbleColor(), board->getPalette()[1]) << "red gave way";
+    EXPECT_EQ(game->getCat()->getReservedBubble()->getTag(), board->getPalette()[1]) << "and so did green";
+}
+
 using GameSceneBubbleCountTest = GameSceneFixture;
 
 TEST_F(GameSceneBubbleCountTest, ALevelAskingForNoBubblesStillFillsTheShooterAndComesToAnEnd) {

@@ -102,5 +102,33 @@ TEST_F(LevelFileTest, MissingLevelBrokenFileAndMissingFileAreOneLineEach) {
     }
 }
 
+TEST_F(LevelFileTest, UnplayableNamesWhatIsWrongWithALevelWithoutLogging) {
+    writeAsset("levels/few.xml", R"(<r><l a="1" b="20"><row>0000</row><row></row></l>)"
+                                 R"(<l a="2" b="20"><row>0030</row></l></r>)");
+    writeAsset("levels/broken.xml", "<r><l a=\"1\">");
+    struct Case {
+        const char* file;
+        int level;
+        const char* problem;  // "" when the level can be played
+    };
+    const Case cases[] = {
+        {"few.xml", 2, ""},
+        {"few.xml", 1, "levels/few.xml: level 1 has no bubbles"},
+        {"few.xml", 3, "levels/few.xml has no level 3"},
+        {"broken.xml", 1, "levels/broken.xml is not valid XML"},
+        {"gone.xml", 1, "levels/gone.xml is missing"},
+    };
+    clearLog();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.level));
+        const std::string problem = LevelFile::unplayable(c.file, c.level);
+        if (*c.problem == '\0')
+            EXPECT_EQ(problem, "");
+        else
+            EXPECT_EQ(problem.rfind(c.problem, 0), 0u) << problem;
+    }
+    EXPECT_TRUE(logLines.empty()) << logLines.front();
+}
+
 }  // namespace
 }  // namespace game::testing

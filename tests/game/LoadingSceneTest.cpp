@@ -158,7 +158,7 @@ struct ScreenCase {
     const char* name;
     engine::Size pixels;
     float visibleWidth;
-    float coverScaleX;
+    float coverScale;
 };
 
 class LoadingScreenShapeTest : public LoadingFixture, public ::testing::WithParamInterface<ScreenCase> {};
@@ -182,13 +182,14 @@ TEST_P(LoadingScreenShapeTest, TheCoverFillsTheScreenAndTheAnimationPlaysInTheMi
             animation = armature;
     }
     ASSERT_NE(cover, nullptr);
-    EXPECT_FLOAT_EQ(cover->getScaleX(), c.coverScaleX);
-    EXPECT_FLOAT_EQ(cover->getScaleY(), 1280.0f / 480.0f);
+    // One scale both ways, so the cover's bubbles stay round; enough to fill the screen.
+    EXPECT_FLOAT_EQ(cover->getScaleX(), c.coverScale);
+    EXPECT_FLOAT_EQ(cover->getScaleY(), c.coverScale);
     EXPECT_FLOAT_EQ(cover->getPositionX(), c.visibleWidth / 2);
     EXPECT_FLOAT_EQ(cover->getPositionY(), 640);
     const engine::Rect covered = cover->getBoundingBox();
-    EXPECT_NEAR(covered.size.width, c.visibleWidth, 1e-3);
-    EXPECT_NEAR(covered.size.height, 1280, 1e-3);
+    EXPECT_GE(covered.size.width, c.visibleWidth - 1e-3);
+    EXPECT_GE(covered.size.height, 1280 - 1e-3);
 
     ASSERT_NE(animation, nullptr);
     EXPECT_EQ(animation->getArmatureData().name, kLoadingAnimation);
@@ -203,7 +204,7 @@ TEST_P(LoadingScreenShapeTest, TheCoverFillsTheScreenAndTheAnimationPlaysInTheMi
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LoadingScreenShapeTest,
                          ::testing::Values(ScreenCase{"ThreeByFour", {1536, 2048}, 960, 3.0f},
-                                           ScreenCase{"NineBySixteen", {1080, 1920}, 720, 2.25f}),
+                                           ScreenCase{"NineBySixteen", {1080, 1920}, 720, 1280.0f / 480.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadingSceneTest, TellsThePlatformToHideTwoBannersAndShowTheBottomOne) {

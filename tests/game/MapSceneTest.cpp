@@ -58,7 +58,15 @@ protected:
         const engine::Node* marker = map->getCatTag();
         return marker->getParent()->convertToWorldSpace(marker->getPosition());
     }
-    /// The world position of the top edge of a level's button, where the marker stands.
+    /// A node's bounding box on screen.
+    static engine::Rect worldBox(const engine::Node* node) {
+        const engine::Rect box = node->getBoundingBox();
+        const engine::Vec2 low = node->getParent()->convertToWorldSpace(box.origin);
+        const engine::Vec2 high = node->getParent()->convertToWorldSpace(
+            box.origin + engine::Vec2{box.size.width, box.size.height});
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    /// The world position of the top edge of a level's button.
     static engine::Vec2 buttonTopWorld(const MapScene* map, int level) {
         const engine::Sprite* button = map->getLevelButton(level);
         return button->getParent()->convertToWorldSpace(button->getPosition() +
@@ -169,7 +177,18 @@ TEST_F(MapSceneTest, TheMapScrollsToTheLevelAndTheMarkerGoesOnAfterAFirstWin) {
         MapScene* map = openMap();
         stepSeconds(2.5f);
         EXPECT_EQ(map->getMarkerLevel(), c.marker);
-        expectNear(markerWorld(map), buttonTopWorld(map, c.marker), 1);
+        // Beside its level's button, clear of the stars of the level above.
+        const engine::Vec2 foot = markerWorld(map);
+        const engine::Vec2 centre = centreOf(map->getLevelButton(c.marker));
+        const float buttonWidth = map->getLevelButton(c.marker)->getContentSize().width;
+        EXPECT_GT(std::abs(foot.x - centre.x), buttonWidth / 2) << "beside the button";
+        EXPECT_LT(std::abs(foot.x - centre.x), buttonWidth * 1.5f);
+        EXPECT_LT(std::abs(foot.y - centre.y), buttonTopWorld(map, c.marker).y - centre.y);
+        if (const engine::Sprite* above = map->getLevelButton(c.marker + 1)) {
+            const engine::Rect marker = worldBox(map->getCatTag());
+            for (const engine::Node* star : above->getChildren())
+                EXPECT_FALSE(marker.intersectsRect(worldBox(star))) << "over a star of the level above";
+        }
         const float y = centreOf(map->getLevelButton(c.marker)).y;
         EXPECT_GT(y, 200) << "the level is in view";
         EXPECT_LT(y, 1100) << "the level is in view";
@@ -205,11 +224,37 @@ TEST_F(MapSceneTest, TheLevelEndPopupsRequestReopensTheLastLevelsStartPopupOnce)
 TEST_F(MapSceneTest, BoostersAreGivenAndRatingsAskedOnceAtTheirLevels) {
     profileAt(61);
     MapScene* map = openMap();
+    // What a level gives shows first, one at a time: the booster on its card, then the rating
+    // popup; the start popup waits until the last is gone.
+    int ratingsAsked = 0;
+    const ShowBonus* gift = nullptr;
     auto openAndClose = [&](int level) {
         map->openLevelStart(level);
+        gift = nullptr;
+        for (int turn = 0; turn < 3; ++turn) {
+            stepFrames(1);
+            ShowBonus* bonus = childOfType<ShowBonus>(map);
+            RateLayer* rate = childOfType<RateLayer>(map);
+            if (!bonus && !rate)
+                break;
+            EXPECT_FALSE(bonus && rate) << "one at a time, level " << level;
+            EXPECT_EQ(startPopup(map), nullptr) << "the start popup waits, level " << level;
+            if (bonus) {
+                EXPECT_EQ(turn, 0) << "the booster comes first";
+                EXPECT_NE(bonus->getChildByName("font_new_booster.png"), nullptr);
+                EXPECT_NE(bonus->getChildByName("bonus_card.png"), nullptr) << "on a card of its own";
+                gift = bonus;
+                tap({360, 640});
+            } else {
+                ++ratingsAsked;
+                rate->clickBtnClose();
+            }
+        }
+        stepFrames(1);
         ChapterTargetLayer* popup = startPopup(map);
         ASSERT_NE(popup, nullptr) << level;
         popup->frameClosed(0);
+        stepFrames(1);
     };
     struct Grant {
         int level;
@@ -224,36 +269,25 @@ TEST_F(MapSceneTest, BoostersAreGivenAndRatingsAskedOnceAtTheirLevels) {
         openAndClose(g.level);
         EXPECT_TRUE(store.getBoolForKey(profile::itemOpenKey(g.item), false));
         EXPECT_EQ(store.getIntegerForKey(profile::itemCountKey(g.item), 0), g.stock);
-        // The gift shows with the line that names it a new booster.
-        const ShowBonus* gift = nullptr;
-        for (const engine::Node* child : map->getChildren()) {
-            if (auto* bonus = dynamic_cast<const ShowBonus*>(child))
-                gift = bonus;
-        }
-        ASSERT_NE(gift, nullptr);
-        EXPECT_NE(gift->getChildByName("font_new_booster.png"), nullptr);
+        EXPECT_NE(gift, nullptr) << "the gift showed";
         openAndClose(g.level);
+        EXPECT_EQ(gift, nullptr) << "once";
         EXPECT_EQ(store.getIntegerForKey(profile::itemCountKey(g.item), 0), g.stock) << "only once";
     }
 
     // Rating prompts: level 22 first asks once; level 8, before it, no longer asks.
-    auto ratePopups = [map] {
-        return std::count_if(map->getChildren().begin(), map->getChildren().end(), [](const engine::Node* n) {
-            return dynamic_cast<const RateLayer*>(n) != nullptr;
-        });
-    };
     store.setIntegerForKey(profile::kFiveStarLevel, 0);
-    const auto before = ratePopups();
+    ratingsAsked = 0;
     openAndClose(22);
     EXPECT_EQ(store.getIntegerForKey(profile::kFiveStarLevel), 21);
     openAndClose(22);
     openAndClose(8);
     EXPECT_EQ(store.getIntegerForKey(profile::kFiveStarLevel), 21);
-    EXPECT_EQ(ratePopups() - before, 1);
+    EXPECT_EQ(ratingsAsked, 1);
     openAndClose(37);
     openAndClose(60);
     EXPECT_EQ(store.getIntegerForKey(profile::kFiveStarLevel), 59);
-    EXPECT_EQ(ratePopups() - before, 3);
+    EXPECT_EQ(ratingsAsked, 3);
 }
 
 TEST_F(MapSceneTest, TheBarAndTheMapButtonsOpenTheirPopupsAndTheBackKeyGoesToTheTitle) {
@@ -301,6 +335,31 @@ TEST_F(MapSceneTest, TheBarAndTheMapButtonsOpenTheirPopupsAndTheBackKeyGoesToThe
     EXPECT_NE(childOfType<StartScene>(director->getRunningScene()), nullptr) << "the back key";
     EXPECT_EQ(peer.count("showAdmobI"), 1);
     engine::MessageBridge::get().setPeer(nullptr);
+}
+
+// The path swings from side to side under the daily button: the button slides to the side
+// the path leaves free, so it never hides a level, however the map is scrolled.
+TEST_F(MapSceneTest, TheDailyButtonNeverHidesALevel) {
+    profileAt(61);
+    MapScene* map = openMap();
+    stepSeconds(2.5f);
+    engine::ScrollView* scroll = map->getMapScroll();
+    ASSERT_NE(scroll, nullptr);
+    bool slid = false;
+    const bool startedRight = map->getDailyButton()->getPositionX() > 360;
+    for (int step = 0; step <= 100; ++step) {
+        const float percent = static_cast<float>(step);
+        scroll->jumpToPercentVertical(percent);
+        stepSeconds(0.4f);
+        const float y = percent;
+        const engine::Rect daily = worldBox(map->getDailyButton());
+        slid = slid || (map->getDailyButton()->getPositionX() > 360) != startedRight;
+        for (int level = 1; level <= 60; ++level) {
+            EXPECT_FALSE(daily.intersectsRect(worldBox(map->getLevelButton(level))))
+                << "level " << level << " under the daily button at " << y << " %";
+        }
+    }
+    EXPECT_TRUE(slid) << "the path came under it somewhere";
 }
 
 TEST_F(MapSceneTest, TheMeadowAndTheCloudsFollowThePathMoreSlowly) {

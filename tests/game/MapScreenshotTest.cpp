@@ -30,9 +30,10 @@ TEST_P(MapScreenshotTest, TheMapFillsTheScreenWithItsMeadowBarAndMarker) {
     ASSERT_NE(map, nullptr);
     stepSeconds(3);  // the scroll to the level and the marker's settling
 
-    std::filesystem::create_directories(PAWPOP_SCREENSHOT_DIR);
-    const std::string path = std::string(PAWPOP_SCREENSHOT_DIR) + "/map_level" + std::to_string(shot.level) +
-                             "_" + std::to_string(shot.width) + "x" + std::to_string(shot.height) + ".png";
+    std::filesystem::create_directories(test_support::screenshotFolder(PAWPOP_SCREENSHOT_DIR));
+    const std::string path = test_support::screenshotFolder(PAWPOP_SCREENSHOT_DIR) + "/map_level" +
+                             std::to_string(shot.level) + "_" + std::to_string(shot.width) + "x" +
+                             std::to_string(shot.height) + ".png";
     ASSERT_TRUE(engine::saveScreenshot(path, shot.width, shot.height)) << path;
     Screenshot picture(path);
     ASSERT_TRUE(picture.loaded()) << path;
@@ -82,9 +83,33 @@ TEST_F(MapFixture, TheLevelStartPopupOverTheMap) {
     tapLevel(map, 12);
     ASSERT_NE(startPopup(map), nullptr);
     stepSeconds(1);
-    std::filesystem::create_directories(PAWPOP_SCREENSHOT_DIR);
-    const std::string path = std::string(PAWPOP_SCREENSHOT_DIR) + "/map_level_start_popup.png";
+    std::filesystem::create_directories(test_support::screenshotFolder(PAWPOP_SCREENSHOT_DIR));
+    const std::string path =
+        test_support::screenshotFolder(PAWPOP_SCREENSHOT_DIR) + "/map_level_start_popup.png";
     ASSERT_TRUE(engine::saveScreenshot(path, 720, 1280)) << path;
+    EXPECT_EQ(failedLookups(), std::vector<std::string>{});
+}
+
+// A booster the level gives has its moment before the level-start popup: on a card of its
+// own over the map, with no popup under it, and the popup comes once it is tapped away.
+TEST_F(MapFixture, ANewBoosterShowsAloneOnItsCardBeforeTheLevelStartPopup) {
+    director->setFrameSize({720, 1280});
+    profileAt(6);
+    MapScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    tapLevel(map, 6);
+    stepSeconds(1);
+    EXPECT_EQ(startPopup(map), nullptr) << "the popup waits for the gift";
+    std::filesystem::create_directories(PAWPOP_SCREENSHOT_DIR);
+    const std::string path = std::string(PAWPOP_SCREENSHOT_DIR) + "/map_new_booster.png";
+    ASSERT_TRUE(engine::saveScreenshot(path, 720, 1280)) << path;
+    Screenshot picture(path);
+    ASSERT_TRUE(picture.loaded()) << path;
+    // The card's cream face shows beside the prize, where the map's meadow would be.
+    EXPECT_GT(picture.brightness(150, 400), 180) << "the card stands behind the gift";
+    tap({360, 640});
+    stepSeconds(0.5f);
+    EXPECT_NE(startPopup(map), nullptr) << "then the level-start popup";
     EXPECT_EQ(failedLookups(), std::vector<std::string>{});
 }
 

@@ -16,6 +16,7 @@
 #include "scenes/ZoneLayout.h"
 #include "utility/FunnyNumber.h"
 #include "utility/ProfileKeys.h"
+#include "utility/ScorePopup.h"
 
 namespace game::testing {
 
@@ -105,11 +106,11 @@ protected:
     }
 
     /// The points pop-ups now over bucket i.
-    std::vector<FunnyNumber*> popUps(int i) const {
-        std::vector<FunnyNumber*> found;
+    std::vector<ScorePopup*> popUps(int i) const {
+        std::vector<ScorePopup*> found;
         for (engine::Node* child : buckets[static_cast<std::size_t>(i)]->getChildren()) {
-            if (auto* number = dynamic_cast<FunnyNumber*>(child))
-                found.push_back(number);
+            if (auto* popup = dynamic_cast<ScorePopup*>(child))
+                found.push_back(popup);
         }
         return found;
     }
@@ -118,13 +119,14 @@ protected:
     std::vector<engine::Sprite*> flashes(int i) const {
         std::vector<engine::Sprite*> found;
         for (engine::Node* child : buckets[static_cast<std::size_t>(i)]->getChildren()) {
-            if (dynamic_cast<FunnyNumber*>(child) == nullptr)
-                found.push_back(static_cast<engine::Sprite*>(child));
+            if (auto* light = dynamic_cast<engine::Sprite*>(child))
+                found.push_back(light);
         }
         return found;
     }
 
     /// The glyph pictures of a number, most significant first ("green6.png", "green0.png", …).
+    static std::string glyphText(const ScorePopup* popup) { return glyphText(popup->getNumber()); }
     static std::string glyphText(const FunnyNumber* number) {
         std::string text;
         const auto& glyphs = number->getGlyphs();

@@ -128,14 +128,13 @@ TEST_F(MixerPullTest, TheSoundThreadPullsWhileTheGamePlaysAndStopsSoundsInATight
             framesPulled.fetch_add(static_cast<long>(piece));
         }
     });
-    // The game asks at a frame's pace, a few dozen requests between two pulls, as a phone's
-    // game does: however slowly the sound thread is scheduled (an emulated processor on a busy
-    // machine), the ring of requests never fills, and every request still races a pull.
-    constexpr int kRoundsBetweenPulls = 40;
     for (int round = 0; round < 4000; ++round) {
-        if (round % kRoundsBetweenPulls == 0) {
-            const long pulled = framesPulled.load();
-            while (framesPulled.load() == pulled)
+        // A game asks a few sounds a frame and the sound thread pulls between frames; pulling
+        // now and then keeps a loaded machine from filling the request queue, which would
+        // drop sounds (and say so) as it must.
+        if (round % 16 == 0) {
+            const long before = framesPulled.load();
+            while (framesPulled.load() == before)
                 std::this_thread::yield();
         }
         mixer.playEffect(effects[round % 4], round % 13 == 0, 0.5f + static_cast<float>(round % 9) * 0.25f,

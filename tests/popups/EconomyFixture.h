@@ -222,6 +222,7 @@ private:
 
     void registerEconomyFrames() {
         addFrame("pop_frame_1.png", 600, 420);
+        addFrame("font_on_the_phone.png", 260, 64);
         addFrame("startmenu_start_9.png", 300, 110);
         addFrame("title_logo.png", 400, 200);
         for (const char* button : {"startmenu_more_14.png", "startmenu_rate_12.png", "startmenu_rank_11.png",

@@ -4,6 +4,8 @@
 #include "engine/core/Sprite.h"
 #include "engine/ui/ActionTimeline.h"
 #include "layers/FailureLayer.h"
+#include "scenes/TaskManager.h"
+#include "utility/FunnyNumber.h"
 
 namespace popups::testing {
 namespace {
@@ -55,6 +57,36 @@ TEST_F(FailureLayerTest, OpeningShowsTheCryingCatAndSendsItsUserActionsInOrder) 
                                                   {"hideAdmobBM", ""},
                                                   {"showAdmobBP", ""}}));
     EXPECT_EQ(store.getIntegerForKey("current_claws"), 3);  // a loss gives nothing back
+}
+
+// A lost level shows what it came to: the score, and how far the target got.
+TEST_F(FailureLayerTest, ItShowsTheScoreAndHowFarTheTargetGot) {
+    FailureLayer* popup = open(7);
+    const auto number = [popup](const char* name) {
+        return dynamic_cast<const FunnyNumber*>(popup->getPopFrame()->getChildByName(name));
+    };
+    popup->showResult(-20, nullptr);
+    ASSERT_NE(number(FailureLayer::kScoreName), nullptr);
+    EXPECT_EQ(number(FailureLayer::kScoreName)->getNumber(), 0) << "a score below 0 shows 0";
+    EXPECT_EQ(number(FailureLayer::kTargetDoneName), nullptr) << "no target, no progress";
+
+    writeAsset("targetinfo.xml", R"(<t><e a="7" b="1" c="4" d="900" e="1"/></t>)");
+    TaskManager* target = TaskManager::create(7);
+    ASSERT_NE(target, nullptr);
+    scene->addChild(target);
+    target->getAnimal(1);
+    FailureLayer* second = open(7);
+    second->showResult(12345, target);
+    const auto numberOf = [second](const char* name) {
+        return dynamic_cast<const FunnyNumber*>(second->getPopFrame()->getChildByName(name));
+    };
+    EXPECT_EQ(numberOf(FailureLayer::kScoreName)->getNumber(), 12345);
+    ASSERT_NE(numberOf(FailureLayer::kTargetDoneName), nullptr);
+    EXPECT_EQ(numberOf(FailureLayer::kTargetDoneName)->getNumber(), 1);
+    EXPECT_EQ(numberOf(FailureLayer::kTargetCountName)->getNumber(), 4);
+    EXPECT_LT(numberOf(FailureLayer::kTargetDoneName)->getPositionX(),
+              numberOf(FailureLayer::kTargetCountName)->getPositionX())
+        << "done / target";
 }
 
 TEST_F(FailureLayerTest, EachButtonLeadsToTheMapAndBringsTheMusicBack) {

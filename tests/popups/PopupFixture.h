@@ -33,7 +33,9 @@ public:
             action.info = params["info"].GetString();
         sent.push_back(action);
     }
+    bool opensPhoneServices() const override { return onAPhone; }
     std::vector<SentAction> sent;
+    bool onAPhone = true;  ///< false: a stand-in like the desktop's
 };
 
 /// The game fixture with the three popup layouts written to the asset folder, their

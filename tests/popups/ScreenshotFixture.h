@@ -67,7 +67,7 @@ protected:
 
         director->setFrameSize({kWidth, kHeight});
         scene->addChild(engine::LayerColor::create({kBackground.r, kBackground.g, kBackground.b, 255}));
-        std::filesystem::create_directories(PAWPOP_SCREENSHOT_DIR);
+        std::filesystem::create_directories(test_support::screenshotFolder(PAWPOP_SCREENSHOT_DIR));
     }
 
     void TearDown() override {
@@ -78,7 +78,7 @@ protected:
     /// Lets the scene's animations settle and renders the screen to NAME.png.
     std::unique_ptr<Screenshot> shoot(const std::string& name) {
         stepSeconds(3.0f);
-        const std::string path = std::string(PAWPOP_SCREENSHOT_DIR) + "/" + name + ".png";
+        const std::string path = test_support::screenshotFolder(PAWPOP_SCREENSHOT_DIR) + "/" + name + ".png";
         EXPECT_TRUE(engine::saveScreenshot(path, kWidth, kHeight)) << path;
         auto picture = std::make_unique<Screenshot>(path);
         EXPECT_TRUE(picture->loaded()) << path;

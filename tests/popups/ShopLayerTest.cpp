@@ -1,5 +1,7 @@
 // The peas shop: its packs and what it sends on opening, asking for a purchase and showing
 // its answer, and the ways out, also with a purchase still waiting.
+#include <algorithm>
+
 #include "EconomyFixture.h"
 #include "engine/ui/ActionTimeline.h"
 #include "layers/ShopLayer.h"
@@ -119,6 +121,36 @@ TEST_F(ShopLayerTest, TheCreditAddsToTheStoredBalanceAndTheDisplayCountsThere) {
     peer.sent.clear();
     tap(packButton(shop, 1));
     EXPECT_EQ(peer.sent, (std::vector<SentAction>{{"buyGoods", "1"}}));
+}
+
+// A sale answered while the shop is up shows there, on its pack's row; a declined one does not.
+TEST_F(ShopLayerTest, ACreditWhileTheShopIsUpShowsOnItsPacksRow) {
+    ShopLayer* shop = openShop();
+    const auto creditOf = [shop] {
+        return shop->getLayout().find("pop_frame")->getChildByName("shop_credit");
+    };
+    tap(packButton(shop, 2));
+    answerPurchase(purchaseResult(0, 2));
+    EXPECT_EQ(creditOf(), nullptr) << "a declined sale brings nothing";
+    tap(packButton(shop, 2));
+    audio.clear();
+    answerPurchase(purchaseResult(1, 2));
+    const engine::Node* credit = creditOf();
+    ASSERT_NE(credit, nullptr);
+    const FunnyNumber* peas = nullptr;
+    for (const engine::Node* child : credit->getChildren()) {
+        if (auto* number = dynamic_cast<const FunnyNumber*>(child))
+            peas = number;
+    }
+    ASSERT_NE(peas, nullptr);
+    EXPECT_EQ(peas->getNumber(), PurchaseUtil::packOf(2)->peas);
+    const engine::Node* row = shop->getLayout().find("shoplist3");
+    EXPECT_GT(credit->getPositionY(), row->getPositionY()) << "it rises from its row";
+    const std::vector<std::string> played = audio.getPlayedEffects();
+    EXPECT_NE(std::find(played.begin(), played.end(), "audio/rewardcoin.mp3"), played.end())
+        << "with the coin's sound";
+    stepSeconds(1.3f);
+    EXPECT_EQ(creditOf(), nullptr);
 }
 
 // The purchase outlives its shop: closed before the answer, the shop goes at once; the sale

@@ -165,8 +165,10 @@ TEST_F(SpinLayerTest, PaidSpinsWithEnoughAndTooFewPeas) {
             EXPECT_EQ(widget->getShownValue(), c.peas - 1000);
         } else {
             EXPECT_EQ(childOfKind<ShopLayer>(scene)->getLocalZOrder(), 1000);
+            EXPECT_FALSE(popup->isVisible()) << "one popup in front: the wheel waits behind the shop";
             // The wheel is still ready: with the peas bought, it spins.
             childOfKind<ShopLayer>(scene)->close();
+            EXPECT_TRUE(popup->isVisible()) << "back once the shop closes";
             setPeas(1000);
             tap(nodeOf(popup.get(), "btn_spin"));
             EXPECT_TRUE(popup->isSpinning());

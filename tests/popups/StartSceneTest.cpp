@@ -115,6 +115,39 @@ TEST_F(StartSceneTest, EveryButtonActsOnceWhenReleasedOnItAndOnlyThen) {
     }
 }
 
+// Where no phone answers, the buttons of the phone's services say so when pressed; on a phone
+// the page they ask for is the answer.
+TEST_F(StartSceneTest, ThePhonesServicesSayOnThePhoneWhereNoPhoneAnswers) {
+    const auto noteOver = [](const engine::Node* button) -> const engine::Node* {
+        for (const engine::Node* sibling : button->getParent()->getChildren()) {
+            if (sibling->getName() == "font_on_the_phone.png")
+                return sibling;
+        }
+        return nullptr;
+    };
+    for (const bool onAPhone : {true, false}) {
+        SCOPED_TRACE(onAPhone ? "on a phone" : "on the desktop");
+        peer.onAPhone = onAPhone;
+        StartScene* title = showTitle();
+        for (const char* name : {"startmenu_more_14", "startmenu_rate_12", "startmenu_rank_11"}) {
+            SCOPED_TRACE(name);
+            engine::Node* button = nodeOf(title, name);
+            tap(button);
+            const engine::Node* note = noteOver(button);
+            if (onAPhone) {
+                EXPECT_EQ(note, nullptr);
+                continue;
+            }
+            ASSERT_NE(note, nullptr);
+            EXPECT_GT(note->getPositionY(), button->getBoundingBox().getMaxY()) << "over the button";
+            stepSeconds(1.3f);
+            EXPECT_EQ(noteOver(button), nullptr) << "and gone a moment later";
+        }
+        director->popScene();
+        stepFrames(1);
+    }
+}
+
 TEST_F(StartSceneTest, SwitchesFlipTheirIconsAndStoredValuesAndMusicOnPlaysTheTitleTune) {
     store.setBoolForKey("MusicOn", false);
     StartScene* title = showTitle();

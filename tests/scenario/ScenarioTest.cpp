@@ -236,6 +236,36 @@ TEST_F(ScenarioTest, FromTheMapThroughAWinAndNextIntoTheNextLevelsPopupWithThePr
     EXPECT_EQ(failedLookups(), std::vector<std::string>{});
 }
 
+// Going back and forth between the title and the map, by the map's home button and by the
+// back key, shows the same title each time: the scene stack stays at loading, title and map.
+TEST_F(ScenarioTest, TitleAndMapRoundTripsNeverGrowTheSceneStack) {
+    engine::Director* director = engine::Director::getInstance();
+    MapScene* map = steps.reachTheMap();
+    ASSERT_NE(map, nullptr);
+    const std::size_t withMap = director->getSceneCount();
+    StartScene* title = nullptr;
+    for (int trip = 0; trip < 12; ++trip) {
+        steps.runFor(0.5f);
+        if (trip % 2 == 0) {
+            ASSERT_TRUE(steps.tapNode(map->getBackButton()));
+        } else {
+            director->getEventDispatcher()->dispatchKey(engine::KeyCode::Back, true);
+            director->getEventDispatcher()->dispatchKey(engine::KeyCode::Back, false);
+        }
+        ASSERT_TRUE(steps.runUntil([] { return ScenarioSteps::shown<StartScene>() != nullptr; }, 1))
+            << "trip " << trip;
+        if (!title)
+            title = ScenarioSteps::shown<StartScene>();
+        EXPECT_EQ(ScenarioSteps::shown<StartScene>(), title)
+            << "the title waiting under the map, trip " << trip;
+        EXPECT_EQ(director->getSceneCount(), withMap - 1) << "trip " << trip;
+        map = steps.reachTheMap();
+        ASSERT_NE(map, nullptr) << "trip " << trip;
+        EXPECT_EQ(director->getSceneCount(), withMap) << "trip " << trip;
+    }
+    EXPECT_EQ(failedLookups(), std::vector<std::string>{});
+}
+
 // A phone may end the game at any moment. Killed right after play spent a claw, before the
 // level's first frame, the game must come back with the claw spent: neither lost nor refunded.
 TEST(ScenarioKillTest, AGameKilledBetweenSpendingAClawAndTheLevelsFirstFrameKeepsTheClawSpent) {

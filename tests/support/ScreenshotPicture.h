@@ -18,6 +18,14 @@
 // Screens rendered headless to PNG files, read back to check their pixels.
 namespace test_support {
 
+/// The folder a suite writes its screenshots to: the one PAWPOP_SCREENSHOTS names in the
+/// environment (a suite run whole writes apart from the same tests run one by one beside it),
+/// else `built`, the one the build names.
+inline std::string screenshotFolder(const char* built) {
+    const char* chosen = std::getenv("PAWPOP_SCREENSHOTS");
+    return chosen && *chosen ? chosen : built;
+}
+
 /// A colour read back from a screenshot.
 struct Rgb {
     int r = 0, g = 0, b = 0;

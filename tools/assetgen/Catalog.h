@@ -38,6 +38,8 @@ std::vector<Recipe> layoutsSheet();
 std::vector<Recipe> bubblesSheet();
 std::vector<Recipe> selectsSheet();
 std::vector<Recipe> signsSheet();
+/// The first-time hints' card, hand and words (part of the signs sheet).
+std::vector<Recipe> hintPictures();
 std::vector<Recipe> othersSheet();
 std::vector<Recipe> numbersSheet();
 std::vector<Recipe> backgroundPictures();

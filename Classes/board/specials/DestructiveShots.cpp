@@ -87,9 +87,14 @@ float BubbleClear::specialClear3(engine::Vec2 point) {
     return 0;
 }
 
-// When the hammer found no free cell near where it struck, it clears nothing.
-float BubbleClear::specialClear4(engine::Vec2) {
-    if (dockRow >= 0 && dockCol >= 0)
+// The hammer sweeps the row of the bubble it struck: fired up into the board from below, the
+// row it would settle in is the empty one under that bubble, and sweeping it would clear
+// nothing. Only a hammer that met no bubble (the ceiling) takes the row it would settle in;
+// with no free cell there either, it clears nothing.
+float BubbleClear::specialClear4(engine::Vec2 point) {
+    if (const auto struck = nearestTouchedCell(point))
+        clearRowFrom(struck->row, struck->col);
+    else if (dockRow >= 0 && dockCol >= 0)
         clearRowFrom(dockRow, dockCol);
     return 0;
 }

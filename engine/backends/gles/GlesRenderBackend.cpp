@@ -17,21 +17,6 @@
 namespace engine {
 namespace {
 
-// The CPU rasterizer draws an upright rectangle from its corners as they are, and any other
-// triangle from its corners moved to a sixteenth of a pixel; the GPU is given the same.
-constexpr double kSubpixels = 16;
-// A pixel centre lying exactly on an edge belongs to the shape whose top or left edge it is,
-// as on the CPU; GPUs settle that tie each their own way. Moving every corner up and left
-// by 1/256 of a pixel (a GPU's finest grid, far below the sixteenth the corners sit on)
-// puts such a centre just inside a top or left edge and just outside a bottom or right one,
-// whatever the GPU's own rule.
-constexpr double kTieNudge = 1.0 / 256.0;
-// The texture coordinates move with the corners, so each pixel still samples where the CPU
-// does; a smaller nudge along the texture, in texels (yet above a GPU's rounding of a
-// coordinate on a 2048-texel sheet), settles the other tie: a pixel centre exactly between
-// two texels takes the later one, as on the CPU.
-constexpr double kTexelNudge = 1.0 / 1024.0;
-
 // The attributes of both programs, bound to the same places so one vertex layout serves them.
 constexpr GLuint kPositionAttribute = 0;
 constexpr GLuint kTexCoordAttribute = 1;
@@ -66,6 +51,12 @@ varying vec4 v_color;
 const char* const kPlainFragment = R"(
 void main() {
     gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+const char* const kCopyFragment = R"(
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord);
 }
 )";
 
@@ -111,59 +102,6 @@ GLuint makeTexture(int width, int height, const void* rgba) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return name;
-}
-
-/// A corner's coordinate on the CPU's grid for triangles.
-double snapped(float pixels) {
-    return static_cast<double>(std::llround(static_cast<double>(pixels) * kSubpixels)) / kSubpixels;
-}
-
-/// True when two triangles make an upright rectangle of one colour whose texture runs along
-/// its sides, as the CPU rasterizer tells them (it draws those from their exact corners).
-bool makeUprightRect(const CanvasVertex* corners) {
-    std::vector<const CanvasVertex*> distinct;
-    for (int i = 0; i < 6; ++i) {
-        const bool seen = std::any_of(distinct.begin(), distinct.end(), [&](const CanvasVertex* c) {
-            return c->x == corners[i].x && c->y == corners[i].y && c->u == corners[i].u &&
-                   c->v == corners[i].v;
-        });
-        if (!seen)
-            distinct.push_back(&corners[i]);
-    }
-    if (distinct.size() != 4)
-        return false;
-    const CanvasVertex& first = *distinct[0];
-    for (const CanvasVertex* c : distinct) {
-        if (!(c->color == first.color))
-            return false;
-        // Every other corner shares its x (and then its u) or its y (and then its v) with the first,
-        // or lies across from it.
-        for (const CanvasVertex* d : distinct) {
-            if (c->x == d->x && c->u != d->u)
-                return false;
-            if (c->y == d->y && c->v != d->v)
-                return false;
-            if (c != d && c->x != d->x && c->y != d->y && (c->u == d->u || c->v == d->v))
-                return false;
-        }
-    }
-    int sameX = 0, sameY = 0;
-    for (const CanvasVertex* c : distinct) {
-        sameX += c->x == first.x;
-        sameY += c->y == first.y;
-    }
-    return sameX == 2 && sameY == 2;
-}
-
-/// How a texture coordinate of a triangle changes from one pixel to the next along x plus
-/// along y (0 for a triangle without area).
-double slopeAlongDiagonal(const double x[3], const double y[3], const double t[3]) {
-    const double area = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
-    if (area == 0)
-        return 0;
-    const double alongX = ((t[1] - t[0]) * (y[2] - y[0]) - (t[2] - t[0]) * (y[1] - y[0])) / area;
-    const double alongY = ((x[1] - x[0]) * (t[2] - t[0]) - (x[2] - x[0]) * (t[1] - t[0])) / area;
-    return alongX + alongY;
 }
 
 }  // namespace
@@ -238,8 +176,9 @@ bool GlesRenderBackend::ensureObjects() {
     if (failed_)
         return false;
     plain_ = buildProgram(kPlainFragment);
+    copy_ = buildProgram(kCopyFragment);
     greyed_ = buildProgram(greyFragment().c_str());
-    if (!plain_.name || !greyed_.name) {
+    if (!plain_.name || !copy_.name || !greyed_.name) {
         failed_ = true;  // the same shaders fail the same way every frame: said once
         return false;
     }
@@ -251,13 +190,13 @@ bool GlesRenderBackend::ensureObjects() {
 
 void GlesRenderBackend::releaseContext() {
     freeDroppedTextures();
-    for (const auto& [id, name] : textures_)
-        glDeleteTextures(1, &name);
+    for (const auto& [id, texture] : textures_)
+        glDeleteTextures(1, &texture.name);
     if (white_)
         glDeleteTextures(1, &white_);
     if (buffer_)
         glDeleteBuffers(1, &buffer_);
-    for (const Program* program : {&plain_, &greyed_}) {
+    for (const Program* program : {&plain_, &copy_, &greyed_}) {
         if (program->name)
             glDeleteProgram(program->name);
     }
@@ -266,9 +205,9 @@ void GlesRenderBackend::releaseContext() {
 
 void GlesRenderBackend::contextLost() {
     textures_.clear();
-    textureBytes_.clear();
     uploadedBytes_ = 0;
     plain_ = {};
+    copy_ = {};
     greyed_ = {};
     white_ = 0;
     buffer_ = 0;
@@ -279,7 +218,7 @@ void GlesRenderBackend::contextLost() {
 
 unsigned GlesRenderBackend::getTextureName(std::uint64_t textureId) const {
     auto it = textures_.find(textureId);
-    return it == textures_.end() ? 0 : it->second;
+    return it == textures_.end() ? 0 : it->second.name;
 }
 
 void GlesRenderBackend::freeDroppedTextures() {
@@ -292,10 +231,9 @@ void GlesRenderBackend::freeDroppedTextures() {
         auto it = textures_.find(id);
         if (it == textures_.end())
             continue;
-        glDeleteTextures(1, &it->second);
+        glDeleteTextures(1, &it->second.name);
+        uploadedBytes_ -= it->second.bytes;
         textures_.erase(it);
-        uploadedBytes_ -= textureBytes_[id];
-        textureBytes_.erase(id);
     }
 }
 
@@ -314,9 +252,8 @@ unsigned GlesRenderBackend::upload(const Texture2D& texture) {
         return 0;
     }
     const GLuint name = makeTexture(width, height, texture.getPixels().data());
-    textures_[texture.getId()] = name;
     const std::size_t bytes = texture.getPixels().size();
-    textureBytes_[texture.getId()] = bytes;
+    textures_[texture.getId()] = {name, bytes, TextureCoverage(width, height, texture.getPixels())};
     uploadedBytes_ += bytes;
     return name;
 }
@@ -337,71 +274,6 @@ void GlesRenderBackend::uploadCachedTextures() {
     });
 }
 
-void GlesRenderBackend::buildVertices(const RenderQueue& queue) {
-    vertices_.clear();
-    ranges_.clear();
-    const std::vector<Vertex>& vertices = queue.getVertices();
-    const std::vector<std::uint32_t>& indices = queue.getIndices();
-    const std::vector<DrawRecord>& records = queue.getRecords();
-    for (const Batch& batch : queue.getBatches()) {
-        Range range{static_cast<std::uint32_t>(vertices_.size()), 0};
-        const int texelsWide = batch.texture ? batch.texture->getPixelsWide() : 1;
-        const int texelsHigh = batch.texture ? batch.texture->getPixelsHigh() : 1;
-        for (std::uint32_t r = batch.firstRecord; r < batch.firstRecord + batch.recordCount; ++r) {
-            const DrawRecord& record = records[r];
-            if (isEmptyRect(record.bounds))
-                continue;
-            const std::uint32_t end = record.firstIndex + record.indexCount;
-            for (std::uint32_t i = record.firstIndex; i + 3 <= end;) {
-                const bool pair = i + 6 <= end;
-                CanvasVertex corners[6];
-                const std::uint32_t count = pair ? 6 : 3;
-                bool valid = true;
-                for (std::uint32_t k = 0; k < count; ++k) {
-                    valid = valid && indices[i + k] < vertices.size();
-                    if (valid)
-                        corners[k] = projection_.toCanvas(vertices[indices[i + k]], batch.greyed);
-                }
-                if (pair && valid && makeUprightRect(corners)) {
-                    addTriangle(corners, false, texelsWide, texelsHigh);
-                    addTriangle(corners + 3, false, texelsWide, texelsHigh);
-                    i += 6;
-                    continue;
-                }
-                if (indices[i] < vertices.size() && indices[i + 1] < vertices.size() &&
-                    indices[i + 2] < vertices.size()) {
-                    for (std::uint32_t k = 0; k < 3; ++k)
-                        corners[k] = projection_.toCanvas(vertices[indices[i + k]], batch.greyed);
-                    addTriangle(corners, true, texelsWide, texelsHigh);
-                }
-                i += 3;
-            }
-        }
-        range.count = static_cast<std::uint32_t>(vertices_.size()) - range.first;
-        ranges_.push_back(range);
-    }
-}
-
-void GlesRenderBackend::addTriangle(const CanvasVertex* triangle, bool onGrid, int texelsWide,
-                                    int texelsHigh) {
-    const CanvasVertex* corners[3] = {&triangle[0], &triangle[1], &triangle[2]};
-    double x[3], y[3], u[3], v[3];
-    for (int k = 0; k < 3; ++k) {
-        x[k] = onGrid ? snapped(corners[k]->x) : corners[k]->x;
-        y[k] = onGrid ? snapped(corners[k]->y) : corners[k]->y;
-        u[k] = corners[k]->u;
-        v[k] = corners[k]->v;
-    }
-    const double shiftU = kTexelNudge / texelsWide - kTieNudge * slopeAlongDiagonal(x, y, u);
-    const double shiftV = kTexelNudge / texelsHigh - kTieNudge * slopeAlongDiagonal(x, y, v);
-    for (int k = 0; k < 3; ++k) {
-        const Color4B color = corners[k]->color;
-        vertices_.push_back({static_cast<float>(x[k] - kTieNudge), static_cast<float>(y[k] - kTieNudge),
-                             static_cast<float>(u[k] + shiftU), static_cast<float>(v[k] + shiftV), color.r,
-                             color.g, color.b, color.a});
-    }
-}
-
 void GlesRenderBackend::render(const RenderQueue& queue) {
     lastDrawCalls_ = 0;
     if (width_ <= 0 || height_ <= 0 || !ensureObjects())
@@ -409,7 +281,11 @@ void GlesRenderBackend::render(const RenderQueue& queue) {
     freeDroppedTextures();
     uploadFrameTextures(queue);
     uploadCachedTextures();
-    buildVertices(queue);
+    geometry_.build(queue, projection_, [this](const Texture2D& texture) -> const TextureCoverage* {
+        auto it = textures_.find(texture.getId());
+        return it == textures_.end() ? nullptr : &it->second.coverage;
+    });
+    const std::vector<GlesGeometry::GpuVertex>& vertices = geometry_.getVertices();
 
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
@@ -419,35 +295,35 @@ void GlesRenderBackend::render(const RenderQueue& queue) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
 
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GpuVertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GlesGeometry::GpuVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
     glEnableVertexAttribArray(kPositionAttribute);
     glEnableVertexAttribArray(kTexCoordAttribute);
     glEnableVertexAttribArray(kColorAttribute);
-    const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
+    const auto stride = static_cast<GLsizei>(sizeof(GlesGeometry::GpuVertex));
     glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(GpuVertex, x)));
+                          reinterpret_cast<const void*>(offsetof(GlesGeometry::GpuVertex, x)));
     glVertexAttribPointer(kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(GpuVertex, u)));
+                          reinterpret_cast<const void*>(offsetof(GlesGeometry::GpuVertex, u)));
     glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(GpuVertex, r)));
-    for (const Program* program : {&plain_, &greyed_}) {
+                          reinterpret_cast<const void*>(offsetof(GlesGeometry::GpuVertex, r)));
+    for (const Program* program : {&plain_, &copy_, &greyed_}) {
         glUseProgram(program->name);
         glUniform2f(program->toClip, 2.0f / static_cast<float>(width_), 2.0f / static_cast<float>(height_));
     }
 
+    lastOpaqueDrawCalls_ = 0;
     const std::vector<Batch>& batches = queue.getBatches();
     for (std::size_t i = 0; i < batches.size(); ++i)
-        drawBatch(batches[i], ranges_[i].first, ranges_[i].count);
+        drawBatch(batches[i], geometry_.getRanges()[i]);
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlesRenderBackend::drawBatch(const Batch& batch, std::uint32_t firstVertex, std::uint32_t vertexCount) {
-    if (vertexCount == 0)
+void GlesRenderBackend::drawBatch(const Batch& batch, const GlesGeometry::Range& range) {
+    if (range.count == 0)
         return;
     const PixelRect screen{0, 0, width_, height_};
     if (batch.clipped) {
@@ -460,19 +336,30 @@ void GlesRenderBackend::drawBatch(const Batch& batch, std::uint32_t firstVertex,
         glDisable(GL_SCISSOR_TEST);
     }
     GLuint texture = white_;
+    bool opaqueTexels = true;
     if (batch.texture) {
-        texture = getTextureName(batch.texture->getId());
-        if (!texture)
+        auto it = textures_.find(batch.texture->getId());
+        if (it == textures_.end())
             return;  // it could not go up (logged)
+        texture = it->second.name;
+        opaqueTexels = it->second.coverage.isOpaque();
     }
-    glUseProgram(batch.greyed ? greyed_.name : plain_.name);
+    // Blending an opaque colour over what lies below gives the colour itself, exactly.
+    const bool opaque = batch.blend == BlendMode::Normal && opaqueTexels && range.opaqueColours;
+    glUseProgram(batch.greyed ? greyed_.name : range.untinted ? copy_.name : plain_.name);
     glBindTexture(GL_TEXTURE_2D, texture);
-    // The framebuffer's alpha stays opaque, as the CPU canvas's does: a phone's compositor reads it.
-    if (batch.blend == BlendMode::Additive)
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    else
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(firstVertex), static_cast<GLsizei>(vertexCount));
+    if (opaque) {
+        glDisable(GL_BLEND);
+        ++lastOpaqueDrawCalls_;
+    } else {
+        glEnable(GL_BLEND);
+        // The framebuffer's alpha stays opaque, as the CPU canvas's does: a phone's compositor reads it.
+        if (batch.blend == BlendMode::Additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    }
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(range.first), static_cast<GLsizei>(range.count));
     ++lastDrawCalls_;
 }
 

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/gles/GlesGeometry.h"
+#include "engine/backends/gles/TextureCoverage.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScreenProjection.h"
 
@@ -18,7 +20,11 @@ struct Batch;
 /// Draws the render queue with OpenGL ES 2.0 into the framebuffer bound on the calling
 /// thread's current context, with the same pixels as the CPU rasterizer: nearest texels,
 /// corners on a sixteenth of a pixel, straight-alpha blending, the same fit. Every frame is
-/// drawn whole, one draw call per batch of the queue.
+/// drawn whole, one draw call per batch of the queue. A batch that can only cover what lies
+/// below (an opaque picture, untinted or tinted opaquely) is drawn without blending, and an
+/// untinted one with a shader that only copies texels; a large upright picture leaves out
+/// the squares of the screen where it would blend only transparent texels. The same pixels
+/// for less work.
 ///
 /// Textures go up from the engine's decoded pictures: those a frame draws before it draws,
 /// and the texture cache's others a few milliseconds' worth a frame, so a screen's pictures
@@ -61,6 +67,8 @@ public:
     std::size_t getLastDrawCalls() const { return lastDrawCalls_; }
     /// Textures on the GPU now.
     std::size_t getUploadedTextureCount() const { return textures_.size(); }
+    /// Draw calls of the last frame made without blending (see the class comment).
+    std::size_t getLastOpaqueDrawCalls() const { return lastOpaqueDrawCalls_; }
     /// The GPU's texture name of an engine texture, or 0 when it is not up.
     unsigned getTextureName(std::uint64_t textureId) const;
     /// Textures uploaded in the frame that first drew them, since the backend was made.
@@ -77,12 +85,7 @@ private:
     void uploadFrameTextures(const RenderQueue& queue);
     void uploadCachedTextures();
     unsigned upload(const Texture2D& texture);
-    void drawBatch(const Batch& batch, std::uint32_t firstVertex, std::uint32_t vertexCount);
-    /// Copies the queue's triangles, projected and snapped, into vertices_; one range a batch.
-    void buildVertices(const RenderQueue& queue);
-    /// Adds the three corners at `triangle` (on the CPU's grid of sixteenths when `onGrid`),
-    /// nudged so that ties fall as on the CPU.
-    void addTriangle(const CanvasVertex* triangle, bool onGrid, int texelsWide, int texelsHigh);
+    void drawBatch(const Batch& batch, const GlesGeometry::Range& range);
 
     struct Program {
         unsigned name = 0;
@@ -94,28 +97,25 @@ private:
     };
     static Program buildProgram(const char* fragmentSource);
 
-    /// One corner as the vertex buffer holds it: pixels (y down), texture coordinate, colour.
-    struct GpuVertex {
-        float x, y, u, v;
-        std::uint8_t r, g, b, a;
-    };
-    struct Range {
-        std::uint32_t first = 0;
-        std::uint32_t count = 0;
+    /// A texture on the GPU.
+    struct Uploaded {
+        unsigned name = 0;
+        std::size_t bytes = 0;
+        TextureCoverage coverage;
     };
 
     int width_ = 0;
     int height_ = 0;
     ScreenProjection projection_;
     Program plain_;
+    Program copy_;  // the texel alone: the untinted pictures (a GPU's plainest, fastest shader)
     Program greyed_;
     unsigned white_ = 0;
     unsigned buffer_ = 0;
-    std::unordered_map<std::uint64_t, unsigned> textures_;
-    std::unordered_map<std::uint64_t, std::size_t> textureBytes_;
-    std::vector<GpuVertex> vertices_;
-    std::vector<Range> ranges_;
+    std::unordered_map<std::uint64_t, Uploaded> textures_;
+    GlesGeometry geometry_;
     std::size_t lastDrawCalls_ = 0;
+    std::size_t lastOpaqueDrawCalls_ = 0;
     std::size_t lateUploads_ = 0;
     std::size_t uploadedBytes_ = 0;
     bool failed_ = false;

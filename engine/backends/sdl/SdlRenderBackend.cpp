@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/SdlRenderBackend.h"
 
+#include "engine/backends/sdl/SdlGlesBackend.h"
 #include "engine/backends/sdl/SdlGpuBackend.h"
 #include "engine/backends/sdl/SdlSoftwareBackend.h"
 #include "engine/render/RenderQueue.h"
@@ -9,6 +10,8 @@ namespace engine {
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForWindow(SDL_Window* window, RendererKind kind) {
     if (kind == RendererKind::Gpu)
         return SdlGpuBackend::create(window);
+    if (kind == RendererKind::Gles)
+        return SdlGlesBackend::create(window);
     return SdlSoftwareBackend::createForWindow(window);
 }
 
@@ -49,7 +52,8 @@ void SdlRenderBackend::render(const RenderQueue& queue) {
             covered += static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h);
         }
         whole = static_cast<float>(covered) >
-                kWholeRedrawShare * static_cast<float>(width) * static_cast<float>(height);
+                    kWholeRedrawShare * static_cast<float>(width) * static_cast<float>(height) ||
+                (drawsWholeFrames() && !rects.empty());
     }
     if (whole)
         rects = {screen};

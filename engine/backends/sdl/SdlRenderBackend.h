@@ -18,9 +18,9 @@ namespace engine {
 
 class Texture2D;
 
-/// How a window is drawn: by the engine's own rasterizer on the CPU, or by SDL's renderer
-/// on the graphics card.
-enum class RendererKind { Software, Gpu };
+/// How a window is drawn: by the engine's own rasterizer on the CPU, by SDL's renderer on
+/// the graphics card, or by the phone's OpenGL ES 2 renderer on the graphics card.
+enum class RendererKind { Software, Gpu, Gles };
 
 /// Draws the render queue into a window or an off-screen picture with the fixed-height fit
 /// (design units to pixels, y flipped), redrawing only what changed since the last frame.
@@ -34,8 +34,9 @@ public:
     /// Redraw the whole picture once damage covers more than this share of it.
     static constexpr float kWholeRedrawShare = 0.6f;
 
-    /// A backend drawing into a window, of the kind asked for; for Gpu the window must have
-    /// been made for the renderer SDL picks (see SdlRendererChoice). Nothing (logged) on failure.
+    /// A backend drawing into a window, of the kind asked for; the window must have been made
+    /// after prepareWindowFor(kind), with its flags (see SdlRendererChoice). Nothing (logged)
+    /// on failure.
     static std::unique_ptr<SdlRenderBackend> createForWindow(SDL_Window* window, RendererKind kind);
     /// A backend drawing into a picture of `width` × `height` pixels on the CPU; needs no
     /// video subsystem. Nothing (logged) on failure.
@@ -77,6 +78,9 @@ protected:
     virtual void redraw(const RenderQueue& queue, const PixelRect& rect) = 0;
     /// Shows the redrawn rectangles (`whole`: the whole picture was redrawn).
     virtual void present(const std::vector<PixelRect>& rects, bool whole) = 0;
+    /// True when the picture is not kept from one frame to the next, so a frame in which
+    /// anything changed is redrawn whole (one rectangle, the whole picture).
+    virtual bool drawsWholeFrames() const { return false; }
 
     /// The queue's calls in the drawing surface's pixels, as this frame projects them.
     QueueRasterizer& calls() { return calls_; }

@@ -35,9 +35,18 @@ RendererChoice chooseRenderer(std::optional<RendererKind> asked) {
     return {RendererKind::Gpu, "the display has a graphics card"};
 }
 
-std::uint32_t windowFlagsFor(RendererKind kind) {
+std::uint32_t prepareWindowFor(RendererKind kind) {
     if (kind == RendererKind::Software)
         return 0;
+    if (kind == RendererKind::Gles) {
+        // The phone's API and nothing more, whatever else the driver offers; on X11 SDL makes
+        // it through GLX's ES profile, or EGL where GLX has none.
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        return SDL_WINDOW_OPENGL;
+    }
     // SDL's renderer on Linux and Windows is OpenGL's unless told otherwise; a window made
     // for it up front is not made again when the renderer arrives.
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);

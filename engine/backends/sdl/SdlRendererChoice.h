@@ -20,7 +20,8 @@ struct RendererChoice {
 /// Call after SDL's video is up and before the window is made.
 RendererChoice chooseRenderer(std::optional<RendererKind> asked);
 
-/// The flags SDL_CreateWindow needs for a renderer of this kind.
-std::uint32_t windowFlagsFor(RendererKind kind);
+/// Tells SDL what a renderer of this kind needs of the window before it is made (Gles: an
+/// OpenGL ES 2.0 context), and gives the flags SDL_CreateWindow needs for it.
+std::uint32_t prepareWindowFor(RendererKind kind);
 
 }  // namespace engine

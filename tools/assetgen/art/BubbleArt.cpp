@@ -6,6 +6,7 @@
 
 #include "tools/assetgen/Draw.h"
 #include "tools/assetgen/Palette.h"
+#include "tools/assetgen/art/CreatureArt.h"
 #include "tools/assetgen/art/Shapes.h"
 
 namespace assetgen::art {
@@ -475,27 +476,18 @@ void fishInside(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+// The spinning animal the player frees: a chick caught in a glass ball with a golden rim, so
+// the board shows the chick its target names.
 void spinCentre(cairo_t* cr) {
     const double cx = kBallX, cy = kBallY;
     ballShadow(cr, cx, cy, kBallRadius);
-    glossyBall(cr, cx, cy, kBallRadius, hex(0x7048c8));
-    // A pinwheel of four petals around a golden hub.
-    const Rgb petals[] = {palette::kBubbleColours[1], palette::kBubbleColours[3], palette::kBubbleColours[4],
-                          palette::kBubbleColours[2]};
-    for (int i = 0; i < 4; ++i) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_rotate(cr, i * kPi / 2);
-        cairo_move_to(cr, 0, 0);
-        cairo_curve_to(cr, 4, -14, 16, -26, 24, -18);
-        cairo_curve_to(cr, 20, -10, 10, -4, 0, 0);
-        cairo_close_path(cr);
-        strokeFill(cr, petals[i], palette::kInk, 1.8);
-        cairo_restore(cr);
-    }
-    circlePath(cr, cx, cy, 7);
-    strokeFill(cr, palette::kGold, palette::kInk, 2);
-    ballShine(cr, cx, cy, kBallRadius, 0.9);
+    radialGlow(cr, cx, cy, kBallRadius, hex(0xfff1b8), 0.9);
+    spinChick(cr, cx, cy + 3, 54);
+    glassShell(cr, kBubbleWidth, kBubbleHeight, {{cx, cy}}, kBallRadius, hex(0xffe08a), 0.12);
+    circlePath(cr, cx, cy, kBallRadius - 1.5);
+    setSource(cr, palette::kGold);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
 }
 
 void hammerItem(cairo_t* cr) {

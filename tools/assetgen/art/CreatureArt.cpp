@@ -191,9 +191,10 @@ void targetIcon(cairo_t* cr, int kind) {
             triangleMonster(cr, c, c + 2, 72);
             break;
         case 4:
-            // Any animal: the rabbit and the chick together.
-            spinChick(cr, c + 14, c + 12, 44);
-            rabbit(cr, c - 12, c + 4, 52);
+            // Any animal: the creatures a board holds, together.
+            rhombusMonster(cr, c + 4, c - 14, 40);
+            triangleMonster(cr, c + 18, c + 12, 38);
+            rabbit(cr, c - 14, c + 6, 46);
             break;
         case 5:
             hexagonMonster(cr, c, c + 4, 70);
@@ -206,7 +207,11 @@ void targetIcon(cairo_t* cr, int kind) {
             cairo_restore(cr);
             break;
         case 7:
-            spinChick(cr, c, c + 4, 64);
+            // The board's spin centre, as the board draws it.
+            cairo_save(cr);
+            cairo_translate(cr, c - kBallX * 1.0, c - kBallY * 1.0);
+            spinCentre(cr);
+            cairo_restore(cr);
             break;
         default:
             spiderFace(cr, c, c + 6, 66);

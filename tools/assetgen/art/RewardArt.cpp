@@ -94,16 +94,25 @@ void wheelPointer(cairo_t* cr) {
 }
 
 void peaPile(cairo_t* cr, int pack) {
-    // More peas for bigger packs, heaped from the bottom.
+    // More peas for bigger packs, heaped as a triangle (a full base, each row one shorter) and
+    // centred in the 110 × 90 picture, so every pile sits in the middle of its row.
     const int counts[] = {3, 5, 7, 9, 12};
     const int n = counts[std::min(4, std::max(0, pack - 1))];
-    const double r = 12;
+    int base = 1;
+    while (base * (base + 1) / 2 < n)
+        ++base;
+    const double r = base >= 5 ? 10 : 12;
+    int rows = 0;
+    for (int left = n; left > 0; ++rows)
+        left -= base - rows;
+    const double pitch = r * 1.5;
+    const double bottom = 45 + (rows - 1) * pitch / 2;
     int placed = 0;
     for (int row = 0; placed < n; ++row) {
-        const int inRow = std::max(1, 4 - row);
+        const int inRow = base - row;
         for (int i = 0; i < inRow && placed < n; ++i, ++placed) {
             const double x = 55 + (i - (inRow - 1) / 2.0) * r * 1.9;
-            const double y = 76 - row * r * 1.5;
+            const double y = bottom - row * pitch;
             cairo_arc(cr, x, y, r + 2, 0, 2 * kPi);
             setSource(cr, palette::kInk);
             cairo_fill(cr);
@@ -111,8 +120,8 @@ void peaPile(cairo_t* cr, int pack) {
         }
     }
     if (pack >= 4) {
-        sparkle(cr, 88, 22, 18, palette::kWhite);
-        sparkle(cr, 20, 34, 12, palette::kWhite);
+        sparkle(cr, 92, 18, 16, palette::kWhite);
+        sparkle(cr, 16, 28, 11, palette::kWhite);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "tools/assetgen/art/MapArt.h"
 #include "tools/assetgen/art/Scatter.h"
 #include "tools/assetgen/art/Shapes.h"
+#include "tools/assetgen/art/TitleArt.h"
 
 namespace assetgen::art {
 namespace {
@@ -161,6 +162,10 @@ void mapMeadow(cairo_t* cr) {
     }
 }
 
+// The title logo is drawn 660 × 330; the cover shows it 260 wide, inside what a tall screen
+// keeps of the cover.
+constexpr double kCoverLogoScale = 260.0 / 660.0;
+
 void loadingCover(cairo_t* cr) {
     const double w = 320, h = 480;
     verticalGradient(cr, w, h, hex(0x6cc3ff), hex(0xfff0f6));
@@ -169,18 +174,12 @@ void loadingCover(cairo_t* cr) {
     bokeh(cr, rnd, w, h, 14, hex(0x9fd8ff));
     hill(cr, w, h, 400, 14, 0.6, hex(0x7ed35a));
     catFigure(cr, 1, 160, 430, 150);
-    for (int i = 0; i < 6; ++i) {
-        const double x = 40 + i * 48, y = 90 + (i % 2) * 18;
-        shinyBall(cr, x, y, 16, palette::kBubbleColours[static_cast<std::size_t>(i)]);
-    }
-    TextStyle style;
-    style.size = 64;
-    style.fillTop = hex(0xfff6a0);
-    style.fillBottom = hex(0xffa800);
-    style.outlineWidth = 6;
-    style.weight = 5;
-    style.dropOffset = 4;
-    drawLabel(cr, "Pawpop", 160, 190, style);
+    // The title's own logo, bubbles and all, so the game opens on the name it shows next.
+    cairo_save(cr);
+    cairo_translate(cr, 160 - 660 * kCoverLogoScale / 2, 60);
+    cairo_scale(cr, kCoverLogoScale, kCoverLogoScale);
+    titleLogo(cr);
+    cairo_restore(cr);
 }
 
 void moreLevelsSign(cairo_t* cr) {

@@ -380,9 +380,15 @@ void titleRibbon(cairo_t* cr, int w, int h, const std::string& text) {
     }
 }
 
+// Opaque, so whatever passes behind (a map button, a bucket's flash) never mixes into the
+// figures drawn on it.
 void hudPlate(cairo_t* cr, int w, int h) {
     roundedRectPath(cr, 3, 3, w - 6, h - 6, (h - 6) / 2.0);
-    setSource(cr, hex(0x3b2a6a), 0.72);
+    cairo_pattern_t* face = cairo_pattern_create_linear(0, 3, 0, h - 3);
+    addStop(face, 0.0, hex(0x4d3a86));
+    addStop(face, 1.0, hex(0x33245e));
+    cairo_set_source(cr, face);
+    cairo_pattern_destroy(face);
     cairo_fill_preserve(cr);
     setSource(cr, palette::kWhite, 0.85);
     cairo_set_line_width(cr, 3);

@@ -1,5 +1,5 @@
 // The "signs" sheet: the level's HUD, the target panel and banner, the out-of-bubbles offer,
-// and the reward pictures of the daily reward and the lucky spin.
+// the reward pictures of the daily reward and the lucky spin, and the first-time hints.
 #include "tools/assetgen/Palette.h"
 #include "tools/assetgen/art/CatArt.h"
 #include "tools/assetgen/art/CreatureArt.h"
@@ -94,9 +94,24 @@ std::vector<Recipe> signsSheet() {
         r.push_back(drawn(p.name, 150, 150, [p](cairo_t* cr) { prizePicture(cr, 150, p.prize, p.count); }));
     }
     r.push_back(drawn("spin_bglight.png", 512, 512, [](cairo_t* cr) { rewardRays(cr, 512); }));
-    // The line over a booster the map gives when it opens.
+    // The line over a booster the map gives when it opens, the card it stands on and the
+    // line under it.
     r.push_back(drawn("font_new_booster.png", 460, 80,
                       [](cairo_t* cr) { textLabel(cr, 460, 80, "New booster!", titleText(54)); }));
+    r.push_back(drawn("bonus_card.png", 580, 600, [](cairo_t* cr) { popupPanel(cr, 580, 600); }));
+    r.push_back(drawn("font_tap_continue.png", 420, 60, [](cairo_t* cr) {
+        textLabel(cr, 420, 60, "Tap to continue", buttonText(38, palette::kOrange));
+    }));
+    // The note a button of the phone's own services shows where no phone answers.
+    r.push_back(drawn("font_on_the_phone.png", 260, 64, [](cairo_t* cr) {
+        hudPlate(cr, 260, 64);
+        drawLabel(cr, "On the phone", 130, 32, captionText(30), 230);
+    }));
+    // And the note of a locked button: the game sets the level's number in the room at the right.
+    r.push_back(drawn("font_opens_at_level.png", 340, 64, [](cairo_t* cr) {
+        hudPlate(cr, 340, 64);
+        drawLabel(cr, "Opens at level", 140, 32, captionText(30), 230);
+    }));
     r.push_back(drawn("font_spin_costs.png", 240, 64, [](cairo_t* cr) {
         peaIcon(cr, 84, 32, 44);
         drawLabel(cr, "Spin", 170, 32, buttonText(40, palette::kOrange));
@@ -104,6 +119,8 @@ std::vector<Recipe> signsSheet() {
     r.push_back(drawn("font_spin_free.png", 240, 64, [](cairo_t* cr) {
         textLabel(cr, 240, 64, "Free spin", buttonText(40, palette::kOrange));
     }));
+    for (Recipe& hint : hintPictures())
+        r.push_back(std::move(hint));
     return r;
 }
 

@@ -5,10 +5,13 @@ package org.pawpop.app;
  * these methods when it is loaded (System.loadLibrary("pawpop")).
  *
  * <p>Threading: call start on the thread that draws the game (a GLSurfaceView's renderer
- * thread), and step, stop and the rest on that thread too. From any other thread, step and
- * stop are refused and the other calls are queued for the start of the next frame; message
- * may be called from any thread and is always handled at the next frame, on the game's
- * thread. The listener is called on the game's thread, from inside start, step or a touch.
+ * thread), and step, stop and the rest on that thread too: the game belongs to the thread that
+ * last started it. From any other thread, step, stop and a second start are refused while that
+ * thread lives, and the other calls are queued for the start of the next frame; once it has
+ * ended, a start on another thread takes the game over. message may be called from any thread
+ * at any time and is handled at the start of a frame of a running game, on the game's thread,
+ * even when it came before start or while the game stopped. The listener is called on the
+ * game's thread, from inside start, step or a touch.
  */
 public final class PawpopNative {
     /** Receives each request of the game (ads, analytics, purchases, Facebook) as one JSON text. */

@@ -79,6 +79,7 @@ public final class JniDriver {
         aBadStartIsRefused();
         firstSession();
         secondSession();
+        new ThreadTurns(assets, PREFIX, data, messages, this::check).run();
     }
 
     // ---- strings --------------------------------------------------------------------------
@@ -173,6 +174,7 @@ public final class JniDriver {
               "the level hides the banners: " + entry);
         screenshot("level.png");
 
+        tapAwayTheFirstTimeHints();
         playAShotWithTwoFingers();
         pauseFromASecondThreadAndResume();
         socialRepliesReachAScreen();
@@ -252,6 +254,19 @@ public final class JniDriver {
             steps(90);
         }
         return false;
+    }
+
+    /** A newcomer's first level shows its first-time hints on cards: a tap takes each away. */
+    private void tapAwayTheFirstTimeHints() {
+        check(runUntil(() -> TestHooks.nodeCenter("hint_card") != null, 300), "a newcomer's first level shows a hint");
+        int before = messages.count();
+        for (int i = 0; i < 10 && TestHooks.nodeCenter("hint_card") != null; i++) {
+            PawpopNative.touchDown(11, WIDTH / 2f, HEIGHT / 2f);
+            PawpopNative.touchUp(11, WIDTH / 2f, HEIGHT / 2f);
+            steps(2);
+        }
+        check(TestHooks.nodeCenter("hint_card") == null, "taps take the hints away");
+        check(messages.count() == before, "hints ask the platform for nothing");
     }
 
     /** Aims with one finger while a second one comes and goes, then shoots. */
@@ -642,7 +657,7 @@ public final class JniDriver {
         }
     }
 
-    private void check(boolean ok, String what) {
+    private synchronized void check(boolean ok, String what) {
         checks++;
         if (!ok) {
             failures++;
