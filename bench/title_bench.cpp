@@ -1,7 +1,8 @@
-// The title's frame as a window without a graphics card draws it: the game's built title at
-// 450 × 720 pixels, stepped by 1/60 s and drawn off-screen by the engine's CPU rasterizer,
-// redrawing only what changed (the logo, the cats and the glow behind the play button breathe
-// all the time). One iteration is one frame: the game's step, the scene's walk and the redraw.
+// Frames of the title, the map and each board kind as a window without a graphics card
+// draws them: the game's built screens at 450 × 720 pixels, stepped by 1/60 s and drawn
+// off-screen by the engine's CPU rasterizer, redrawing only what changed. One iteration is
+// one frame: the game's step, the scene's walk and the redraw. The counters give the share
+// of the screen redrawn and the pixels that changed colour, on average a frame.
 //
 // And the way to the title: loading the game from the built asset tree in a folder, and from
 // the same tree packed as a zip archive the way a phone's package holds it, deflated (as the
@@ -24,6 +25,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderQueue.h"
+#include "scenes/MapScene.h"
 #include "scenes/StartScene.h"
 #include "tools/levelbot/HeadlessGame.h"
 
@@ -77,16 +79,21 @@ void drawFrames(benchmark::State& state, HeadlessGame& game) {
     engine::Director* director = engine::Director::getInstance();
     auto backend = engine::SdlRenderBackend::createOffscreen(kWidth, kHeight);
     engine::RenderQueue queue;
+    backend->setCountChangedPixels(true);
     std::size_t redrawn = 0;
+    std::size_t changed = 0;
     for (auto _ : state) {
         game.step(kFrame);
         director->renderScene(queue);
         backend->render(queue);
         redrawn += backend->getLastRedrawnPixels();
+        changed += backend->getLastChangedPixels();
         benchmark::DoNotOptimize(backend->getSurface());
     }
     state.counters["redrawn_share"] =
         static_cast<double>(redrawn) / (static_cast<double>(state.iterations()) * kWidth * kHeight);
+    state.counters["redrawn"] = static_cast<double>(redrawn) / static_cast<double>(state.iterations());
+    state.counters["changed"] = static_cast<double>(changed) / static_cast<double>(state.iterations());
 }
 
 void BM_TitleFrame(benchmark::State& state) {
@@ -108,12 +115,34 @@ void BM_TitleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMicrosecond);
 
-// Level 1 waiting for the first shot, after its opening is over: the cats and the shooter idle.
+// The map as it opens on a fresh profile: its clouds drift, its buttons wobble and pulse.
+void BM_MapFrame(benchmark::State& state) {
+    HeadlessGame game(PAWPOP_ASSET_TREE);
+    engine::Director* director = engine::Director::getInstance();
+    director->setFrameSize({kWidth, kHeight});
+    if (!game.loadArt()) {
+        state.SkipWithError("the art could not be loaded");
+        return;
+    }
+    engine::Scene* map = MapScene::createScene();
+    if (!map) {
+        state.SkipWithError("the map could not be made");
+        return;
+    }
+    director->runWithScene(map);
+    for (int frame = 0; frame < kOpeningFrames; ++frame)
+        game.step(kFrame);
+    drawFrames(state, game);
+}
+BENCHMARK(BM_MapFrame)->Unit(benchmark::kMicrosecond);
+
+// Level 1 of a board kind (1 classic, 2 slide, 3 spin, 4 swing) waiting for the first shot,
+// after its opening is over: the cats and the shooter idle, the spin board turns, the web swings.
 void BM_LevelIdleFrame(benchmark::State& state) {
     HeadlessGame game(PAWPOP_ASSET_TREE);
     engine::Director* director = engine::Director::getInstance();
     director->setFrameSize({kWidth, kHeight});
-    if (!game.loadArt() || !game.openLevel(1, 1, 1, kLevelSeed)) {
+    if (!game.loadArt() || !game.openLevel(static_cast<int>(state.range(0)), 1, 1, kLevelSeed)) {
         state.SkipWithError("level 1 could not be opened");
         return;
     }
@@ -121,7 +150,7 @@ void BM_LevelIdleFrame(benchmark::State& state) {
         game.step(kFrame);
     drawFrames(state, game);
 }
-BENCHMARK(BM_LevelIdleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelIdleFrame)->ArgName("kind")->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 
 /// Arg 0: the folder; 1: a deflated archive; 2: a stored archive.
 void BM_LoadToTitle(benchmark::State& state) {

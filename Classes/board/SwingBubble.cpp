@@ -17,6 +17,7 @@ constexpr int kMarginColumns =
     2;  // the web is drawn as if two columns wider, so it swings clear of the walls
 constexpr int kSwingSteps = 4;
 constexpr double kHalfPi = 1.5707963267948966;
+constexpr float kSwingDrawInterval = 1.0f / 30;
 
 }  // namespace
 
@@ -45,6 +46,9 @@ float SwingBubble::locatePosition() {
                                  swing(-kSwingDegrees, true), swing(kSwingDegrees, false))));
     swinging = true;
     swingSeconds = 0;
+    // The web turns less than a pixel a frame at its rim: shown at 30 frames a second, the
+    // swing looks the same and the frames between redraw nothing.
+    setMotionDrawInterval(kSwingDrawInterval);
     return kEntrySeconds;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
@@ -237,6 +238,9 @@ void ChapterTargetLayer::playGame() {
             flyingClaw->runAction(
                 engine::EaseSineOut::create(engine::MoveTo::create(kClawFlightSeconds, clawHome)));
         }
+        // The level's pictures are decoded while the claw flies.
+        background = GameScene::chooseBackground();
+        engine::TextureCache::getInstance()->setPicturesAhead(GameScene::pictures(background));
         unschedule(kPlayKey);
         scheduleOnce([this](float dt) { goToPlay(dt); }, kClawFlightSeconds, kPlayKey);
         AudioMgr::energySound();
@@ -257,7 +261,8 @@ void ChapterTargetLayer::goToPlay(float) {
     // A level that cannot be played is never opened: the player stays on the map and keeps
     // the claw play spent.
     const std::string problem = GameScene::unplayable(mode, ordinal);
-    engine::Scene* game = problem.empty() ? GameScene::createScene(mode, ordinal, level) : nullptr;
+    engine::Scene* game =
+        problem.empty() ? GameScene::createScene(mode, ordinal, level, background) : nullptr;
     if (!game) {
         engine::log("Level %d cannot be played (%s); back to the map with its claw given back", level,
                     problem.empty() ? "its screen could not be set up" : problem.c_str());

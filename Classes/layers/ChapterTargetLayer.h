@@ -107,6 +107,7 @@ private:
     std::array<engine::Node*, 3> catSlots{};
     engine::Node* chosenMark = nullptr;
     bool playing = false;
+    int background = -1;  // the level's, chosen as its claw is spent (GameScene::kDrawBackground until then)
     bool closing = false;
     bool buyLifeOpen = false;
     OpenerFlag openFlag;

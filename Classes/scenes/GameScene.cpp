@@ -7,10 +7,12 @@
 #include "board/BubbleClear.h"
 #include "board/LevelFile.h"
 #include "engine/actions/Actions.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "scenes/MapScene.h"
 #include "scenes/TaskSlidingTag.h"
 #include "shooter/Cats.h"
 #include "utility/AudioMgr.h"
@@ -18,17 +20,17 @@
 
 using namespace scene_layout;
 
-engine::Scene* GameScene::createScene(int mode, int levelInMode, int chapter) {
+engine::Scene* GameScene::createScene(int mode, int levelInMode, int chapter, int background) {
     engine::Scene* scene = engine::Scene::create();
-    GameScene* level = create(mode, levelInMode, chapter);
+    GameScene* level = create(mode, levelInMode, chapter, background);
     if (!scene || !level)
         return nullptr;
     scene->addChild(level);
     return scene;
 }
 
-GameScene* GameScene::create(int mode, int levelInMode, int chapter) {
-    return engine::createAndInit<GameScene>(mode, levelInMode, chapter);
+GameScene* GameScene::create(int mode, int levelInMode, int chapter, int background) {
+    return engine::createAndInit<GameScene>(mode, levelInMode, chapter, background);
 }
 
 std::string GameScene::unplayable(int mode, int levelInMode) {
@@ -39,9 +41,15 @@ std::string GameScene::unplayable(int mode, int levelInMode) {
     return LevelFile::unplayable(std::string(kind->levelFile), levelInMode);
 }
 
-std::vector<std::string> GameScene::pictures() {
-    std::vector<std::string> names(kBackgrounds.begin(), kBackgrounds.end());
-    names.insert(names.end(), {kSideFrame, kBottomFrame, kTopFrame, kGrassFrame});
+int GameScene::chooseBackground() {
+    // The level reseeds as it opens and draws its background first.
+    return engine::Random::peekAfterReseed(kBackgroundCount);
+}
+
+std::vector<std::string> GameScene::pictures(int background) {
+    std::vector<std::string> names{kSideFrame, kBottomFrame, kTopFrame, kGrassFrame};
+    if (background >= 0 && background < kBackgroundCount)
+        names.push_back(kBackgrounds[static_cast<std::size_t>(background)]);
     return names;
 }
 
@@ -51,10 +59,12 @@ GameScene::~GameScene() {
         board->setPhysicsWorld(nullptr);
 }
 
-bool GameScene::init(int kind, int level, int chapterNumber) {
+bool GameScene::init(int kind, int level, int chapterNumber, int backgroundChosen) {
     if (!Layer::init())
         return false;
     scheduleUpdate();
+    // Every way out of a level leads to the map.
+    engine::TextureCache::getInstance()->setPicturesAhead(MapScene::pictures());
     engine::Random::reseedFromClock();
 
     engine::Director* director = engine::Director::getInstance();
@@ -63,6 +73,7 @@ bool GameScene::init(int kind, int level, int chapterNumber) {
     mode = kind;
     levelInMode = level;
     chapter = chapterNumber;
+    background = backgroundChosen;
     uiScale = visibleSize.height / engine::Director::kDesignHeight;
     aimLength = kAimLength * uiScale;
 

@@ -45,21 +45,30 @@ class Touch;
 /// level, pause and the popups (GameSceneEnd.cpp).
 class GameScene : public engine::Layer, public QuorvelUtil {
 public:
+    /// `background` of a level that draws its background as it opens.
+    static constexpr int kDrawBackground = -1;
     /// A new engine scene holding the level of board kind `mode`, level `levelInMode` of that
-    /// kind's file, shown as `chapter`; nothing when the level cannot be set up.
-    static engine::Scene* createScene(int mode, int levelInMode, int chapter);
+    /// kind's file, shown as `chapter` over `background` (an index of the backgrounds, as
+    /// chooseBackground gave it); nothing when the level cannot be set up.
+    static engine::Scene* createScene(int mode, int levelInMode, int chapter,
+                                      int background = kDrawBackground);
     /// The level's layer; yields nothing when its set-up fails.
-    static GameScene* create(int mode, int levelInMode, int chapter);
+    static GameScene* create(int mode, int levelInMode, int chapter, int background = kDrawBackground);
+    /// The background a level opened now would draw at random, known ahead (without moving
+    /// the random streams), so its picture can be decoded before the level is made; in a
+    /// run with a pinned seed it is the very one the level draws.
+    static int chooseBackground();
+    /// The whole pictures a level over `background` draws: what a screen that leads to the
+    /// level asks for ahead (its frames alone, for kDrawBackground).
+    static std::vector<std::string> pictures(int background);
     /// Why the level of board kind `mode`, level `levelInMode`, cannot be played (its file is
     /// missing, the level is not in it or holds no bubble), or "" when it can: such a level is
     /// never opened, so no player is left before an empty board.
     static std::string unplayable(int mode, int levelInMode);
-    /// The whole pictures a level draws (the loading screen decodes them ahead).
-    static std::vector<std::string> pictures();
 
     using Layer::init;
     /// Builds the level in the order of its design; false only when the layer fails.
-    bool init(int mode, int levelInMode, int chapter);
+    bool init(int mode, int levelInMode, int chapter, int background = kDrawBackground);
     ~GameScene() override;
     /// Lays the level out again for a visible area of another width: the field keeps its
     /// width and stays centred (the whole level moves by half the change), what stands by the
@@ -340,6 +349,7 @@ private:
     int mode = BoardKinds::kClassic;
     int levelInMode = 1;
     int chapter = 1;
+    int background = kDrawBackground;  // the background chosen ahead, if any
     engine::Size visibleSize;
     engine::Vec2 visibleOrigin;
     float uiScale = 1;

@@ -51,8 +51,10 @@ void GameScene::initLayout() {
     const float h = visibleSize.height;
     const engine::Vec2 centre{0.5f, 0.5f};
 
-    // The background and its tune always agree: picture k + 1 plays tune k + 1.
-    const int k = engine::Random::nextInt(kBackgroundCount);
+    // The background and its tune always agree: picture k + 1 plays tune k + 1. The draw is
+    // made even when the background was chosen ahead, so the level's random numbers stay.
+    const int drawn = engine::Random::nextInt(kBackgroundCount);
+    const int k = background >= 0 && background < kBackgroundCount ? background : drawn;
     AudioMgr::playGameSceneMusic(k + 1);
     addPicture(kBackgrounds[static_cast<std::size_t>(k)], kBackgroundZ, centre,
                visibleOrigin + engine::Vec2{w / 2, h / 2}, {uiScale, uiScale});

@@ -91,11 +91,12 @@ void LoadingScene::addLoadingAnimation() {
 void LoadingScene::decodeAhead() {
     // The loader thread is idle during the pause: it decodes the sheets and the title's
     // pictures meanwhile, so each load of the chain completes on the frame after it is asked for.
-    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    std::vector<std::string> ahead;
     for (const Sheet& sheet : kSheets)
-        textures->prefetch(sheet.texture);
+        ahead.emplace_back(sheet.texture);
     for (const std::string& picture : StartScene::pictures())
-        textures->prefetch(picture);
+        ahead.push_back(picture);
+    engine::TextureCache::getInstance()->setPicturesAhead(ahead);
 }
 
 // ---- the texture chain -------------------------------------------------------------------
@@ -173,12 +174,6 @@ void LoadingScene::loadArmatureAni(float /*percent*/) {
 }
 
 void LoadingScene::pushTitle() {
-    // The map's and the levels' pictures are decoded while the title shows, so neither screen
-    // decodes them in the frame that makes it.
-    for (const auto& pictures : {MapScene::pictures(), GameScene::pictures()}) {
-        for (const std::string& picture : pictures)
-            engine::TextureCache::getInstance()->prefetch(picture);
-    }
     engine::Scene* title = StartScene::createScene();
     if (!title) {
         engine::log("LoadingScene: the title scene could not be made; the loading screen stays");

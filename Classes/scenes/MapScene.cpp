@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/actions/Actions.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -12,7 +13,9 @@
 #include "engine/ui/CSLoader.h"
 #include "layers/StatusBarLayer.h"
 #include "scenes/ChapterTable.h"
+#include "scenes/GameScene.h"
 #include "scenes/MapSceneLayout.h"
+#include "scenes/StartScene.h"
 #include "utility/AudioMgr.h"
 #include "utility/CatChoice.h"
 #include "utility/FunnyNumber.h"
@@ -79,6 +82,12 @@ bool MapScene::init() {
     addMapBgs();
     addMapBar();
     listenForInput();
+    // The map leads back to the title or into a level: the title's pictures and the level's
+    // frames are kept decoded; a level's background is asked for once the level is chosen.
+    std::vector<std::string> ahead = StartScene::pictures();
+    for (const std::string& picture : GameScene::pictures(GameScene::kDrawBackground))
+        ahead.push_back(picture);
+    engine::TextureCache::getInstance()->setPicturesAhead(ahead);
     AudioMgr::playMapSceneMusic();
     engine::log("MapScene: map opened at level %d", level);
     return true;

@@ -6,6 +6,7 @@
 
 #include "engine/assets/AsyncLoader.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
@@ -101,6 +102,8 @@ bool StartScene::init() {
     addTitleLayout();
     switches.init(soundOnIcon, soundOffIcon, musicOnIcon, musicOffIcon);
     listen();
+    // The play button leads to the map: its pictures are decoded while the title shows.
+    engine::TextureCache::getInstance()->setPicturesAhead(MapScene::pictures());
     openRequestedLevel();
     return true;
 }
@@ -133,9 +136,12 @@ void StartScene::onVisibleSizeChanged(const engine::Size& visible) {
 void StartScene::onEnter() {
     Layer::onEnter();
     buttons.setEnabled(true);
-    // Back from the map it covered: the title's tune again (init started it the first time).
-    if (enteredBefore)
+    // Back from the map it covered: the title's tune again (init started it the first time),
+    // and the map's pictures kept for the next tap on play.
+    if (enteredBefore) {
         AudioMgr::playTitleMusic();
+        engine::TextureCache::getInstance()->setPicturesAhead(MapScene::pictures());
+    }
     enteredBefore = true;
 }
 
@@ -270,14 +276,17 @@ void StartScene::openRequestedLevel() {
     const LevelRequest level = *requestedLevel;
     requestedLevel.reset();
     // Pushed over the title as the map would be, so leaving the level leads back to the title;
-    // once the pictures asked for before are decoded, so the level's first frame decodes none.
+    // once its pictures are decoded, so the level's first frame decodes none.
+    const int levelBackground = GameScene::chooseBackground();
+    engine::TextureCache::getInstance()->setPicturesAhead(GameScene::pictures(levelBackground));
     engine::RefPtr<StartScene> self(this);
-    engine::AsyncLoader::getInstance()->whenDone([self, level] {
+    engine::AsyncLoader::getInstance()->whenDone([self, level, levelBackground] {
         if (!self->isRunning())
             return;
         const std::string problem = GameScene::unplayable(level.mode, level.levelInMode);
-        engine::Scene* game =
-            problem.empty() ? GameScene::createScene(level.mode, level.levelInMode, level.chapter) : nullptr;
+        engine::Scene* game = problem.empty() ? GameScene::createScene(level.mode, level.levelInMode,
+                                                                       level.chapter, levelBackground)
+                                              : nullptr;
         if (!game) {
             engine::log("Level %d of board kind %d cannot be played (%s); the title stays", level.levelInMode,
                         level.mode, problem.empty() ? "its screen could not be set up" : problem.c_str());

@@ -45,7 +45,10 @@ Texture2D* TextureCache::decode(const std::string& name, const std::vector<std::
         log("TextureCache: %s: no decoder for this kind of file", name.c_str());
         return nullptr;
     }
-    return (*best)(name, bytes);
+    Texture2D* texture = (*best)(name, bytes);
+    if (texture)
+        texture->halve(halvings_);
+    return texture;
 }
 
 Texture2D* TextureCache::load(const std::string& name) const {
@@ -103,8 +106,46 @@ bool TextureCache::isCachedOrPending(const std::string& name) const {
 }
 
 void TextureCache::addTexture(const std::string& name, Texture2D* texture) {
-    if (texture)
+    if (texture) {
         textures_[name] = texture;
+        handMade_.insert(name);
+    }
+}
+
+void TextureCache::setPicturesAhead(const std::vector<std::string>& names) {
+    ahead_.clear();
+    for (const std::string& name : names) {
+        ahead_.insert(name);
+        if (!isCachedOrPending(name))
+            prefetch(name);
+    }
+}
+
+std::size_t TextureCache::removeUnusedTextures() {
+    std::size_t freed = 0;
+    int count = 0;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->getReferenceCount() == 1 && ahead_.count(it->first) == 0 &&
+            handMade_.count(it->first) == 0) {
+            freed += it->second->getHeldBytes();
+            ++count;
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (count > 0) {
+        log("TextureCache: released %d pictures no screen shows (%.1f MiB); %.1f MiB held", count,
+            static_cast<double>(freed) / (1 << 20), static_cast<double>(getHeldBytes()) / (1 << 20));
+    }
+    return freed;
+}
+
+std::size_t TextureCache::getHeldBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, texture] : textures_)
+        bytes += texture->getHeldBytes();
+    return bytes;
 }
 
 void TextureCache::forEachTexture(const std::function<void(const Texture2D&)>& visit) const {

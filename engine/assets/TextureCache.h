@@ -1,9 +1,12 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/Texture2D.h"
@@ -16,6 +19,11 @@ using ImageDecoder =
 
 /// Loaded pictures by asset name. Decoders for each file kind are registered by the
 /// asset loaders (PNG, JPEG, texture containers), so the cache itself knows no format.
+///
+/// Pictures are held by need: the director releases, after each change of screen, every
+/// picture that nothing but the cache holds (no node, sprite frame or scene on the stack)
+/// and that no screen asked for ahead; a released picture is decoded again when asked for.
+/// Releasing is the one way a picture is dropped (see Texture2D's release observer).
 class TextureCache {
 public:
     /// The one cache.
@@ -34,18 +42,36 @@ public:
     void prefetch(const std::string& name) { addImageAsync(name, nullptr); }
     /// True when the texture is cached, or asked for and on its way.
     bool isCachedOrPending(const std::string& name) const;
-    /// Keeps a texture under a name (tests, generated pictures).
+    /// Keeps a texture under a name (tests, generated pictures): it has no file to come back
+    /// from, so it is never released as unused.
     void addTexture(const std::string& name, Texture2D* texture);
     /// The texture of this name if it is loaded, or nullptr.
     Texture2D* getTextureForKey(const std::string& name) const;
     /// Calls `visit` with every texture the cache holds.
     void forEachTexture(const std::function<void(const Texture2D&)>& visit) const;
     /// Forgets one texture.
-    void removeTextureForKey(const std::string& name) { textures_.erase(name); }
+    void removeTextureForKey(const std::string& name) {
+        textures_.erase(name);
+        handMade_.erase(name);
+    }
+    /// The pictures the screens to come will show: decoded ahead now (as prefetch) and kept
+    /// by removeUnusedTextures until the next call names others.
+    void setPicturesAhead(const std::vector<std::string>& names);
+    /// Releases every texture decoded from a file that only the cache holds and that is not
+    /// asked for ahead; returns the bytes of pixels freed (logged when any).
+    std::size_t removeUnusedTextures();
+    /// Bytes of pixels the cache holds now.
+    std::size_t getHeldBytes() const;
+    /// Pictures decoded from now on are halved this many times (Texture2D::halve). The
+    /// director sets it from the screen's size, so a small screen holds small pictures.
+    void setHalvings(int times) { halvings_ = times; }
+    int getHalvings() const { return halvings_; }
     /// Forgets every texture, and the loads on their way (their completions still arrive).
     void removeAllTextures() {
         textures_.clear();
         pending_.clear();
+        ahead_.clear();
+        handMade_.clear();
     }
 
     /// Reads and decodes an asset without caching it (any thread); nullptr (logged) on failure.
@@ -57,6 +83,9 @@ private:
     std::vector<std::pair<std::string, ImageDecoder>> decoders_;
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
     std::unordered_map<std::string, int> pending_;  // loads asked for and not yet completed, by name
+    std::unordered_set<std::string> ahead_;         // kept for the screens to come
+    std::unordered_set<std::string> handMade_;      // added by addTexture: no file to decode again
+    std::atomic<int> halvings_ = 0;                 // read on the loader thread
 };
 
 }  // namespace engine

@@ -43,6 +43,7 @@ void Director::setFrameSize(Size pixels) {
         return;
     const Size before = getVisibleSize();
     frameSize_ = pixels;
+    TextureCache::getInstance()->setHalvings(halvingsFor(fitFor(pixels).scale));
     const Size visible = getVisibleSize();
     if (visible == before)
         return;
@@ -130,6 +131,7 @@ void Director::switchSceneIfNeeded() {
     runningScene_ = next;
     if (runningScene_)
         runningScene_->onEnter();
+    sceneSwitched_ = true;
 }
 
 void Director::step(float dt) {
@@ -155,16 +157,30 @@ void Director::step(float dt) {
     profile_.draw = secondsSince(drawStart);
 
     AutoreleasePool::getInstance().clear();
+    if (sceneSwitched_) {
+        // The screen that left is gone by now: what only it showed goes with it.
+        sceneSwitched_ = false;
+        TextureCache::getInstance()->removeUnusedTextures();
+    }
+}
+
+int Director::halvingsFor(float scale) {
+    int halvings = 0;
+    while (scale > 0 && scale * static_cast<float>(2 << halvings) <= kLargestHalvedTexel)
+        ++halvings;
+    return halvings;
 }
 
 void Director::renderScene(RenderQueue& queue) const {
     queue.clear();
     const ScreenFit fit = fitFor(frameSize_);
+    queue.setUnitsPerPixel(1 / fit.scale);
+    // The whole screen in design units, the visible area inside it.
+    const Rect screen{-fit.offset.x / fit.scale, -fit.offset.y / fit.scale, frameSize_.width / fit.scale,
+                      frameSize_.height / fit.scale};
+    queue.setView(screen);
     const bool margins = fit.offset.x >= 0.5f || fit.offset.y >= 0.5f;
     if (margins) {
-        // The whole screen in design units, the visible area inside it.
-        const Rect screen{-fit.offset.x / fit.scale, -fit.offset.y / fit.scale, frameSize_.width / fit.scale,
-                          frameSize_.height / fit.scale};
         drawSideArt(queue, screen);
         queue.pushClip({0, 0, fit.visible.width, fit.visible.height});
     }
@@ -176,7 +192,9 @@ void Director::renderScene(RenderQueue& queue) const {
 
 void Director::drawSideArt(RenderQueue& queue, const Rect& screen) const {
     queue.beginNode(0);
-    Texture2D* art = sideArt_.empty() ? nullptr : TextureCache::getInstance()->addImage(sideArt_);
+    if (!sideArtPicture_ && !sideArt_.empty())
+        sideArtPicture_ = TextureCache::getInstance()->addImage(sideArt_);
+    const Texture2D* art = sideArtPicture_.get();
     if (!art) {
         queue.addQuad(AffineTransform::identity(), screen, nullptr, {}, kSideColour, BlendMode::Normal,
                       false);
@@ -192,6 +210,11 @@ void Director::drawSideArt(RenderQueue& queue, const Rect& screen) const {
                   false);
 }
 
+void Director::setSideArt(const std::string& pictureName) {
+    sideArt_ = pictureName;
+    sideArtPicture_ = nullptr;
+}
+
 void Director::reset() {
     MainThreadQueue::getInstance()->clear();
     eventDispatcher_->removeAllEventListeners();
@@ -202,6 +225,7 @@ void Director::reset() {
     animating_ = true;
     totalTime_ = 0;
     profile_ = {};
+    sideArtPicture_ = nullptr;
 }
 
 }  // namespace engine

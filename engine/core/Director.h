@@ -15,6 +15,7 @@ class RenderBackend;
 class RenderQueue;
 class Scene;
 class Scheduler;
+class Texture2D;
 
 /// What the last frame spent, in seconds.
 struct FrameProfile {
@@ -52,6 +53,11 @@ public:
 
     /// The fit of the visible area into a picture of `pixels`.
     static ScreenFit fitFor(Size pixels);
+    /// A picture is held halved while a halved texel still covers at most this many pixels:
+    /// a small screen draws a texel at well under a pixel, and holds a quarter of the memory.
+    static constexpr float kLargestHalvedTexel = 1.25f;
+    /// How many times the pictures are halved at `scale` pixels per design unit (0 at 1:1).
+    static int halvingsFor(float scale);
 
     /// The one director.
     static Director* getInstance();
@@ -60,7 +66,8 @@ public:
 
     /// Sets the drawing surface's size in pixels (the host calls it on start and resize). When
     /// that changes the visible area's size, every scene on the stack lays itself out again
-    /// (Node::onVisibleSizeChanged), the ones waiting underneath too.
+    /// (Node::onVisibleSizeChanged), the ones waiting underneath too. Pictures decoded from
+    /// then on are held at the screen's resolution (halvingsFor); those held keep theirs.
     void setFrameSize(Size pixels);
     Size getFrameSize() const { return frameSize_; }
     /// Pixels per design unit.
@@ -102,8 +109,8 @@ public:
     // ---- frames ----------------------------------------------------------------------
 
     /// Runs one frame: the completions of background loads, actions, updates and callbacks
-    /// by `dt`, then the scene switch, drawing (when a backend is set) and the release of
-    /// unattached objects.
+    /// by `dt`, then the scene switch, drawing (when a backend is set), the release of
+    /// unattached objects and, after a switch, of the pictures no screen holds.
     void step(float dt);
     /// The frame interval the host aims for (1/60 s).
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
@@ -125,10 +132,13 @@ public:
     RenderBackend* getRenderBackend() const { return backend_; }
     /// Walks the running scene into a render queue (what step draws): the side art first
     /// where the screen is wider or narrower than the visible area, then the scene cut to it.
+    /// The queue is told the screen's pixel size, so what moved by less than a pixel since its
+    /// last frame is drawn where it was, and the screen's rectangle, so what lies wholly off
+    /// the screen is left out.
     void renderScene(RenderQueue& queue) const;
     /// The picture that fills the screen around the visible area (loaded when first needed;
     /// empty: plain dark colour).
-    void setSideArt(const std::string& pictureName) { sideArt_ = pictureName; }
+    void setSideArt(const std::string& pictureName);
 
     Scheduler* getScheduler() const { return scheduler_.get(); }
     ActionManager* getActionManager() const { return actionManager_.get(); }
@@ -151,9 +161,11 @@ private:
     std::vector<RefPtr<Scene>> sceneStack_;
     RefPtr<Scene> runningScene_;
     bool ended_ = false;
+    bool sceneSwitched_ = false;  // the pictures only the leaving screen showed go after the step
 
     Size frameSize_{720, 1280};
     std::string sideArt_;
+    mutable RefPtr<Texture2D> sideArtPicture_;  // held: the cache releases what no one holds
     double animationInterval_ = 1.0 / 60.0;
     bool animating_ = true;
     FrameProfile profile_;

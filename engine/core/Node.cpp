@@ -389,7 +389,16 @@ void Node::visit(RenderQueue& queue, const AffineTransform& parentToWorld, std::
                  Color3B parentColor) {
     if (!visible_)
         return;
-    const AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
+    AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
+    if (motionDrawInterval_ > 0) {
+        const double now = Director::getInstance()->getTotalTime();
+        // Half a millisecond early, so a frame that lands on the beat is not a frame late.
+        constexpr double kEarly = 0.0005;
+        if (!drawnMotion_ || now >= drawnMotion_->nextAt || !(drawnMotion_->parentToWorld == parentToWorld))
+            drawnMotion_ = DrawnMotion{toWorld, parentToWorld, now + motionDrawInterval_ - kEarly};
+        else
+            toWorld = drawnMotion_->toWorld;
+    }
     const std::uint8_t opacity = static_cast<std::uint8_t>(opacity_ * parentOpacity / 255);
     const Color3B color{static_cast<std::uint8_t>(color_.r * parentColor.r / 255),
                         static_cast<std::uint8_t>(color_.g * parentColor.g / 255),

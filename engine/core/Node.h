@@ -212,6 +212,14 @@ public:
 
     // ---- drawing ---------------------------------------------------------------------
 
+    /// Draws the node, and its children with it, where it stood at most `seconds` ago: a
+    /// slow, smooth motion (a swing) is shown at its own lower rate, and the frames between
+    /// draw nothing new of it. What the children do shows at once. 0, the default: drawn
+    /// where it is every frame.
+    void setMotionDrawInterval(float seconds) {
+        motionDrawInterval_ = seconds;
+        drawnMotion_.reset();
+    }
     /// Walks this node and its children in draw order into the render queue.
     virtual void visit(RenderQueue& queue, const AffineTransform& parentToWorld, std::uint8_t parentOpacity,
                        Color3B parentColor);
@@ -263,6 +271,15 @@ private:
 
     mutable AffineTransform transform_;
     mutable bool transformDirty_ = true;
+
+    /// Where the node was last drawn, while its motion is drawn at a lower rate.
+    struct DrawnMotion {
+        AffineTransform toWorld;
+        AffineTransform parentToWorld;
+        double nextAt = 0;  // the director's time from which it is drawn where it is again
+    };
+    float motionDrawInterval_ = 0;
+    std::optional<DrawnMotion> drawnMotion_;
 
     bool running_ = false;
     bool paused_ = false;

@@ -53,6 +53,16 @@ void Random::reseedFromClock() {
     seed(static_cast<std::uint32_t>(pinnedState_ >> 16));
 }
 
+int Random::peekAfterReseed(int cases) {
+    const std::uint64_t state = state_;
+    const std::uint64_t pinnedState = pinnedState_;
+    reseedFromClock();
+    const int value = nextInt(cases);
+    state_ = state;
+    pinnedState_ = pinnedState;
+    return value;
+}
+
 std::int32_t Random::next() {
     return static_cast<std::int32_t>(step() >> 17);
 }

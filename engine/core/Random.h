@@ -28,6 +28,9 @@ public:
     /// or in a pinned run from the next value of the pinned stream, so the same seed gives
     /// the same levels however the frames were timed.
     static void reseedFromClock();
+    /// What nextInt(cases) would give first after a reseedFromClock made now, while neither
+    /// stream moves: a choice a level makes as it opens, known ahead of it.
+    static int peekAfterReseed(int cases);
 
 private:
     static std::uint64_t step();

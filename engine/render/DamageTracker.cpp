@@ -87,18 +87,15 @@ void DamageTracker::forget() {
     hasPrevious_ = false;
     unchangedPrefix_ = 0;
     previous_.clear();
-    previousByKey_.clear();
+    previousPlaces_.reset();
 }
 
 Damage DamageTracker::update(const RenderQueue& queue) {
     const std::vector<DrawRecord>& records = queue.getRecords();
     current_.clear();
-    currentByKey_.clear();
     current_.reserve(records.size());
-    for (const DrawRecord& record : records) {
-        currentByKey_.emplace(record.key, static_cast<std::uint32_t>(current_.size()));
+    for (const DrawRecord& record : records)
         current_.push_back({record.key, record.fingerprint, record.bounds});
-    }
 
     Damage damage;
     unchangedPrefix_ = 0;
@@ -112,13 +109,14 @@ Damage DamageTracker::update(const RenderQueue& queue) {
         }
         matched_.assign(previous_.size(), 0);
         kept_.clear();
-        for (const Seen& now : current_) {
-            const auto found = previousByKey_.find(now.key);
-            if (found == previousByKey_.end()) {
+        for (std::size_t place = 0; place < current_.size(); ++place) {
+            const Seen& now = current_[place];
+            const std::optional<std::uint32_t> found = previousPlaces_.find(previous_, now.key, place);
+            if (!found) {
                 addDamage(damage.rects, now.bounds, kMostRects);
                 continue;
             }
-            const std::uint32_t before = found->second;
+            const std::uint32_t before = *found;
             const Seen& seen = previous_[before];
             matched_[before] = 1;
             if (!sameDrawing(seen, now)) {
@@ -141,7 +139,7 @@ Damage DamageTracker::update(const RenderQueue& queue) {
         }
     }
     previous_.swap(current_);
-    previousByKey_.swap(currentByKey_);
+    previousPlaces_.reset();
     hasPrevious_ = true;
     return damage;
 }

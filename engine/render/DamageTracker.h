@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/LastFramePlaces.h"
 
 namespace engine {
 
@@ -44,9 +44,8 @@ private:
     static bool sameDrawing(const Seen& a, const Seen& b);
 
     std::vector<Seen> previous_;
-    std::unordered_map<std::uint64_t, std::uint32_t> previousByKey_;
+    LastFramePlaces previousPlaces_;
     std::vector<Seen> current_;
-    std::unordered_map<std::uint64_t, std::uint32_t> currentByKey_;
     std::vector<std::uint8_t> matched_;
     std::vector<std::uint32_t> kept_;  // old places of this frame's unchanged calls, in drawing order
     std::size_t unchangedPrefix_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "engine/render/Texture2D.h"
@@ -41,9 +42,47 @@ std::uint64_t hashValue(std::uint64_t hash, const T& value) {
     return hashBytes(hash, &value, sizeof value);
 }
 
+/// The smallest rectangle holding `count` points.
+template <class Point>
+Rect boundsOf(const Point* points, std::size_t count, Vec2 (*position)(const Point&)) {
+    Vec2 first = position(points[0]);
+    float minX = first.x, maxX = first.x, minY = first.y, maxY = first.y;
+    for (std::size_t i = 1; i < count; ++i) {
+        const Vec2 p = position(points[i]);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Vec2 positionOf(const Vertex& vertex) {
+    return vertex.position;
+}
+
+Vec2 itself(const Vec2& point) {
+    return point;
+}
+
 }  // namespace
 
+bool RenderQueue::mayShow(const Rect& bounds) const {
+    if (!hasView_)
+        return true;
+    // A call on the edge of a rectangle can still touch the pixels along it.
+    const auto touches = [&bounds](const Rect& area) {
+        return bounds.getMinX() <= area.getMaxX() && area.getMinX() <= bounds.getMaxX() &&
+               bounds.getMinY() <= area.getMaxY() && area.getMinY() <= bounds.getMaxY();
+    };
+    return touches(view_) && (clips_.empty() || touches(clips_.back()));
+}
+
 void RenderQueue::clear() {
+    lastVertices_.swap(vertices_);
+    lastIndices_.swap(indices_);
+    lastRecords_.swap(records_);
+    lastPlaces_.reset();
     vertices_.clear();
     indices_.clear();
     batches_.clear();
@@ -66,19 +105,6 @@ void RenderQueue::recordCall(Batch& batch, std::uint32_t firstVertex, std::uint3
     record.firstIndex = firstIndex;
     record.indexCount = static_cast<std::uint32_t>(indices_.size()) - firstIndex;
 
-    float minX = vertices_[firstVertex].position.x, maxX = minX;
-    float minY = vertices_[firstVertex].position.y, maxY = minY;
-    for (std::uint32_t i = firstVertex; i < firstVertex + record.vertexCount; ++i) {
-        const Vec2 p = vertices_[i].position;
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    record.bounds = {minX, minY, maxX - minX, maxY - minY};
-    if (batch.clipped)
-        record.bounds = intersectRects(record.bounds, batch.clip);
-
     const std::uint64_t drawnWith = (static_cast<std::uint64_t>(batch.blend) << 16) |
                                     (static_cast<std::uint64_t>(batch.greyed) << 8) |
                                     static_cast<std::uint64_t>(batch.clipped);
@@ -86,6 +112,14 @@ void RenderQueue::recordCall(Batch& batch, std::uint32_t firstVertex, std::uint3
     hash = mixWord(hash, drawnWith);
     if (batch.clipped)
         hash = hashValue(hash, batch.clip);
+    record.drawnWith = hash;
+    if (unitsPerPixel_ > 0)
+        holdStillMoves(record);
+
+    record.bounds = boundsOf(&vertices_[firstVertex], record.vertexCount, positionOf);
+    if (batch.clipped)
+        record.bounds = intersectRects(record.bounds, batch.clip);
+
     hash = hashBytes(hash, &vertices_[firstVertex], record.vertexCount * sizeof(Vertex));
     // The indices count as offsets into the call's own vertices, two to a word.
     for (std::uint32_t i = firstIndex; i < firstIndex + record.indexCount; i += 2) {
@@ -99,6 +133,33 @@ void RenderQueue::recordCall(Batch& batch, std::uint32_t firstVertex, std::uint3
     batch.bounds = unionRects(batch.bounds, record.bounds);
     ++batch.recordCount;
     records_.push_back(record);
+}
+
+void RenderQueue::holdStillMoves(const DrawRecord& record) {
+    const std::optional<std::uint32_t> place = lastPlaces_.find(lastRecords_, record.key, records_.size());
+    if (!place)
+        return;
+    const DrawRecord* last = &lastRecords_[*place];
+    if (last->drawnWith != record.drawnWith || last->vertexCount != record.vertexCount ||
+        last->indexCount != record.indexCount) {
+        return;
+    }
+    const Vertex* was = &lastVertices_[last->firstVertex];
+    const Vertex* now = &vertices_[record.firstVertex];
+    for (std::uint32_t i = 0; i < record.vertexCount; ++i) {
+        if (std::abs(now[i].position.x - was[i].position.x) >= unitsPerPixel_ ||
+            std::abs(now[i].position.y - was[i].position.y) >= unitsPerPixel_ ||
+            !(now[i].texCoord == was[i].texCoord) || !(now[i].color == was[i].color)) {
+            return;
+        }
+    }
+    for (std::uint32_t i = 0; i < record.indexCount; ++i) {
+        if (indices_[record.firstIndex + i] - record.firstVertex !=
+            lastIndices_[last->firstIndex + i] - last->firstVertex)
+            return;
+    }
+    for (std::uint32_t i = 0; i < record.vertexCount; ++i)
+        vertices_[record.firstVertex + i].position = was[i].position;
 }
 
 Batch& RenderQueue::batchFor(const Texture2D* texture, BlendMode blend, bool greyed) {
@@ -125,18 +186,19 @@ Batch& RenderQueue::batchFor(const Texture2D* texture, BlendMode blend, bool gre
 
 void RenderQueue::addQuad(const AffineTransform& toWorld, const Rect& local, const Texture2D* texture,
                           const Rect& uv, Color4B color, BlendMode blend, bool greyed) {
+    // Corners: lower-left, lower-right, upper-left, upper-right; texture v runs downwards.
+    const Vec2 corners[4] = {
+        toWorld.apply({local.getMinX(), local.getMinY()}), toWorld.apply({local.getMaxX(), local.getMinY()}),
+        toWorld.apply({local.getMinX(), local.getMaxY()}), toWorld.apply({local.getMaxX(), local.getMaxY()})};
+    if (!mayShow(boundsOf(corners, 4, itself)))
+        return;
     Batch& batch = batchFor(texture, blend, greyed);
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
-    // Corners: lower-left, lower-right, upper-left, upper-right; texture v runs downwards.
-    vertices_.push_back(
-        {toWorld.apply({local.getMinX(), local.getMinY()}), {uv.getMinX(), uv.getMaxY()}, color});
-    vertices_.push_back(
-        {toWorld.apply({local.getMaxX(), local.getMinY()}), {uv.getMaxX(), uv.getMaxY()}, color});
-    vertices_.push_back(
-        {toWorld.apply({local.getMinX(), local.getMaxY()}), {uv.getMinX(), uv.getMinY()}, color});
-    vertices_.push_back(
-        {toWorld.apply({local.getMaxX(), local.getMaxY()}), {uv.getMaxX(), uv.getMinY()}, color});
+    vertices_.push_back({corners[0], {uv.getMinX(), uv.getMaxY()}, color});
+    vertices_.push_back({corners[1], {uv.getMaxX(), uv.getMaxY()}, color});
+    vertices_.push_back({corners[2], {uv.getMinX(), uv.getMinY()}, color});
+    vertices_.push_back({corners[3], {uv.getMaxX(), uv.getMinY()}, color});
     for (std::uint32_t i : {0u, 1u, 2u, 2u, 1u, 3u})
         indices_.push_back(base + i);
     batch.indexCount += 6;
@@ -145,7 +207,8 @@ void RenderQueue::addQuad(const AffineTransform& toWorld, const Rect& local, con
 
 void RenderQueue::addTriangles(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices,
                                const Texture2D* texture, BlendMode blend, bool greyed) {
-    if (indices.empty() || vertices.empty())
+    if (indices.empty() || vertices.empty() ||
+        !mayShow(boundsOf(vertices.data(), vertices.size(), positionOf)))
         return;
     Batch& batch = batchFor(texture, blend, greyed);
     const auto base = static_cast<std::uint32_t>(vertices_.size());

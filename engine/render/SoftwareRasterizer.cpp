@@ -35,8 +35,8 @@ struct Source {
     Source(const Texture2D* texture, bool grey) : greyed(grey) {
         if (texture && !texture->getPixels().empty()) {
             pixels = texture->getPixels().data();
-            width = texture->getPixelsWide();
-            height = texture->getPixelsHigh();
+            width = texture->getHeldWidth();
+            height = texture->getHeldHeight();
         }
     }
     int column(double u) const { return texelIndex(u * width, width); }

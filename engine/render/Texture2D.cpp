@@ -32,8 +32,8 @@ Texture2D* Texture2D::create(int width, int height, std::vector<std::uint8_t> rg
     }
     static std::atomic<std::uint64_t> nextId = 0;  // the loader thread creates textures too
     auto* texture = new Texture2D();
-    texture->width_ = width;
-    texture->height_ = height;
+    texture->width_ = texture->heldWidth_ = width;
+    texture->height_ = texture->heldHeight_ = height;
     texture->pixels_ = std::move(rgba);
     texture->id_ = ++nextId;
     texture->autorelease();
@@ -49,6 +49,49 @@ Texture2D::~Texture2D() {
 
 void Texture2D::discardPixels() {
     std::vector<std::uint8_t>().swap(pixels_);
+}
+
+void Texture2D::halve(int times) {
+    for (; times > 0 && (heldWidth_ > 1 || heldHeight_ > 1) && !pixels_.empty(); --times) {
+        const int width = (heldWidth_ + 1) / 2;
+        const int height = (heldHeight_ + 1) / 2;
+        std::vector<std::uint8_t> halved(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                                         4);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                // The block's pixels that lie inside the picture (an odd edge has fewer).
+                std::uint32_t red = 0, green = 0, blue = 0, alpha = 0, count = 0;
+                for (int dy = 0; dy < 2; ++dy) {
+                    for (int dx = 0; dx < 2; ++dx) {
+                        const int sx = 2 * x + dx, sy = 2 * y + dy;
+                        if (sx >= heldWidth_ || sy >= heldHeight_)
+                            continue;
+                        const std::uint8_t* p =
+                            &pixels_[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(heldWidth_) +
+                                      static_cast<std::size_t>(sx)) *
+                                     4];
+                        red += p[0] * p[3];
+                        green += p[1] * p[3];
+                        blue += p[2] * p[3];
+                        alpha += p[3];
+                        ++count;
+                    }
+                }
+                std::uint8_t* out = &halved[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                             static_cast<std::size_t>(x)) *
+                                            4];
+                if (alpha > 0) {
+                    out[0] = static_cast<std::uint8_t>((red + alpha / 2) / alpha);
+                    out[1] = static_cast<std::uint8_t>((green + alpha / 2) / alpha);
+                    out[2] = static_cast<std::uint8_t>((blue + alpha / 2) / alpha);
+                }
+                out[3] = static_cast<std::uint8_t>((alpha + count / 2) / count);
+            }
+        }
+        pixels_ = std::move(halved);
+        heldWidth_ = width;
+        heldHeight_ = height;
+    }
 }
 
 int Texture2D::addReleaseObserver(std::function<void(std::uint64_t id)> observer) {

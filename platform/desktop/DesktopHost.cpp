@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
+#include <string>
 #include <utility>
 
 #include "engine/assets/AsyncLoader.h"
@@ -35,6 +37,19 @@ constexpr int kWindowWidth = 450;
 constexpr int kWindowHeight = 800;
 constexpr int kSmallestWindowHeight = 320;
 
+/// "WHEN: N MiB of pictures held": what the texture cache holds now.
+std::string heldPictures(const char* when) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%s: %.1f MiB of pictures held", when,
+                  static_cast<double>(engine::TextureCache::getInstance()->getHeldBytes()) / (1 << 20));
+    return line;
+}
+
+/// Seconds between two readings of SDL's performance counter.
+double secondsBetween(std::uint64_t from, std::uint64_t to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 /// The default window size: 450 × 800, shrunk to fit the usable part of a smaller screen.
 void defaultWindowSize(int* width, int* height) {
     *width = kWindowWidth;
@@ -51,7 +66,8 @@ void defaultWindowSize(int* width, int* height) {
 
 }  // namespace
 
-DesktopHost::DesktopHost(DesktopOptions options) : options_(std::move(options)), timings_(options_.timings) {}
+DesktopHost::DesktopHost(DesktopOptions options)
+    : options_(std::move(options)), timings_(options_.timings, options_.pixelCounts) {}
 
 DesktopHost::~DesktopHost() {
     if (sdlStarted_)
@@ -150,6 +166,7 @@ bool DesktopHost::openWindow() {
     engine::Director* director = engine::Director::getInstance();
     director->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
     director->setRenderBackend(backend_.get());
+    backend_->setCountChangedPixels(options_.pixelCounts);
     engine::log("pawpop: %d x %d window, %s renderer (%s)", width, height,
                 backend_->getRendererName().c_str(), renderer.reason.c_str());
     timings_.mark("window made");
@@ -181,8 +198,7 @@ double DesktopHost::nextStep() {
     if (options_.frames || !options_.record.empty())
         return interval;
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    const double elapsed =
-        static_cast<double>(now - lastFrameTicks_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double elapsed = secondsBetween(lastFrameTicks_, now);
     lastFrameTicks_ = now;
     return std::min(elapsed, kLongestStep);
 }
@@ -248,15 +264,27 @@ void DesktopHost::frame() {
     }
     // Counted frames are repeatable: each one first lets the background loads asked for
     // before it finish, so their completions arrive on this frame however fast the machine is.
-    if (options_.frames || !options_.record.empty())
+    // That wait is the loader's work, not the frame's: the frame's work is timed from its end.
+    std::uint64_t workStarted = started;
+    if (options_.frames || !options_.record.empty()) {
         engine::AsyncLoader::getInstance()->waitUntilIdle();
+        workStarted = SDL_GetPerformanceCounter();
+        timings_.loadWaited(secondsBetween(started, workStarted));
+    }
     const double step = nextStep();
     director->step(static_cast<float>(step));
     if (run_ && !run_->afterStep(step))
         running_ = false;
     noteFirstFrames();
-    timings_.frameDone(static_cast<double>(SDL_GetPerformanceCounter() - started) /
-                       static_cast<double>(SDL_GetPerformanceFrequency()));
+    timings_.frameDone(secondsBetween(workStarted, SDL_GetPerformanceCounter()));
+    if (const engine::Scene* shown = director->getRunningScene(); shown != lastShownScene_) {
+        // The pixel counts are of the screen shown last: a new screen starts them again.
+        lastShownScene_ = shown;
+        timings_.restartPixelCounts();
+        timings_.mark(heldPictures("a new screen shows"));
+    }
+    if (backend_ && options_.pixelCounts)
+        timings_.framePixels(backend_->getLastRedrawnPixels(), backend_->getLastChangedPixels());
     if (options_.frames && ++framesDone_ >= *options_.frames)
         running_ = false;
     if (running_)
@@ -303,6 +331,7 @@ int DesktopHost::shutdown() {
         return 0;
     int exitCode = 0;
     timings_.report();
+    timings_.mark(heldPictures("at the end"));
     engine::Director* director = engine::Director::getInstance();
     if (!options_.screenshot.empty()) {
         int width = static_cast<int>(director->getFrameSize().width);

@@ -19,6 +19,7 @@ class Mixer;
 class SdlAudioDevice;
 class SdlRenderBackend;
 class FileSettingsStore;
+class Scene;
 }  // namespace engine
 
 /// Runs an application on the desktop: SDL, the window and its renderer (or none when
@@ -79,6 +80,7 @@ private:
     std::function<const char*()> nameScreen_;
     bool firstFrameDrawn_ = false;
     bool loadingOver_ = false;
+    const engine::Scene* lastShownScene_ = nullptr;  // the screen the pixel counts are of
     int fittedWidth_ = 0;  // the last screen size fitWindowToScreen gave the window
     int fittedHeight_ = 0;
 };

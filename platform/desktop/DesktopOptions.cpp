@@ -113,6 +113,10 @@ std::optional<DesktopOptions> DesktopOptions::parse(const std::vector<std::strin
             if (line.hasInlineValue())
                 return fail("--timings takes no value");
             options.timings = true;
+        } else if (name == "--pixel-counts") {
+            if (line.hasInlineValue())
+                return fail("--pixel-counts takes no value");
+            options.pixelCounts = true;
         } else if (name == "--hints") {
             if (line.hasInlineValue())
                 return fail("--hints takes no value");
@@ -239,6 +243,8 @@ std::string DesktopOptions::usage() {
            "                      or with gles (the phone's OpenGL ES 2 renderer); default: gpu where\n"
            "                      the display has a graphics card, software elsewhere\n"
            "  --timings           print how long each step of the start-up took, and the longest frame\n"
+           "  --pixel-counts      print, at the end, how many pixels a frame of the last screen redrew\n"
+           "                      and how many of them changed colour, on average (window only)\n"
            "  --hints             show the first-time hints in a run with --seed or --monkey too (a plain\n"
            "                      game shows each once, to a new player)\n"
            "  --verbose           also log what the game asks of the platform (ads, events, purchases)\n"

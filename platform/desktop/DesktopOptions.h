@@ -34,9 +34,10 @@ struct DesktopOptions {
     std::optional<int> cat;            ///< play as this cat from now on (saved in the profile)
     std::optional<engine::RendererKind> renderer;  ///< how the window is drawn (empty: chosen by the display)
     bool timings = false;                          ///< print the start-up's steps and the longest frame
-    bool verbose = false;                          ///< log the platform traffic too
-    bool hints = false;                            ///< show the first-time hints (a plain game always does)
-    std::string edit;                              ///< open the level editor on "FILE[:N]"
+    bool pixelCounts = false;    ///< print the pixels redrawn and changed a frame, on average, at the end
+    bool verbose = false;        ///< log the platform traffic too
+    bool hints = false;          ///< show the first-time hints (a plain game always does)
+    std::string edit;            ///< open the level editor on "FILE[:N]"
     std::optional<int> workers;  ///< the editor's rating processes (empty: all cores but one, none headless)
 
     /// Reads the arguments after the program name; nothing and a message in `error` when one is wrong.

@@ -1,5 +1,7 @@
 #include "DesktopTimings.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace {
@@ -28,9 +30,35 @@ void DesktopTimings::frameDone(double seconds) {
     }
 }
 
+void DesktopTimings::loadWaited(double seconds) {
+    loadWaits_ += seconds;
+    longestLoadWait_ = std::max(longestLoadWait_, seconds);
+}
+
+void DesktopTimings::framePixels(std::size_t redrawn, std::size_t changed) {
+    if (!loaded_)
+        return;
+    redrawn_ += redrawn;
+    changed_ += changed;
+    ++framesPixelled_;
+}
+
 void DesktopTimings::report() const {
-    if (enabled_ && framesCounted_ > 0) {
+    if (pixels_ && framesPixelled_ > 0) {
+        engine::log(
+            "pixels: %.0f redrawn, %.0f changed a frame on average, over the last screen's %d frames after "
+            "loading",
+            static_cast<double>(redrawn_) / framesPixelled_, static_cast<double>(changed_) / framesPixelled_,
+            framesPixelled_);
+    }
+    if (!enabled_)
+        return;
+    if (framesCounted_ > 0) {
         engine::log("timings: longest frame after loading %.1f ms (at %.2f s, of %d frames)", longest_ * 1000,
                     longestAt_, framesCounted_);
+    }
+    if (loadWaits_ > 0) {
+        engine::log("timings: frames waited %.1f ms for background loads in all, at most %.1f ms at once",
+                    loadWaits_ * 1000, longestLoadWait_ * 1000);
     }
 }

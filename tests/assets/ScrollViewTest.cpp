@@ -109,6 +109,7 @@ TEST_F(ScrollViewTest, TouchesOutsideTheViewAreNotClaimed) {
 TEST_F(ScrollViewTest, ChildrenAreClippedToTheViewInTheRenderQueue) {
     Texture2D* texture = Texture2D::create(4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255));
     Sprite* inside = Sprite::createWithTexture(texture);
+    inside->setPosition(150, 900);  // in the view: the inner container's top shows
     view->addChild(inside);
     EXPECT_EQ(inside->getParent(), view->getInnerContainer());
     Sprite* outside = Sprite::createWithTexture(texture);

@@ -135,5 +135,74 @@ TEST_F(DamageTrackerTest, ManyScatteredChangesAreMergedIntoAFewRectangles) {
         EXPECT_TRUE(covers(damage, sprite->getPosition()));
 }
 
+// The director's queue remembers its last frame: a drawing call that moved by less than a
+// pixel since (the fixture's screen has one unit a pixel) is drawn where it was, so it
+// damages nothing until its moves add up to a whole pixel.
+TEST_F(DamageTrackerTest, MovesOfLessThanAPixelDamageNothingUntilTheyAddUpToOne) {
+    struct Case {
+        const char* what;
+        std::function<void(DamageTrackerTest&, int step)> change;  // the change of step 1, 2, …
+        int firstDamagedStep;                                      // 0: none of the four steps damages
+    } cases[] = {
+        {"drifts 0.3 a frame",
+         [](DamageTrackerTest& t, int step) { t.changing->setPositionX(100 + 0.3f * step); }, 4},
+        {"drifts 0.3 a frame up and to the left",
+         [](DamageTrackerTest& t, int step) {
+             t.changing->setPosition(100 - 0.3f * step, 100 - 0.3f * step);
+         },
+         4},
+        {"turns a twentieth of a degree a frame",
+         [](DamageTrackerTest& t, int step) { t.changing->setRotation(0.05f * step); }, 0},
+        {"grows by 4 % a frame",
+         [](DamageTrackerTest& t, int step) { t.changing->setScale(1 + 0.04f * step); }, 3},
+        {"jumps a pixel", [](DamageTrackerTest& t, int step) { t.changing->setPositionX(101); }, 1},
+        {"drifts while its picture changes",
+         [](DamageTrackerTest& t, int step) {
+             t.changing->setPositionX(100 + 0.1f * step);
+             t.changing->setSpriteFrame(SpriteFrame::create(step % 2 ? t.other : t.picture, {0, 0, 20, 20}));
+         },
+         1},
+        {"drifts while it fades",
+         [](DamageTrackerTest& t, int step) {
+             t.changing->setPositionX(100 + 0.1f * step);
+             t.changing->setOpacity(static_cast<std::uint8_t>(255 - step));
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        RenderQueue queue;  // one queue for every frame, as the director's own
+        auto damaged = [&] {
+            director->renderScene(queue);
+            return !tracker.update(queue).rects.empty();
+        };
+        damaged();
+        damaged();
+        int first = 0;
+        for (int step = 1; step <= 4 && first == 0; ++step) {
+            c.change(*this, step);
+            if (damaged())
+                first = step;
+        }
+        EXPECT_EQ(first, c.firstDamagedStep) << c.what;
+        TearDown();
+    }
+}
+
+TEST_F(DamageTrackerTest, AHeldCallIsDrawnWhereItWasAndMovesAWholePixelWhenItGoes) {
+    RenderQueue queue;
+    director->renderScene(queue);
+    const std::vector<Vertex> before = queue.getVertices();
+    changing->setPositionX(100.6f);
+    director->renderScene(queue);
+    ASSERT_EQ(queue.getVertices().size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(queue.getVertices()[i].position, before[i].position) << "corner " << i;
+    changing->setPositionX(101.2f);
+    director->renderScene(queue);
+    EXPECT_NEAR(queue.getVertices()[0].position.x - before[0].position.x, 1.2f, 1e-4f)
+        << "once it goes, it goes where it is";
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -76,6 +76,34 @@ TEST(RandomTest, AReseedReadsTheClockUnlessASeedIsPinned) {
     Clock::install(nullptr);
 }
 
+TEST(RandomTest, APeekAtTheFirstDrawAfterAReseedForetellsItAndMovesNoStream) {
+    FakeClock clock;
+    clock.set(2025, 6, 1, 12);
+    Clock::install(&clock);
+    for (const bool pinned : {false, true}) {
+        const auto start = [pinned] {
+            Random::seed(42);
+            if (pinned)
+                Random::pinSeed(7);
+            Random::next();  // whatever was drawn before
+        };
+        start();
+        const int peeked = Random::peekAfterReseed(1000);
+        const std::int32_t after = Random::next();
+        Random::reseedFromClock();
+        const int drawn = Random::nextInt(1000);
+        EXPECT_EQ(drawn, peeked) << (pinned ? "pinned" : "from the clock");
+
+        // The same run without the peek draws the same numbers: neither stream moved.
+        start();
+        EXPECT_EQ(Random::next(), after);
+        Random::reseedFromClock();
+        EXPECT_EQ(Random::nextInt(1000), drawn);
+    }
+    Random::unpinSeed();
+    Clock::install(nullptr);
+}
+
 TEST(ClockTest, FakeClockCrossesMidnightAndYears) {
     FakeClock clock;
     Clock::install(&clock);

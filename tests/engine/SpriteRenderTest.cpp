@@ -61,6 +61,7 @@ TEST_F(SpriteRenderTest, OpacityCascadesOnlyWhereEnabled) {
     Sprite* parent = Sprite::createWithSpriteFrameName("left.png");
     Sprite* child = Sprite::createWithSpriteFrameName("left.png");
     Sprite* grandchild = Sprite::createWithSpriteFrameName("left.png");
+    parent->setPosition(400, 640);  // all three on the screen
     scene->addChild(parent);
     parent->addChild(child);
     child->addChild(grandchild);
@@ -117,6 +118,41 @@ TEST_F(SpriteRenderTest, HiddenNodesAndTheirChildrenAreNotDrawn) {
     scene->addChild(parent);
     parent->setVisible(false);
     EXPECT_TRUE(render().getVertices().empty());
+}
+
+TEST_F(SpriteRenderTest, AMotionDrawnAtALowerRateMovesOnItsOwnBeatWhileItsChildrenShowAtOnce) {
+    Sprite* swinging = Sprite::createWithSpriteFrameName("left.png");
+    Sprite* child = Sprite::createWithSpriteFrameName("other.png");
+    swinging->setPosition(400, 640);
+    swinging->addChild(child);
+    scene->addChild(swinging);
+    swinging->setMotionDrawInterval(1.0f / 30);
+    const auto drawnX = [this] { return render().getVertices()[0].position.x; };
+
+    std::vector<float> drawn;
+    for (int frame = 0; frame < 6; ++frame) {
+        stepFrames(1);
+        swinging->setPositionX(400 + 10.0f * static_cast<float>(frame + 1));
+        drawn.push_back(drawnX());
+    }
+    // Frames of 1/60 s: it moves on every other frame, to where it is then.
+    for (int frame = 1; frame < 6; frame += 2)
+        EXPECT_EQ(drawn[static_cast<std::size_t>(frame)], drawn[static_cast<std::size_t>(frame) - 1])
+            << "frame " << frame;
+    EXPECT_FLOAT_EQ(drawn[2] - drawn[0], 20);
+    EXPECT_FLOAT_EQ(drawn[4] - drawn[2], 20);
+
+    // Between its beats the child's own change shows at once.
+    stepFrames(1);
+    render();
+    stepFrames(1);
+    child->setOpacity(10);
+    EXPECT_EQ(render().getVertices()[4].color.a, 10);
+
+    swinging->setMotionDrawInterval(0);
+    swinging->setPositionX(123);
+    stepFrames(1);
+    EXPECT_FLOAT_EQ(drawnX(), 123 - 16) << "back to every frame";
 }
 
 }  // namespace

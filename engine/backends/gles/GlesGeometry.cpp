@@ -90,8 +90,9 @@ void GlesGeometry::build(const RenderQueue& queue, const ScreenProjection& proje
     const std::vector<DrawRecord>& records = queue.getRecords();
     for (const Batch& batch : queue.getBatches()) {
         Range range{static_cast<std::uint32_t>(vertices_.size()), 0};
-        const int texelsWide = batch.texture ? batch.texture->getPixelsWide() : 1;
-        const int texelsHigh = batch.texture ? batch.texture->getPixelsHigh() : 1;
+        // The texels sampled are those held (fewer than drawn, for a halved picture).
+        const int texelsWide = batch.texture ? batch.texture->getHeldWidth() : 1;
+        const int texelsHigh = batch.texture ? batch.texture->getHeldHeight() : 1;
         const TextureCoverage* coverage = batch.texture ? coverageOf(*batch.texture) : nullptr;
         for (std::uint32_t r = batch.firstRecord; r < batch.firstRecord + batch.recordCount; ++r) {
             const DrawRecord& record = records[r];

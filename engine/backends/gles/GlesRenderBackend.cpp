@@ -238,8 +238,8 @@ void GlesRenderBackend::freeDroppedTextures() {
 }
 
 unsigned GlesRenderBackend::upload(const Texture2D& texture) {
-    const int width = texture.getPixelsWide();
-    const int height = texture.getPixelsHigh();
+    const int width = texture.getHeldWidth();
+    const int height = texture.getHeldHeight();
     if (texture.getPixels().empty()) {
         log("GlesRenderBackend: texture %llu has no pixels left to upload",
             static_cast<unsigned long long>(texture.getId()));

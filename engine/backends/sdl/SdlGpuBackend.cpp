@@ -66,8 +66,8 @@ void SdlGpuBackend::forget(std::uint64_t textureId) {
 }
 
 SDL_Texture* SdlGpuBackend::upload(const Texture2D& texture, const std::vector<std::uint8_t>& rgba) {
-    const int width = texture.getPixelsWide();
-    const int height = texture.getPixelsHigh();
+    const int width = texture.getHeldWidth();
+    const int height = texture.getHeldHeight();
     SDL_Texture* uploaded =
         SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!uploaded) {

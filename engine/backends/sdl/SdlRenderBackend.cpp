@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/SdlRenderBackend.h"
 
+#include <algorithm>
+
 #include "engine/backends/sdl/SdlGlesBackend.h"
 #include "engine/backends/sdl/SdlGpuBackend.h"
 #include "engine/backends/sdl/SdlSoftwareBackend.h"
@@ -24,6 +26,7 @@ SdlRenderBackend::~SdlRenderBackend() = default;
 void SdlRenderBackend::render(const RenderQueue& queue) {
     lastDrawCalls_ = 0;
     lastRedrawnPixels_ = 0;
+    lastChangedPixels_ = 0;
     if (!beginFrame())
         return;
     int width = 0;
@@ -64,7 +67,50 @@ void SdlRenderBackend::render(const RenderQueue& queue) {
         redraw(queue, rect);
         lastRedrawnPixels_ += static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h);
     }
+    if (countChanged_)
+        countChangedPixels(rects);
     present(rects, whole);
+}
+
+void SdlRenderBackend::setCountChangedPixels(bool enabled) {
+    countChanged_ = enabled;
+    lastPicture_.clear();
+    lastPicture_.shrink_to_fit();
+}
+
+void SdlRenderBackend::countChangedPixels(const std::vector<PixelRect>& rects) {
+    const PixelCanvas* canvas = drawnPixels();
+    if (!canvas)
+        return;
+    const std::size_t size =
+        static_cast<std::size_t>(canvas->width) * static_cast<std::size_t>(canvas->height);
+    if (lastPicture_.size() != size) {
+        // The first picture, or a new size: every pixel is new.
+        lastPicture_.assign(size, 0);
+        for (int y = 0; y < canvas->height; ++y) {
+            const std::uint32_t* row = canvas->pixels + static_cast<std::ptrdiff_t>(y) * canvas->pitch;
+            std::copy(row, row + canvas->width,
+                      lastPicture_.begin() + static_cast<std::ptrdiff_t>(y) * canvas->width);
+        }
+        lastChangedPixels_ = size;
+        return;
+    }
+    // Pixels outside the redrawn rectangles were not touched. A pixel of two overlapping
+    // rectangles counts once: the first visit keeps its new colour.
+    for (const PixelRect& rect : rects) {
+        for (int y = rect.y; y < rect.y + rect.h; ++y) {
+            const std::uint32_t* now =
+                canvas->pixels + static_cast<std::ptrdiff_t>(y) * canvas->pitch + rect.x;
+            std::uint32_t* before =
+                lastPicture_.data() + static_cast<std::ptrdiff_t>(y) * canvas->width + rect.x;
+            for (int x = 0; x < rect.w; ++x) {
+                if ((now[x] & 0xFFFFFFu) != (before[x] & 0xFFFFFFu)) {
+                    ++lastChangedPixels_;
+                    before[x] = now[x];
+                }
+            }
+        }
+    }
 }
 
 }  // namespace engine

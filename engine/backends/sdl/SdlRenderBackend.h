@@ -59,6 +59,11 @@ public:
     std::size_t getLastDrawCalls() const { return lastDrawCalls_; }
     /// Pixels cleared and redrawn by the last frame (0 when nothing changed).
     std::size_t getLastRedrawnPixels() const { return lastRedrawnPixels_; }
+    /// When on, each frame counts the pixels whose colour it changed (the floor of what any
+    /// redraw must touch), against a copy of the last picture; the CPU backend only.
+    void setCountChangedPixels(bool enabled);
+    /// Pixels whose colour the last frame changed (0 when not counted).
+    std::size_t getLastChangedPixels() const { return lastChangedPixels_; }
     /// Textures copied to the renderer now, greyed copies included (none on the CPU path).
     virtual std::size_t getUploadedTextureCount() const { return 0; }
     /// The name of the renderer in use ("software", "opengl", …).
@@ -78,6 +83,8 @@ protected:
     virtual void redraw(const RenderQueue& queue, const PixelRect& rect) = 0;
     /// Shows the redrawn rectangles (`whole`: the whole picture was redrawn).
     virtual void present(const std::vector<PixelRect>& rects, bool whole) = 0;
+    /// The pixels the frames are drawn into, where the CPU can read them (nullptr otherwise).
+    virtual const PixelCanvas* drawnPixels() const { return nullptr; }
     /// True when the picture is not kept from one frame to the next, so a frame in which
     /// anything changed is redrawn whole (one rectangle, the whole picture).
     virtual bool drawsWholeFrames() const { return false; }
@@ -93,7 +100,13 @@ private:
     int lastWidth_ = 0;
     int lastHeight_ = 0;
     bool partial_ = true;
+    /// Counts the pixels of `rects` that differ from the last picture, and keeps them.
+    void countChangedPixels(const std::vector<PixelRect>& rects);
+
     std::size_t lastRedrawnPixels_ = 0;
+    bool countChanged_ = false;
+    std::size_t lastChangedPixels_ = 0;
+    std::vector<std::uint32_t> lastPicture_;  // a copy of the last picture, when counting
 };
 
 }  // namespace engine

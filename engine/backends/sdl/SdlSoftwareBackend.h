@@ -36,6 +36,7 @@ private:
     bool layerStillHolds(const RenderQueue& queue) const;
     void buildLayer(const RenderQueue& queue, std::size_t callCount);
     void present(const std::vector<PixelRect>& rects, bool whole) override;
+    const PixelCanvas* drawnPixels() const override { return &canvas_; }
 
     SDL_Window* window_ = nullptr;   // not owned
     SDL_Surface* target_ = nullptr;  // what is drawn into: the picture, or the window's surface
