@@ -56,10 +56,8 @@ public:
     static constexpr float kScorePopupFadeSeconds = 0.5f;
     /// The level score counts up to its new value over this many frames.
     static constexpr int kScoreCountFrames = 5;
-    /// Every wood gear still hanging turns its ring in this time after a shot.
-    static constexpr float kGearTurnSeconds = 0.25f;
-    /// The second connection check after the gears have turned.
-    static constexpr float kGearRecheckSeconds = 0.5f;
+    /// The second connection check, this long after the after-shot effects (the gears' turn) start.
+    static constexpr float kAfterShotRecheckSeconds = 0.5f;
 
     // ---- marks of the match and connection searches ------------------------------------
 

@@ -42,9 +42,9 @@ void BubbleClear::initGameData(int newLevel) {
     scoreNumber = nullptr;
     rowOffset = 0;
     spiderRow = spiderCol = 0;
-    selectedRow = selectedCol = penCell = -1;
+    selectedRow = selectedCol = -1;
+    pen = PaintPen{};
     gameTask = nullptr;
-    monsterTargetMet = false;
 
     scheduleUpdate();
     initXMLfilename();

@@ -11,13 +11,13 @@
 #include "board/BoardSearch.h"
 #include "board/CellCode.h"
 #include "board/CellTraits.h"
+#include "board/specials/PaintPen.h"
 #include "engine/core/Sprite.h"
 #include "utility/ScorePopup.h"
 
 class b2World;
 class FunnyNumber;
 class TaskManager;
-struct SpecialEffects;
 
 /// The bubble board of a level: a node of the game scene whose children are the bubble
 /// sprites of a hexagonal grid. It owns the grid of cell codes, the cells' sprites and
@@ -40,8 +40,8 @@ public:
     static constexpr engine::Vec2 kBallCentre{37, 40};
     /// Child tag of a bubble's shine or hollow-glass overlay.
     static constexpr int kOverlayTag = 1;
-    /// The hollow glass laid over what a bubble holds (the picture of code "2"), and its z-order.
-    static constexpr int kGlassFrame = 50;
+    /// The hollow glass laid over what a bubble holds (the empty bubble's picture), and its z-order.
+    static constexpr char kGlassFrame = CellCode::kEmptyBubble;
     static constexpr int kGlassZOrder = 5;
 
     using Callback = std::function<void()>;
@@ -79,7 +79,8 @@ public:
 
     // ---- cells and pictures ------------------------------------------------------------
 
-    /// Builds the special cell of a level character; characters it does not build are ignored.
+    /// Builds the special cell of a level character through its family's build hook;
+    /// characters no family builds are ignored.
     virtual void initSpecialBubble(int row, int col, char code);
     /// Puts a bubble of `code` into a cell, with its shine or hollow glass.
     virtual void initBubbles(int row, int col, char code);
@@ -91,24 +92,8 @@ public:
     virtual void addBubbleLight(int row, int col);
     /// The shine over any node.
     virtual void addBubbleLight(engine::Node* node);
-    /// A light bubble cell.
-    virtual void initLightBubble(int row, int col, char code);
-    /// A rocket cell: its arrow under a hollow glass.
-    virtual void initRocket(int row, int col, char code);
-    /// The rabbit caught in a bubble.
-    virtual void initMonster1(int row, int col, char code);
-    /// The triangle monster over three cells.
-    virtual void initMonster3(int row, int col, char code);
-    /// The rhombus monster over four cells.
-    virtual void initMonster4(int row, int col, char code);
-    /// The hexagon monster over seven cells.
-    virtual void initMonster7(int row, int col, char code);
     /// An empty bubble.
     virtual void initEmptyBubble(int row, int col);
-    /// The spider the swing board hangs from.
-    virtual void initSpider(int row, int col, char code);
-    /// The centre the spin board turns around.
-    virtual void initSpinCenters(int row, int col, char code);
     // ---- colours -----------------------------------------------------------------------
 
     /// The colour for the shooter's next bubble: one of the visible board's colour bubbles
@@ -182,8 +167,8 @@ public:
     virtual void matchBubbleOneByOne(int row, int col, char code);
     /// Clears the marks of both searches.
     virtual void resetClearStatus();
-    /// Pops every bubble of the marked group outwards from `centre` and thaws the ice cakes
-    /// next to it; returns the longest delay.
+    /// Pops every bubble of the marked group outwards from `centre` and thaws what thaws
+    /// beside it (the ice cakes); returns the longest delay.
     virtual float clearBubbles(engine::Vec2 centre);
     /// Empties one cell at once and pops its bubble after `delay`, worth `score`.
     virtual void createClearAction(int row, int col, float delay, int score);
@@ -192,14 +177,14 @@ public:
     /// Floating points at a board point, added to the level score; points scored while an
     /// earlier popup still shows join its total.
     virtual void createShowScore(engine::Vec2 point, int score);
-    /// After a shot on a board with wood gears: turns every gear still hanging, checks the
-    /// connection again and ends the round.
+    /// After a docking shot on a board with after-shot effects (wood gears): runs the effect
+    /// of every cell still hanging, checks the connection again and ends the round.
     virtual void afterBubbleDockOverOrClear(float dt);
 
     // ---- the connection check and falling ----------------------------------------------
 
-    /// Drops what no longer hangs from the anchor, checks the level, then schedules the gear
-    /// turn or the scroll.
+    /// Drops what no longer hangs from the anchor, checks the level, then schedules the
+    /// after-shot effects (the gears' turn) or the scroll.
     virtual void checkBubbleConnection(float dt);
     /// Marks every cell connected to the board's anchor (connectionAnchors).
     virtual void markDisconnectedBubble();
@@ -212,126 +197,61 @@ public:
     virtual void filterFallBubble(int row, int col, int order);
     /// Gives a bubble sprite that left the grid its falling body in the physics world.
     virtual void createBodyForFallBubble(engine::Sprite* sprite);
-    /// The fall of a dropped creature's node.
-    virtual void fallMonster(engine::Node* node);
     /// Drops every bubble of the visible board, connected or not.
     virtual void fallAllBubble();
-    /// True when a wood gear hangs among the connected bubbles.
+    /// True when a cell with an after-shot effect (a wood gear) hangs among the connected bubbles.
     virtual bool checkNeedAdjust();
     /// After each connection check: the whole board falls once the target is met; an empty
     /// shooter with the target unmet asks for more bubbles.
     virtual void specialWinOrLose();
     /// Whether bubbles that matter are left; the base board always answers true.
     virtual bool hasRemainderBubbles();
-    /// Breaks the cell named by the node's tag (a carrier's callback).
-    virtual void delayToBreakBubble(engine::Node* node);
     /// Moves the fallen bubbles' sprites with their bodies and shrinks the bodies with them.
     void update(float dt) override;
 
     // ---- the special bubbles' part in a shot -------------------------------------------
-    // Hooks the special bubbles fill in; the flow of a shot already calls each where it belongs.
+    // The board's hooks: the flow of a shot calls each where it belongs, and the effects that
+    // a cell's code registers in the cell list (board/specials/) answer it.
 
-    /// The bomb item's blast around `point` (board coordinates); returns 0.
-    virtual float specialClear1(engine::Vec2 point);
-    /// The pink cat's skill shot, a square blast around `point`; returns 0.
-    virtual float specialClear2(engine::Vec2 point);
-    /// The purple cat's skill shot, which changes nothing on the board; returns 0.
-    virtual float specialClear3(engine::Vec2 point);
-    /// The hammer item, which clears the row of the bubble it struck (the row it would settle
-    /// in when it met only the ceiling); returns 0.
-    virtual float specialClear4(engine::Vec2 point);
     /// The reaction of one cell to a shot docking next to it; returns its length.
     virtual float bubbleTransform(int row, int col);
-    /// Thaws an ice cake next to a cleared group into a bubble of the shot's colour.
-    virtual void iceCakeToBubble(int row, int col, float delay);
-    /// Recolours a neighbour of a cleared colourful bubble to the shot's colour.
-    virtual void changeBubbleColorByClearColorful(int row, int col, float delay);
-    /// The burst of a cleared colourful bubble at its carrier node, which it removes.
-    virtual void playColorfulAnimation(engine::Node* node);
-    /// Turns the ring of six cells around a wood gear one place clockwise in 2 × `seconds`.
-    virtual void woodGearRotate(int row, int col, float seconds);
-    /// Moves one cell's content (`sprite` may be none) into (row, col) as part of a gear's turn.
-    virtual void bubbleRotate(engine::Sprite* sprite, char code, int row, int col, float seconds);
-
-    // ---- bombs, rockets and light bubbles ----------------------------------------------
-
-    /// A lit bomb goes off: its six neighbours pop 0.35 s later, worth 50 each; returns 0.35.
-    virtual float bombBubbleTransform(int row, int col);
-    /// Fires the rocket at (row, col) to the left, up-left, up-right or right: every cell of
-    /// its line is hit outwards at 0.05 s a cell; returns how long the line takes.
-    virtual float rocketLaunching1(int row, int col);
-    virtual float rocketLaunching2(int row, int col);
-    virtual float rocketLaunching3(int row, int col);
-    virtual float rocketLaunching4(int row, int col);
-    /// What a rocket or a row clear does to one cell `dist` cells from where it started:
-    /// bubbles drop, fragile bubbles break, rockets fire; true when the cell was hit.
-    virtual bool rocketLaunchingFilter(int row, int col, int dist);
-    /// The rocket's flight by `offset` in `seconds` with its exhaust; it leaves its cell.
-    virtual void rocketLaunchingEffect(int row, int col, engine::Vec2 offset, float seconds);
-    /// Clears the row of the light bubble whose node this is, outwards from it.
-    virtual void lightBubbleTransform(engine::Node* node);
-
-    // ---- eggs and ice cakes ------------------------------------------------------------
-
-    /// The egg hatches: its cell and its empty neighbours fill with the shot's colour; returns 0.2.
-    virtual float eggBubbleTransform(int row, int col);
-    /// One hatched bubble of the shot's colour in an empty cell inside the grid.
-    virtual void createNewBubbleByEgg(int row, int col);
-    /// A cracked ice cake shatters, scores 50 and freezes its colour neighbours; returns 0.1.
-    virtual float icecakeBubbleTransform(int row, int col);
-    /// Freezes a colour bubble into an ice cake that shows `delay` + 0.35 s later.
-    virtual void changeBubbleToIcecake(int row, int col, float delay);
-    /// The burst of ice over a cell after `delay`, with its sound.
-    virtual void addMistEffect(int row, int col, float delay);
-    /// The ice burst's sound.
-    virtual void playMistSound(float dt);
-    /// The sound of bubbles freezing.
-    virtual void playFrozenSound(float dt);
+    /// Breaks the frangible bubble of a cell: its family sets free what it holds; it scores
+    /// 20, shows the shards and empties the cell. A cell without a frangible bubble is left as
+    /// it is.
+    virtual void breakBubble(int row, int col);
+    /// Breaks the cell named by the node's tag (a carrier's callback).
+    virtual void delayToBreakBubble(engine::Node* node);
+    /// The shards of a broken bubble over a cell, for a second and a half.
+    virtual void createBubbleThroughAnimation(int row, int col);
+    /// A clear pops the cell after `delay`, before the cell empties: a colourful bubble
+    /// recolours its neighbours.
+    virtual void popSpecial(int row, int col, float delay);
+    /// A cleared group beside the cell reaches it after `delay`: an ice cake thaws into a
+    /// bubble of the shot's colour.
+    virtual void thawBubble(int row, int col, float delay);
+    /// A cell found cut off that falls whole (a large monster) leaves after `delay`; its
+    /// family frees its cells and counts it.
+    virtual void cutLoose(int row, int col, float delay);
+    /// A docking shot is over and the cell still hangs on: a wood gear turns its ring.
+    virtual void afterShot(int row, int col);
+    /// A shot of `code` meets the board at `point` (board coordinates) instead of docking (the
+    /// items and the cats' skills); returns how long its effect takes.
+    virtual float specialShot(char code, engine::Vec2 point);
+    /// Puts a new fish into the cell named by the carrier's tag when a collect-fish level
+    /// still has it empty (and the last shot did not dock there).
+    virtual void replaceByFish(engine::Node* node);
 
     // ---- the paint pen -----------------------------------------------------------------
 
     /// Follows the pen's tip (world coordinates): highlights the row of the colour bubble
     /// under it and gives the previous row back its look; true when it is over one.
     virtual bool underPen(engine::Vec2 worldPoint);
-    /// Highlights the colour bubbles of a row, or (`restore`) gives them back their blend.
-    virtual void paintLine(int row, int col, bool restore);
     /// Paints every colour bubble of the pen's row in the colour under the pen.
     virtual void paintBubble();
     /// The pen leaves the board without painting: its row gets its look back.
     virtual void liftPen();
     /// The cell under the pen (row × columns + column), or −1.
-    int getPenCell() const { return penCell; }
-
-    // ---- breaking, creatures and collectibles ------------------------------------------
-
-    /// Breaks the frangible bubble of a cell: releases what it holds, scores 20, shows the
-    /// shards and empties the cell. A cell without a frangible bubble is left as it is.
-    virtual void breakBubble(int row, int col);
-    /// The shards of a broken bubble over a cell, for a second and a half.
-    virtual void createBubbleThroughAnimation(int row, int col);
-    /// The rabbit of a broken bubble goes free and counts for a save-animals target; the last
-    /// one needed brings the board down and wins the level two seconds later.
-    virtual void gotMonster1(int row, int col);
-    /// The peas of a broken bubble are set free.
-    virtual void gotPeas(int row, int col);
-    /// The clock of a broken bubble is set free.
-    virtual void gotClock(int row, int col);
-    /// The fish of a broken bubble is caught and counted; the last one needed wins the level.
-    virtual void gotFish(int row, int col);
-    /// Puts a new fish into the cell named by the carrier's tag when a collect-fish level
-    /// still has it empty (and the last shot did not dock there).
-    virtual void replaceByFish(engine::Node* node);
-    /// Cuts a large monster of `kind` (3, 4 or 7) loose and counts it: frees its cells, keeping
-    /// its node in (row, col); the last one a target needs brings the board down and wins.
-    virtual void dropMonster(int row, int col, int kind);
-    /// Frees the cells of the triangle monster around (row, col).
-    virtual void dropMonster3(int row, int col);
-    /// Frees the cells of the rhombus monster around (row, col).
-    virtual void dropMonster4(int row, int col);
-    /// Frees the cells of the hexagon monster around (row, col).
-    virtual void dropMonster7(int row, int col);
-    /// Empties a cell inside the grid whose node is `node`.
-    virtual void clearMonsterStatus(int row, int col, engine::Node* node);
+    int getPenCell() const { return pen.getPenCell(); }
 
     // ---- collaborators -----------------------------------------------------------------
 
@@ -448,7 +368,7 @@ protected:
     /// The lowest row in use (row 0 when the board is empty).
     int lowestRow() const { return rowCount > 0 ? rowCount - 1 : 0; }
     /// A sprite of a code's picture at a cell, added to the board; nullptr when the picture is missing.
-    engine::Sprite* addCellPicture(int row, int col, int frameValue);
+    engine::Sprite* addCellPicture(int row, int col, char pictureCode);
     /// An empty node at a cell's centre, added to the board as the cell's node.
     engine::Sprite* addCellNode(int row, int col, char code);
     /// Empties a cell of the grid: code "0" and no node. What becomes of the node (a pop, a
@@ -456,29 +376,9 @@ protected:
     void vacateCell(int row, int col);
     /// The traits of a cell's code.
     const CellTraits& traitsAt(int row, int col) const { return CellTraits::of(getCellCode(row, col)); }
-    /// The effects of a code's special family at the board's hooks (board/specials/).
-    static const SpecialEffects& specialEffectsOf(char code);
     /// Tells the level target that a cell of `code` has been set free; true when that has
     /// just met the target.
     bool countForTarget(char code);
-    /// A cleared colourful bubble turns its neighbours to the shot's colour and bursts in it.
-    void recolourAroundColourful(int row, int col, float delay);
-    /// A docking lights the bomb's fuse.
-    float lightBomb(int row, int col);
-    /// A docking cracks the ice cake.
-    float crackIceCake(int row, int col);
-    /// A broken light bubble clears its row a moment later.
-    void breakLightBubble(int row, int col);
-    /// A broken rocket fires.
-    void breakRocket(int row, int col);
-    /// Fires the rocket at (row, col) along `line` and sends it off by `offset`; the rocket
-    /// leaves the grid before its line is hit, so a chain of rockets never comes back to it.
-    float launchRocket(int row, int col, const std::vector<CellIndex>& line, engine::Vec2 offset);
-    /// Hits every cell of a row outwards from `col` as a row clear does, with the row's flash.
-    void clearRowFrom(int row, int col);
-    /// Drops every cell of the visible board within `reach` of `point` along both axes that
-    /// `inReach` accepts (given the cell's centre), as the area shots do; blast-proof cells stay.
-    void dropCellsInReach(engine::Vec2 point, float reach, const std::function<bool(engine::Vec2)>& inReach);
     /// The cell's bubble leaves the grid at once and starts to fall `delay` later.
     void dropBubble(int row, int col, float delay);
     /// The number that names a cell in tags and lists.
@@ -532,11 +432,9 @@ protected:
     engine::RefPtr<ScorePopup> scorePopup;  // the last points shown; more join it while it shows
     int spiderRow = 0;
     int spiderCol = 0;
-    int penCell = -1;
-    engine::BlendMode savedBlendFunc = engine::BlendMode::Normal;
+    PaintPen pen;
     int selectedRow = -1;
     int selectedCol = -1;
-    bool monsterTargetMet = false;
     /// Light bubbles broken whose row has not been cleared yet: a connection check waits for them.
     int pendingLineClears = 0;
     TaskManager* gameTask = nullptr;  // set by the game scene
@@ -548,6 +446,8 @@ protected:
     std::shared_ptr<int> fallNum;
 
 private:
+    friend class SpecialBoard;  // the special families' view of the board
+
     /// What a shot's position means before its cells are looked at.
     enum class Approach {
         Away,        ///< out of reach of every cell: no touch
@@ -568,22 +468,9 @@ private:
     void burstShot(engine::Vec2 point);
     /// True when the level target counts fish, which refill the top row.
     bool refillsTopRowWithFish() const;
-    /// A timer node that brings the whole board down and, `seconds` later, wins the level.
-    void winAfterBoardFalls(float seconds);
-    /// The content of a broken hollow bubble: the glass goes, the rest grows, fades and goes.
-    void releaseContent(int row, int col);
-    /// A creature's skeletal animation under `node`, playing its idle movement; nothing
-    /// (logged) when the animation is not loaded.
-    void addCreatureAnimation(engine::Node* node, const char* name, int zOrder);
 
     /// Applies one level character to an empty cell.
     void applyLevelCharacter(int row, int col, char character);
-    /// True when every cell is inside the grid and empty.
-    bool cellsAreFree(const std::vector<CellIndex>& cells) const;
-    /// A large monster's node over its cells, with its frame and animation, or an empty
-    /// bubble at the top cell when it does not fit.
-    void placeLargeMonster(int row, int col, char code, const std::vector<CellIndex>& cells,
-                           engine::Vec2 position, int frameValue, const char* animation);
 
     std::vector<int> header;
     std::vector<std::string> levelRows;

@@ -84,10 +84,10 @@ float BubbleClear::dockBubble(engine::Vec2 worldPoint, char code, float pace) {
 
     // The item shots' own animations are not waited for.
     float delay = 0;
-    if (auto effect = specialEffectsOf(code).shot) {
+    if (SpecialEffects::of(code).shot) {
         if (CellTraits::of(code).shotChoosesCell)
             takeDockCell(dock.cell);
-        (this->*effect)(p);
+        specialShot(code, p);
     } else {
         const bool found = takeDockCell(dock.cell);
         bubbleTouchEffect(worldPoint, pace);

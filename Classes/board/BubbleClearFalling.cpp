@@ -7,6 +7,7 @@
 #include "board/BoardRules.h"
 #include "board/BoardSearch.h"
 #include "board/BubbleClear.h"
+#include "board/specials/SpecialEffects.h"
 #include "board/specials/SpecialRules.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kGearTurnKey = "afterBubbleDockOverOrClear";
+constexpr const char* kAfterShotKey = "afterBubbleDockOverOrClear";
 constexpr const char* kScrollKey = "relocatePosition";
 
 }  // namespace
@@ -44,7 +45,7 @@ void BubbleClear::checkBubbleConnection(float) {
     specialWinOrLose();
     if (dockBusy && checkNeedAdjust()) {
         scheduleOnce([this](float dt) { afterBubbleDockOverOrClear(dt); }, BoardRules::kAfterCheckPause,
-                     kGearTurnKey);
+                     kAfterShotKey);
     } else {
         scheduleOnce([this](float dt) { relocatePosition(dt); }, BoardRules::kAfterCheckPause, kScrollKey);
     }
@@ -68,7 +69,6 @@ void BubbleClear::checkConnectionOneByOne(int row, int col) {
 void BubbleClear::filterFallBubble(int row, int col, int order) {
     const float delay = static_cast<float>(order) * BoardRules::kFallSpacingSeconds;
     const CellTraits& traits = traitsAt(row, col);
-    engine::Sprite* sprite = cellSprite[row][col];
     switch (traits.cutOff) {
         case CutOffFate::Stays:
             return;
@@ -81,14 +81,7 @@ void BubbleClear::filterFallBubble(int row, int col, int order) {
             breakBubble(row, col);
             return;
         case CutOffFate::FallsWhole:
-            dropMonster(row, col, traits.creatureKind);
-            if (sprite) {
-                sprite->setTag(traits.creatureKind);
-                sprite->runAction(engine::Sequence::create(
-                    engine::DelayTime::create(delay),
-                    engine::CallFuncN::create([this](engine::Node* node) { fallMonster(node); })));
-            }
-            cellSprite[row][col] = nullptr;
+            cutLoose(row, col, delay);
             return;
         case CutOffFate::Falls:
             // Everything else drops as a bubble, a spider or spin centre cut loose included.
@@ -159,21 +152,6 @@ void BubbleClear::createBodyForFallBubble(engine::Sprite* sprite) {
     }
 }
 
-void BubbleClear::fallMonster(engine::Node* node) {
-    if (engine::Node* figure = node->getChildByTag(BoardRules::kCreatureAnimationTag)) {
-        if (auto* animation = dynamic_cast<engine::Armature*>(figure))
-            animation->getAnimation()->playWithIndex(BoardRules::kCreatureFallMovement);
-        figure->runAction(engine::Sequence::create(
-            engine::ScaleTo::create(BoardRules::kCreatureGrowSeconds, BoardRules::kCreatureGrowScale),
-            engine::FadeOut::create(BoardRules::kCreatureFadeSeconds)));
-    }
-    if (engine::Node* frame = node->getChildByTag(BoardRules::kCreatureFrameTag))
-        frame->runAction(engine::FadeOut::create(BoardRules::kCreatureFrameFadeSeconds));
-    AudioMgr::animalSound();
-    node->runAction(engine::Sequence::create(engine::DelayTime::create(BoardRules::kCreatureRemoveSeconds),
-                                             engine::RemoveSelf::create()));
-}
-
 void BubbleClear::fallAllBubble() {
     resetClearStatus();
     refreshRowOffset();
@@ -192,7 +170,7 @@ bool BubbleClear::checkNeedAdjust() {
     const std::vector<CellIndex> connected =
         BoardSearch::cellsMarked(getGrid(), clearMark, BoardRules::kMarkInGroup);
     return std::any_of(connected.begin(), connected.end(), [this](CellIndex cell) {
-        return cellCode[cell.row][cell.col] == CellCode::kWoodGear;
+        return SpecialEffects::of(cellCode[cell.row][cell.col]).afterShot != nullptr;
     });
 }
 

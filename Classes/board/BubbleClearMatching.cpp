@@ -1,11 +1,13 @@
 // After a colour shot has docked: the shake around it, the group it joined, the pops that
-// spread outwards with their points, and the wood-gear turn that closes such a shot.
+// spread outwards with their points, the fish that refill the top row, and the after-shot
+// effects (the wood gears' turn) that close such a shot.
 #include <algorithm>
 #include <vector>
 
 #include "board/BoardRules.h"
 #include "board/BoardSearch.h"
 #include "board/BubbleClear.h"
+#include "board/specials/GrowIn.h"
 #include "board/specials/SpecialEffects.h"
 #include "engine/actions/Actions.h"
 #include "scenes/TaskManager.h"
@@ -15,6 +17,21 @@
 
 bool BubbleClear::refillsTopRowWithFish() const {
     return gameTask && gameTask->getTaskType() == TaskType::GetFish;
+}
+
+void BubbleClear::replaceByFish(engine::Node* node) {
+    const int row = node->getTag() / columnCount;
+    const int col = node->getTag() % columnCount;
+    if (!refillsTopRowWithFish() || getCellCode(row, col) != CellCode::kEmpty ||
+        (row == dockRow && col == dockCol))
+        return;
+    initBubbles(row, col, CellCode::kFish);
+    engine::Sprite* fish = cellSprite[row][col];
+    if (!fish)
+        return;
+    // The board may have been emptied: the new fish's row is in use again, so shots meet it.
+    rowCount = std::max(rowCount, row + 1);
+    growIn(fish, BoardRules::kFishStartScale, engine::ScaleTo::create(BoardRules::kFishGrowSeconds, 1));
 }
 
 float BubbleClear::shakeBubbles(int row, int col, int shakeReach) {
@@ -80,7 +97,7 @@ float BubbleClear::clearBubbles(engine::Vec2 centre) {
     }
     for (CellIndex cell : BoardSearch::cellsMarked(grid, clearMark, BoardRules::kMarkIceCake)) {
         const float delay = delayAt(cell.row, cell.col);
-        iceCakeToBubble(cell.row, cell.col, delay);
+        thawBubble(cell.row, cell.col, delay);
         longest = std::max(longest, delay);
     }
     return longest;
@@ -90,8 +107,7 @@ void BubbleClear::createClearAction(int row, int col, float delay, int score) {
     if (row < 0 || row >= rowCount || !isInGrid(row, col) || CellCode::isVacant(cellCode[row][col]))
         return;
     const char code = cellCode[row][col];
-    if (auto popped = specialEffectsOf(code).popped)
-        (this->*popped)(row, col, delay);
+    popSpecial(row, col, delay);
     if (CellTraits::of(code).poppedByClear) {
         // The grid is empty here from now on; the bubble shows until its pop.
         if (engine::Sprite* sprite = cellSprite[row][col]) {
@@ -138,10 +154,10 @@ void BubbleClear::createShowScore(engine::Vec2 point, int score) {
 void BubbleClear::afterBubbleDockOverOrClear(float) {
     dockBusy = false;
     for (CellIndex cell : BoardSearch::cellsMarked(getGrid(), clearMark, BoardRules::kMarkInGroup)) {
-        if (cellCode[cell.row][cell.col] == CellCode::kWoodGear)
-            woodGearRotate(cell.row, cell.col, BoardRules::kGearTurnSeconds);
+        if (SpecialEffects::of(cellCode[cell.row][cell.col]).afterShot)
+            afterShot(cell.row, cell.col);
     }
-    scheduleOnce([this](float dt) { checkBubbleConnection(dt); }, BoardRules::kGearRecheckSeconds,
+    scheduleOnce([this](float dt) { checkBubbleConnection(dt); }, BoardRules::kAfterShotRecheckSeconds,
                  BoardRules::kConnectionCheckKey);
     roundOver = true;
 }

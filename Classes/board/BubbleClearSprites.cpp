@@ -1,8 +1,8 @@
-// The board's cell pictures: bubbles with their shine or glass, the loose bubble of a shot
-// that came back down, and the hand-over of special cells to their families' builders.
+// The board's cell pictures: bubbles with their shine or glass, and the loose bubble of a shot
+// that came back down.
 #include "board/BoardRules.h"
 #include "board/BubbleClear.h"
-#include "board/specials/SpecialEffects.h"
+#include "utility/CatTable.h"
 
 namespace {
 
@@ -13,8 +13,6 @@ constexpr engine::Vec2 kTopFrameAnchor{0.4690265f, 0.2195122f};
 constexpr int kTopFramePieces = 7;  // 7 × 120 units span an 11-column board
 constexpr float kTopFrameFirstX = 60;
 constexpr float kTopFrameStep = 120;
-constexpr const char* kPinkSkillFrame = "btn_cat_skill1.png";
-constexpr const char* kHammerFrame = "hammer.png";
 
 // A loose bubble's tag: a cell index below the grid, so it never names a board cell.
 constexpr int kLooseBubbleRowTag = 100;
@@ -33,8 +31,8 @@ void BubbleClear::addTopFrame() {
     }
 }
 
-engine::Sprite* BubbleClear::addCellPicture(int row, int col, int frameValue) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(CellCode::frameName(frameValue));
+engine::Sprite* BubbleClear::addCellPicture(int row, int col, char pictureCode) {
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(CellCode::frameName(pictureCode));
     if (!sprite)
         return nullptr;
     sprite->setPosition(cellPosition[row][col]);
@@ -54,7 +52,7 @@ engine::Sprite* BubbleClear::addCellNode(int row, int col, char code) {
 void BubbleClear::initBubbles(int row, int col, char code) {
     if (code == CellCode::kEmpty || !isInGrid(row, col))
         return;
-    engine::Sprite* sprite = addCellPicture(row, col, static_cast<unsigned char>(code));
+    engine::Sprite* sprite = addCellPicture(row, col, code);
     if (!sprite)
         return;  // a code without a picture leaves the cell empty (the engine logged it)
     sprite->setAnchorPoint(kBubbleAnchor);
@@ -96,20 +94,15 @@ void BubbleClear::addBubbleLight(engine::Node* node) {
     node->addChild(shine, kShineZOrder, kOverlayTag);
 }
 
-void BubbleClear::initSpecialBubble(int row, int col, char code) {
-    // A character no family builds leaves the cell empty.
-    if (auto build = specialEffectsOf(code).build)
-        (this->*build)(row, col, code);
-}
-
 void BubbleClear::initEmptyBubble(int row, int col) {
     initBubbles(row, col, CellCode::kEmptyBubble);
 }
 
 engine::Sprite* BubbleClear::initBubbles(char code, engine::Vec2 worldPoint) {
-    std::string frame = code == CellCode::kPinkSkill    ? kPinkSkillFrame
-                        : code == CellCode::kHammerItem ? kHammerFrame
-                                                        : CellCode::frameName(code);
+    // The pink cat's skill shows its cat's skill button.
+    const std::string frame = code == CellCode::kPinkSkill
+                                  ? cat_table::nameOf(cat_table::kSkillButtonPicture, cat_table::kPinkCat)
+                                  : CellCode::frameName(code);
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
     if (!sprite)
         return nullptr;

@@ -8,7 +8,7 @@
 namespace {
 
 // Rows start as a plain bubble (or, for the codes CellCode names vacant or colour, as those)
-// and say only what differs, so they read like the table of cell codes.
+// and say only what differs: the traits of a line of the cell list are these builders.
 struct Row : CellTraits {
     constexpr Row(char c, const char* n) {
         code = c;
@@ -86,64 +86,12 @@ struct Row : CellTraits {
 };
 
 using enum LineClearReaction;
-using C = CellCode;
 
-// Every code of the board, of the shots and of the level files.
+// Every code of the board, of the shots and of the level files, one row per line of the cell list.
 constexpr Row kTable[] = {
-    Row(C::kOutsideBoard, "outside the board"),
-    Row(C::kEmpty, "empty cell").level(LevelMeaning::Nothing),
-    Row(C::kRandomColour, "random colour").level(LevelMeaning::RandomColour),
-    Row(C::kEmptyBubble, "empty bubble").isFrangible(Drops),
-    Row('3', "colour 1"),
-    Row('4', "colour 2"),
-    Row('5', "colour 3"),
-    Row('6', "colour 4"),
-    Row('7', "colour 5"),
-    Row('8', "colour 6"),
-    Row(C::kPlainBubble, "plain bubble"),
-    Row(C::kEgg, "egg"),
-    Row(C::kColourful, "colourful bubble").joinsEveryColour(),
-    Row(C::kBomb, "bomb"),
-    Row(C::kLitBomb, "lit bomb"),
-    Row(C::kLightBubble, "light bubble").isFrangible(Breaks).isUpright().level(LevelMeaning::Special),
-    Row(C::kRocketLeft, "rocket to the left").isFrangible(Fires).isUpright().level(LevelMeaning::Special),
-    Row(C::kRocketUpLeft, "rocket up to the left")
-        .isFrangible(Fires)
-        .isUpright()
-        .level(LevelMeaning::Special),
-    Row(C::kRocketUpRight, "rocket up to the right")
-        .isFrangible(Fires)
-        .isUpright()
-        .level(LevelMeaning::Special),
-    Row(C::kRocketRight, "rocket to the right").isFrangible(Fires).isUpright().level(LevelMeaning::Special),
-    Row(C::kPeas, "peas bubble").isFrangible(Breaks).isHollow(Content::Peas),
-    Row(C::kWoodGear, "wood gear"),
-    Row(C::kBombItem, "bomb item").isShot().level(LevelMeaning::Nothing),
-    Row(C::kIceCake, "ice cake").thaws(),
-    Row(C::kCrackedIceCake, "cracked ice cake").thaws().level(LevelMeaning::Nothing),
-    Row(C::kClock, "clock bubble").isFrangible(Breaks).isHollow(Content::Clock),
-    Row(C::kFish, "fish bubble").isFrangible(Breaks).isHollow(Content::Fish).countsAs(TargetCount::Fish),
-    Row(C::kHammerItem, "hammer item").isShot(true).level(LevelMeaning::Nothing),
-    Row(C::kSpider, "spider").isUnbreakable().isBlastProof().level(LevelMeaning::Special),
-    Row(C::kSpinCentre, "spin centre").isUnbreakable().isBlastProof().level(LevelMeaning::Special),
-    Row(C::kMonster1, "monster 1 (rabbit)")
-        .isFrangible(Breaks)
-        .breaksAtOnce()
-        .level(LevelMeaning::Special)
-        .countsAs(TargetCount::Animal, 1),
-    // Animal kinds a save-animals target counts: 1 the rabbit, 2 the rhombus, 3 the triangle.
-    Row(C::kMonster3, "monster 3 (triangle)")
-        .isLargeMonster(CellTraits::kTriangleKind)
-        .countsAs(TargetCount::Animal, 3),
-    Row(C::kMonster4, "monster 4 (rhombus)")
-        .isLargeMonster(CellTraits::kRhombusKind)
-        .countsAs(TargetCount::Animal, 2),
-    Row(C::kMonster7, "monster 7 (hexagon)")
-        .isLargeMonster(CellTraits::kHexagonKind)
-        .isBlastProof()
-        .countsAs(TargetCount::Monster),
-    Row(C::kPinkSkill, "pink cat's skill shot").isShot(),
-    Row(C::kPurpleSkill, "purple cat's skill shot").isShot(),
+#define CELL(name, code, what, picture, effects, traits) Row(code, what) traits,
+#define PICTURE(...)
+#include "board/CellList.def"
 };
 
 // Codes the table does not name: below "f" they are plain bubbles a level stores as they

@@ -7,14 +7,12 @@
 #include "layers/StatusBarLayer.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
+#include "utility/LayoutNames.h"
 
 namespace {
 
-constexpr const char* kLayoutFile = "csb/buylifelayer.csb";
-constexpr const char* kLightName = "success_light";
-constexpr const char* kCloseName = "btn_close";
-constexpr const char* kBuyName = "btn_bg_green_1";
-constexpr const char* kHiddenNames[] = {"btn_bg_green_2", "font_upgrade"};
+namespace names = layout_names::buy_life;
+
 constexpr float kLightDegreesPerSecond = 90;
 
 // The price: white digits with separators, at 60 % of the buy button's width.
@@ -31,14 +29,14 @@ bool BuyLifeLayer::init(StatusBarLayer* bar) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     if (!bar || !LayerColor::init(PopupLayout::kDimColor, visible.width, visible.height))
         return false;
-    if (!layout.load(this, kLayoutFile, PopupLayout::heightScale()))
+    if (!layout.load(this, names::kFile, PopupLayout::heightScale()))
         return false;
     statusBar = bar;
-    if (engine::Node* light = layout.find(kLightName))
+    if (engine::Node* light = layout.find(names::kLight))
         light->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, kLightDegreesPerSecond)));
-    closeButton = layout.find(kCloseName);
-    buyButton = layout.find(kBuyName);
-    for (const char* name : kHiddenNames) {
+    closeButton = layout.find(names::kClose);
+    buyButton = layout.find(names::kBuy);
+    for (const char* name : {names::kUpgrade, names::kUpgradeLabel}) {
         if (engine::Node* node = layout.find(name))
             node->setVisible(false);
     }

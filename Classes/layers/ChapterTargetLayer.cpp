@@ -1,5 +1,6 @@
 #include "layers/ChapterTargetLayer.h"
 
+#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,19 +19,12 @@
 #include "utility/AudioMgr.h"
 #include "utility/CatChoice.h"
 #include "utility/FunnyNumber.h"
+#include "utility/LayoutNames.h"
 #include "utility/ProfileKeys.h"
 
 namespace {
 
-constexpr const char* kLayoutFile = "csb/targetlayer.csb";
-constexpr const char* kStarNames[] = {"success_star1", "success_star2", "success_star3"};
-constexpr const char* kCloseName = "btn_close";
-constexpr const char* kPlayName = "btn_bg_green";
-constexpr const char* kFlyingClawName = "cat_claw";
-constexpr const char* kTargetFrameName = "frame_target";
-constexpr const char* kPopFrameName = "pop_frame";
-constexpr const char* kStarFrameName = "pop_frame_starbg";
-constexpr const char* kChosenMarkName = "pop_select_mark";
+namespace names = layout_names::level_start;
 
 // The level number beside "Level", over the rest of the layout.
 const engine::Vec2 kLevelNumberPosition{500, 888};
@@ -58,10 +52,9 @@ constexpr float kOpeningLevelScale = 0.38f;
 const engine::Vec2 kChosenMarkOffset{44, -44};
 
 std::string slotName(int cat) {
-    return "pop_select" + std::to_string(cat);
-}
-std::string disabledSlotFrame(int cat) {
-    return "pop_disable" + std::to_string(cat) + ".png";
+    char name[24];
+    std::snprintf(name, sizeof name, names::kCatSlot, cat);
+    return name;
 }
 
 engine::Action* scaleSteps(std::span<const engine::ScaleStep> steps, float uiScale) {
@@ -87,23 +80,23 @@ bool ChapterTargetLayer::init(int levelShown, int starsEarned, int boardMode, in
     mode = boardMode;
     ordinal = levelOrdinal;
     uiScale = PopupLayout::heightScale();
-    if (!layout.load(this, kLayoutFile, uiScale))
+    if (!layout.load(this, names::kFile, uiScale))
         return false;
     engine::Node* root = layout.getRoot();
 
-    for (int star = 0; star < static_cast<int>(std::size(kStarNames)); ++star) {
+    for (int star = 0; star < static_cast<int>(std::size(names::kStars)); ++star) {
         if (star >= stars) {
-            if (engine::Node* node = layout.find(kStarNames[star]))
+            if (engine::Node* node = layout.find(names::kStars[star]))
                 node->setVisible(false);
         }
     }
 
-    closeButton = layout.find(kCloseName);
-    playButton = layout.find(kPlayName);
+    closeButton = layout.find(names::kClose);
+    playButton = layout.find(names::kPlay);
     // The popup and the map both stand at the world's origin: world points are the popup's.
     if (playButton)
         clawStart = playButton->convertToNodeSpace(clawWorldPos);
-    flyingClaw = playButton ? playButton->getChildByName(kFlyingClawName) : nullptr;
+    flyingClaw = playButton ? playButton->getChildByName(names::kFlyingClaw) : nullptr;
     if (flyingClaw) {
         flyingClaw->setVisible(false);
         clawHome = flyingClaw->getPosition();
@@ -115,7 +108,7 @@ bool ChapterTargetLayer::init(int levelShown, int starsEarned, int boardMode, in
     root->addChild(levelNumber, kLevelNumberZ);
 
     targetView = TaskMapTag::create(level);
-    engine::Node* targetFrame = layout.find(kTargetFrameName);
+    engine::Node* targetFrame = layout.find(names::kTargetFrame);
     if (targetView && targetFrame) {
         const engine::Size frame = targetFrame->getContentSize();
         targetView->setScale(kTargetScale);
@@ -123,14 +116,14 @@ bool ChapterTargetLayer::init(int levelShown, int starsEarned, int boardMode, in
         targetFrame->addChild(targetView);
     }
 
-    popFrame = layout.find(kPopFrameName);
-    starFrame = layout.find(kStarFrameName);
+    popFrame = layout.find(names::kPopFrame);
+    starFrame = layout.find(names::kStarFrame);
     addCatSlots();
 
     std::vector<engine::Node*> pressOrder = {closeButton, playButton};
     std::vector<PopupButtons::ButtonAction> releaseOrder = {{closeButton, [this] { closeFrame(); }},
                                                             {playButton, [this] { playGame(); }}};
-    for (int cat = 1; cat <= cat_choice::kCatCount; ++cat) {
+    for (int cat = 1; cat <= cat_table::kCatCount; ++cat) {
         // An open cat's slot chooses it; a closed one stays greyed and says when it opens.
         engine::Node* slot = catSlots[static_cast<std::size_t>(cat - 1)];
         pressOrder.push_back(slot);
@@ -157,16 +150,16 @@ bool ChapterTargetLayer::init(int levelShown, int starsEarned, int boardMode, in
 }
 
 void ChapterTargetLayer::addCatSlots() {
-    for (int cat = 1; cat <= cat_choice::kCatCount; ++cat) {
+    for (int cat = 1; cat <= cat_table::kCatCount; ++cat) {
         engine::Node* slot = layout.find(slotName(cat));
         catSlots[static_cast<std::size_t>(cat - 1)] = slot;
         if (slot && !cat_choice::isOpen(cat)) {
             if (auto* picture = dynamic_cast<engine::Sprite*>(slot))
-                picture->setSpriteFrame(disabledSlotFrame(cat));
+                picture->setSpriteFrame(cat_table::nameOf(cat_table::kClosedSlotPicture, cat));
             showOpeningLevel(slot, cat);
         }
     }
-    chosenMark = layout.getRoot()->findDescendantByName(kChosenMarkName);
+    chosenMark = layout.getRoot()->findDescendantByName(names::kChosenMark);
     markChosenCat();
 }
 
@@ -195,7 +188,7 @@ void ChapterTargetLayer::markChosenCat() {
 }
 
 engine::Node* ChapterTargetLayer::getCatSlot(int cat) const {
-    if (cat < 1 || cat > cat_choice::kCatCount)
+    if (cat < 1 || cat > cat_table::kCatCount)
         return nullptr;
     return catSlots[static_cast<std::size_t>(cat - 1)];
 }

@@ -12,11 +12,14 @@
 #include "utility/AudioMgr.h"
 #include "utility/DailyStreak.h"
 #include "utility/FunnyNumber.h"
+#include "utility/LayoutNames.h"
 #include "utility/ProfileKeys.h"
 #include "utility/Rewards.h"
 #include "utility/TimeRecorder.h"
 
 namespace {
+
+namespace names = layout_names::daily;
 
 constexpr int kHammer = 1, kPaint = 2, kAimingLine = 3, kBomb = 4;
 constexpr std::array<DailySignLayer::DayReward, DailyStreak::kDaysInWeek> kRewards = {{
@@ -31,14 +34,7 @@ constexpr std::array<DailySignLayer::DayReward, DailyStreak::kDaysInWeek> kRewar
 // The daily reward reads a balance that was never written as 0.
 constexpr int kPeasReadDefault = 0;
 
-constexpr const char* kLayoutFile = "csb/dailylayer.csb";
-constexpr const char* kFrameName = "pop_frame";
-constexpr const char* kCloseName = "btn_close";
-constexpr const char* kRewardButtonName = "btn_bg_green";
-constexpr const char* kRewardLabelName = "font_reward";
 constexpr const char* kCollectedLabelFrame = "font_ok.png";
-constexpr const char* kSignNamePrefix = "daily_reward_sign";  // "daily_reward_sign1" … 7
-constexpr const char* kSignPictureName = "daily_reward";
 constexpr const char* kTakenFrame = "daily_reward_got1.png";
 constexpr const char* kLastDayTakenFrame = "daily_reward_got2.png";
 
@@ -83,15 +79,15 @@ bool DailySignLayer::init(FunnyNumber* widget) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     if (!LayerColor::init(PopupLayout::kDimColor, visible.width, visible.height))
         return false;
-    if (!layout.load(this, kLayoutFile, PopupLayout::heightScale()))
+    if (!layout.load(this, names::kFile, PopupLayout::heightScale()))
         return false;
     peasWidget = widget;
     collectedToday = false;
-    popFrame = layout.find(kFrameName);
-    closeButton = layout.find(kCloseName);
-    rewardButton = layout.find(kRewardButtonName);
+    popFrame = layout.find(names::kFrame);
+    closeButton = layout.find(names::kClose);
+    rewardButton = layout.find(names::kRewardButton);
     for (int day = 1; day <= DailyStreak::kDaysInWeek; ++day)
-        daySigns.push_back(layout.find(kSignNamePrefix + std::to_string(day)));
+        daySigns.push_back(layout.find(names::kSignPrefix + std::to_string(day)));
 
     engine::SettingsStore& store = engine::SettingsStore::get();
     const DailyStreak streak =
@@ -138,7 +134,7 @@ void DailySignLayer::showToday(int day) {
     todaySign = daySigns[static_cast<std::size_t>(std::clamp(day, 1, DailyStreak::kDaysInWeek) - 1)];
     if (!todaySign)
         return;
-    if (engine::Node* picture = todaySign->getChildByName(kSignPictureName))
+    if (engine::Node* picture = todaySign->getChildByName(names::kSignPicture))
         todayGlow = breathingGlow(picture, kTodayGlowScale, kTodayGlowScale);
     engine::Action* pulse = engine::RepeatForever::create(
         engine::Sequence::create(engine::ScaleTo::create(kTodayPulseSeconds, kTodayPulseScale),
@@ -150,7 +146,7 @@ void DailySignLayer::showToday(int day) {
 void DailySignLayer::changeBtnFont() {
     collectedToday = true;
     if (rewardButton) {
-        if (auto* label = dynamic_cast<engine::Sprite*>(rewardButton->getChildByName(kRewardLabelName)))
+        if (auto* label = dynamic_cast<engine::Sprite*>(rewardButton->getChildByName(names::kRewardLabel)))
             label->setSpriteFrame(kCollectedLabelFrame);
     }
     if (buttonGlow) {
@@ -202,7 +198,7 @@ void DailySignLayer::celebrate(int day) {
     for (const BounceStep& step : kBounce)
         bounce.push_back(engine::ScaleTo::create(step.seconds, step.scale));
     sign->runAction(engine::Sequence::createWithVector(bounce));
-    engine::Node* picture = sign->getChildByName(kSignPictureName);
+    engine::Node* picture = sign->getChildByName(names::kSignPicture);
     engine::Sprite* flash = engine::Sprite::createWithSpriteFrameName(kGlowFrame);
     if (picture && flash) {
         const engine::Size size = picture->getContentSize();

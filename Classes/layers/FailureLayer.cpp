@@ -14,19 +14,14 @@
 #include "scenes/TaskManager.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
+#include "utility/LayoutNames.h"
 #include "utility/ProfileKeys.h"
 
 namespace {
 
-constexpr const char* kLayoutFile = "csb/failurelayer.csb";
-constexpr const char* kPopFrameName = "pop_frame";
-constexpr const char* kMenuName = "btn_menu";
-constexpr const char* kCloseName = "btn_close";
-constexpr const char* kRetryName = "btn_retry";
-constexpr const char* kCatBackgroundName = "frame_cat_bg";
-constexpr const char* kRibbonCaptionFrame = "font_try_again.png";
+namespace names = layout_names::failure;
 
-constexpr const char* kOpeningAnimation = "show";
+constexpr const char* kRibbonCaptionFrame = "font_try_again.png";
 
 // What the level came to, in popFrame from the middle of the cat's ribbon: the target's
 // progress above the cat, the score under the ribbon, each a picture or label on the left
@@ -53,23 +48,23 @@ bool FailureLayer::init(int chapterLost) {
         return false;
 
     chapter = chapterLost;
-    if (!layout.load(this, kLayoutFile, PopupLayout::heightScale()))
+    if (!layout.load(this, names::kFile, PopupLayout::heightScale()))
         return false;
-    popFrame = layout.find(kPopFrameName);
+    popFrame = layout.find(names::kPopFrame);
     if (!popFrame)
         popFrame = layout.getRoot();
-    btnMenu = layout.find(kMenuName);
-    btnClose = layout.find(kCloseName);
-    btnRetry = layout.find(kRetryName);
+    btnMenu = layout.find(names::kMenu);
+    btnClose = layout.find(names::kClose);
+    btnRetry = layout.find(names::kRetry);
 
     // The crying cat, over its round background, with a word of comfort on its ribbon.
-    ribbon = LevelEndCat::add(popFrame, layout.find(kCatBackgroundName), LevelEndCat::kCrying);
+    ribbon = LevelEndCat::add(popFrame, layout.find(names::kCatBackground), LevelEndCat::kCrying);
     if (engine::Sprite* caption = engine::Sprite::createWithSpriteFrameName(kRibbonCaptionFrame)) {
         caption->setPosition(ribbon);
         popFrame->addChild(caption, LevelEndCat::kOverFrameZ + 1);
     }
 
-    layout.play(kOpeningAnimation);
+    layout.play(names::kOpening);
     AudioMgr::crySound();
 
     buttons.setPressOrder({btnMenu, btnRetry, btnClose});

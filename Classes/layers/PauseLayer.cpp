@@ -5,21 +5,13 @@
 #include "engine/store/SettingsStore.h"
 #include "scenes/MapScene.h"
 #include "utility/AudioMgr.h"
+#include "utility/LayoutNames.h"
 #include "utility/ProfileKeys.h"
 
 namespace {
 
-constexpr const char* kLayoutFile = "csb/pauselayer.csb";
-constexpr const char* kResumeName = "btn_resume";
-constexpr const char* kRetryName = "btn_retry";
-constexpr const char* kQuitName = "btn_quit";
-constexpr const char* kSoundName = "btn_sound";
-constexpr const char* kMusicName = "btn_music";
-constexpr const char* kSoundOffName = "btn_sound_1";
-constexpr const char* kMusicOffName = "btn_music_1";
+namespace names = layout_names::pause;
 
-constexpr const char* kOpeningAnimation = "animation0";
-constexpr const char* kClosingAnimation = "animation1";
 // Resume, retry and quit wait for the closing animation.
 constexpr float kCloseDelay = 0.5f;
 constexpr const char* kCloseKey = "pauseLayerClose";
@@ -34,17 +26,17 @@ bool PauseLayer::init() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     if (!LayerColor::init(PopupLayout::kDimColor, visible.width, visible.height))
         return false;
-    if (!layout.load(this, kLayoutFile, PopupLayout::heightScale()))
+    if (!layout.load(this, names::kFile, PopupLayout::heightScale()))
         return false;
 
-    btnResume = layout.find(kResumeName);
-    btnRetry = layout.find(kRetryName);
-    btnQuit = layout.find(kQuitName);
-    btnSound = layout.find(kSoundName);
-    btnMusic = layout.find(kMusicName);
-    switches.init(btnSound, layout.find(kSoundOffName), btnMusic, layout.find(kMusicOffName));
+    btnResume = layout.find(names::kResume);
+    btnRetry = layout.find(names::kRetry);
+    btnQuit = layout.find(names::kQuit);
+    btnSound = layout.find(names::kSound);
+    btnMusic = layout.find(names::kMusic);
+    switches.init(btnSound, layout.find(names::kSoundOff), btnMusic, layout.find(names::kMusicOff));
 
-    layout.play(kOpeningAnimation);
+    layout.play(names::kOpening);
 
     buttons.setPressOrder({btnResume, btnRetry, btnQuit, btnSound, btnMusic});
     buttons.setReleaseOrder({{btnResume, [this] { closeThen(&PauseLayer::resumeToGame); }},
@@ -101,6 +93,6 @@ void PauseLayer::onTouchEnded(engine::Touch* touch) {
 
 void PauseLayer::closeThen(void (PauseLayer::*leave)()) {
     buttons.setEnabled(false);  // one way out: a second choice during the animation is ignored
-    layout.play(kClosingAnimation);
+    layout.play(names::kClosing);
     scheduleOnce([this, leave](float) { (this->*leave)(); }, kCloseDelay, kCloseKey);
 }

@@ -5,14 +5,11 @@
 #include "engine/input/Touch.h"
 #include "engine/ui/ActionTimeline.h"
 #include "utility/AudioMgr.h"
+#include "utility/LayoutNames.h"
 
 namespace {
 
-constexpr const char* kLayoutFile = "csb/quit.csb";
-constexpr const char* kFrameName = "pop_frame_1";
-constexpr const char* kYesName = "btn_bg_green_3_0";
-constexpr const char* kCloseName = "btn_close_5";
-constexpr const char* kNoName = "btn_bg_green_3";
+namespace names = layout_names::quit;
 
 // The frame pops in once.
 constexpr int kOpeningFirstFrame = 0;
@@ -28,12 +25,12 @@ bool QuitLayer::init() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     if (!LayerColor::init(PopupLayout::kDimColor, visible.width, visible.height))
         return false;
-    if (!layout.loadSmall(this, kLayoutFile))
+    if (!layout.loadSmall(this, names::kFile))
         return false;
-    popFrame = layout.find(kFrameName);
-    yesButton = layout.find(kYesName);
-    closeButton = layout.find(kCloseName);
-    noButton = layout.find(kNoName);
+    popFrame = layout.find(names::kFrame);
+    yesButton = layout.find(names::kYes);
+    closeButton = layout.find(names::kClose);
+    noButton = layout.find(names::kNo);
     if (engine::ActionTimeline* timeline = layout.getTimeline())
         timeline->gotoFrameAndPlay(kOpeningFirstFrame, kOpeningLastFrame, false);
 

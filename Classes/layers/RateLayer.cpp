@@ -4,12 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
 #include "utility/AudioMgr.h"
+#include "utility/LayoutNames.h"
 
 namespace {
 
-constexpr const char* kLayoutFile = "csb/ratelayer.csb";
-constexpr const char* kYesName = "btn_bg_green_3";
-constexpr const char* kCloseName = "btn_close_5";
+namespace names = layout_names::rate;
 
 }  // namespace
 
@@ -21,10 +20,10 @@ bool RateLayer::init() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     if (!LayerColor::init(PopupLayout::kDimColor, visible.width, visible.height))
         return false;
-    if (!layout.loadSmall(this, kLayoutFile))
+    if (!layout.loadSmall(this, names::kFile))
         return false;
-    yesButton = layout.find(kYesName);
-    closeButton = layout.find(kCloseName);
+    yesButton = layout.find(names::kYes);
+    closeButton = layout.find(names::kClose);
 
     buttons.setPressOrder({yesButton, closeButton});
     buttons.setReleaseOrder(

@@ -11,19 +11,15 @@
 #include "engine/ui/ActionTimeline.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
+#include "utility/LayoutNames.h"
 #include "utility/Rewards.h"
 
 namespace {
 
-// The packs' buttons, in the order of their product ids.
-constexpr std::array<const char*, ShopLayer::kPackCount> kPackButtons = {"shop_199", "shop_899", "shop_1599",
-                                                                         "shop_3499", "shop_4999"};
+namespace names = layout_names::shop;
 
-constexpr const char* kLayoutFile = "csb/shoplayer.csb";
-constexpr const char* kFrameName = "pop_frame";
-constexpr const char* kCloseName = "btn_close";
-constexpr const char* kRowNameFormat = "shoplist";  // "shoplist1" … "shoplist5"
-constexpr const char* kAnimation = "animation0";
+// The packs' buttons, in the order of their product ids.
+static_assert(names::kPackButtons.size() == ShopLayer::kPackCount);
 
 // Each row's peas: green digits with separators, at 45 % of the row, the multiplication sign
 // before them.
@@ -53,7 +49,7 @@ constexpr std::uint8_t kWaitingOpacity = 150;
 const char* ShopLayer::packButtonName(int productId) {
     if (productId < 0 || productId >= kPackCount)
         return nullptr;
-    return kPackButtons[static_cast<std::size_t>(productId)];
+    return names::kPackButtons[static_cast<std::size_t>(productId)];
 }
 
 ShopLayer* ShopLayer::create(FunnyNumber* peasWidget) {
@@ -64,18 +60,18 @@ bool ShopLayer::init(FunnyNumber* widget) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     if (!LayerColor::init(PopupLayout::kDimColor, visible.width, visible.height))
         return false;
-    if (!layout.load(this, kLayoutFile, PopupLayout::heightScale()))
+    if (!layout.load(this, names::kFile, PopupLayout::heightScale()))
         return false;
     peasWidget = widget;
-    popFrame = layout.find(kFrameName);
-    closeButton = layout.find(kCloseName);
-    for (const char* button : kPackButtons) {
+    popFrame = layout.find(names::kFrame);
+    closeButton = layout.find(names::kClose);
+    for (const char* button : names::kPackButtons) {
         packButtons.push_back(layout.find(button));
-        packRows.push_back(layout.find(kRowNameFormat + std::to_string(packRows.size() + 1)));
+        packRows.push_back(layout.find(names::kRowPrefix + std::to_string(packRows.size() + 1)));
     }
     addPackNumbers();
     if (engine::ActionTimeline* timeline = layout.getTimeline())
-        timeline->play(kAnimation, true);
+        timeline->play(names::kLoop, true);
 
     std::vector<engine::Node*> pressOrder = {closeButton};
     std::vector<PopupButtons::ButtonAction> releaseOrder = {{closeButton, [this] { close(); }}};

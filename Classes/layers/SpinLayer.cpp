@@ -18,11 +18,14 @@
 #include "layers/ShowBonus.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
+#include "utility/LayoutNames.h"
 #include "utility/ProfileKeys.h"
 #include "utility/Rewards.h"
 #include "utility/TimeRecorder.h"
 
 namespace {
+
+namespace names = layout_names::spin;
 
 constexpr int kHammer = 1, kPaint = 2, kAimingLine = 3, kBomb = 4;
 constexpr std::array<SpinLayer::Segment, SpinLayer::kSegmentCount> kSegments = {{
@@ -36,12 +39,6 @@ constexpr std::array<SpinLayer::Segment, SpinLayer::kSegmentCount> kSegments = {
     {"spin_reward_dye3.png", 0, kPaint, 3},
 }};
 
-constexpr const char* kLayoutFile = "csb/spinlayer.csb";
-constexpr const char* kWheelHolderName = "spin_wheel";
-constexpr const char* kWheelName = "spin_frame_bg";
-constexpr const char* kPointerName = "spin_reward_pointer";
-constexpr const char* kSpinButtonName = "btn_spin";
-constexpr const char* kPriceLabelName = "font_spin_free";
 constexpr const char* kPriceLabelFrame = "font_spin_costs.png";
 constexpr float kPriceEndsAtX = 54;  // in the price label, a little before its pea
 // The wheel stands a little above the middle of the screen.
@@ -52,10 +49,6 @@ constexpr int kCloseZ = 120;
 constexpr float kCloseXShare = 0.9f, kCloseYShare = 0.85f;
 
 // The steps of a spin: 1.5 s winding up, 2.0 s at full speed, 0.4 s slowing down.
-constexpr const char* kIdleAnimation = "noticespin";
-constexpr const char* kStartAnimation = "startspin";
-constexpr const char* kSpinAnimation = "spin";
-constexpr const char* kStopAnimationPrefix = "spinend";  // "spinend1" … "spinend8"
 constexpr float kWindUpSeconds = 1.5f;
 constexpr float kFullSpeedSeconds = 2.0f;
 constexpr float kSlowDownSeconds = 0.4f;
@@ -86,17 +79,17 @@ bool SpinLayer::init(FunnyNumber* widget) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     if (!LayerColor::init(PopupLayout::kDimColor, visible.width, visible.height))
         return false;
-    if (!layout.load(this, kLayoutFile, PopupLayout::heightScale()))
+    if (!layout.load(this, names::kFile, PopupLayout::heightScale()))
         return false;
     layout.getRoot()->setPositionY(visible.height * kLayoutYShare);
     peasWidget = widget;
-    wheelHolder = layout.find(kWheelHolderName);
-    wheel = layout.find(kWheelName);
-    pointer = layout.find(kPointerName);
-    spinButton = layout.find(kSpinButtonName);
-    priceLabel = layout.find(kPriceLabelName);
+    wheelHolder = layout.find(names::kWheelHolder);
+    wheel = layout.find(names::kWheel);
+    pointer = layout.find(names::kPointer);
+    spinButton = layout.find(names::kSpinButton);
+    priceLabel = layout.find(names::kPriceLabel);
     if (engine::ActionTimeline* timeline = layout.getTimeline())
-        timeline->play(kIdleAnimation, true);
+        timeline->play(names::kIdle, true);
     if (freeSpinUsed())
         changeNotice();
 
@@ -196,7 +189,7 @@ void SpinLayer::openShop() {
 
 void SpinLayer::spinForReward() {
     spinRunning = true;
-    layout.play(kStartAnimation);
+    layout.play(names::kStart);
     scheduleOnce([this](float dt) { spinning(dt); }, kWindUpSeconds, kSpinningKey);
     result = engine::Random::nextInt(kSegmentCount);
     // The prize is stored now, so closing the popup during the spin loses nothing, in one save
@@ -221,12 +214,12 @@ void SpinLayer::spinning(float) {
     if (wheelHolder)
         wheelHolder->setRotation(0);
     if (engine::ActionTimeline* timeline = layout.getTimeline())
-        timeline->play(kSpinAnimation, true);
+        timeline->play(names::kSpin, true);
     scheduleOnce([this](float dt) { spinOver(dt); }, kFullSpeedSeconds, kSpinOverKey);
 }
 
 void SpinLayer::spinOver(float) {
-    layout.play(kStopAnimationPrefix + std::to_string(result + 1));
+    layout.play(names::kStopPrefix + std::to_string(result + 1));
     scheduleOnce([this](float dt) { showReward(dt); }, kSlowDownSeconds, kShowRewardKey);
 }
 
@@ -235,7 +228,7 @@ void SpinLayer::showReward(float) {
     if (wheelHolder && wheel)
         wheelHolder->setRotation(std::fmod(wheelHolder->getRotation() + wheel->getRotation(), kFullTurn));
     if (engine::ActionTimeline* timeline = layout.getTimeline())
-        timeline->play(kIdleAnimation, true);
+        timeline->play(names::kIdle, true);
     spinRunning = false;
     if (ShowBonus* bonus = ShowBonus::create(result + 1))
         addChild(bonus, kBonusZ);

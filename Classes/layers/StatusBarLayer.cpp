@@ -13,16 +13,13 @@
 #include "engine/ui/CSLoader.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
+#include "utility/LayoutNames.h"
 #include "utility/ProfileKeys.h"
 #include "utility/Rewards.h"
 #include "utility/TimeRecorder.h"
 
 namespace {
 
-constexpr const char* kLeftLayout = "csb/maptopleftlayer.csb";
-constexpr const char* kRightLayout = "csb/maptoprightlayer.csb";
-constexpr const char* kClawIconName = "cat_claw";
-constexpr const char* kFullLabelName = "font_full";
 constexpr const char* kColonFrame = "font_colon.png";
 
 constexpr float kTickSeconds = 1.0f;
@@ -81,12 +78,12 @@ StatusBarLayer* StatusBarLayer::create() {
 bool StatusBarLayer::init() {
     if (!Layer::init())
         return false;
-    leftPanel = addPanel(kLeftLayout);
-    rightPanel = addPanel(kRightLayout);
+    leftPanel = addPanel(layout_names::claws_panel::kFile);
+    rightPanel = addPanel(layout_names::peas_panel::kFile);
     placePanels(engine::Director::getInstance()->getVisibleSize());
 
     const engine::Size leftSize = leftPanel->getContentSize();
-    fullLabel = leftPanel->findDescendantByName(kFullLabelName);
+    fullLabel = leftPanel->findDescendantByName(layout_names::claws_panel::kFull);
     if (!fullLabel) {
         fullLabel = engine::Node::create();
         fullLabel->setPosition(leftSize.width * kFullLabelShareX, leftSize.height / 2);
@@ -141,7 +138,7 @@ void StatusBarLayer::placePanels(const engine::Size& visible) {
     }
     panelButtons.setScales(uiScale * kPressScale, uiScale * kReleaseThreshold, uiScale);
     // The bar stands at the world's origin, so its own space is the world's.
-    const engine::Node* clawIcon = leftPanel->findDescendantByName(kClawIconName);
+    const engine::Node* clawIcon = leftPanel->findDescendantByName(layout_names::claws_panel::kClaw);
     const engine::Size leftSize = leftPanel->getContentSize();
     clawWorldPos = leftPanel->convertToWorldSpace(
         clawIcon ? clawIcon->getPosition() : engine::Vec2{leftSize.width / 2, leftSize.height / 2});

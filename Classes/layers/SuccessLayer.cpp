@@ -14,27 +14,18 @@
 #include "utility/AudioMgr.h"
 #include "utility/CatChoice.h"
 #include "utility/FunnyNumber.h"
+#include "utility/LayoutNames.h"
 #include "utility/ProfileKeys.h"
 #include "utility/Rewards.h"
 
 namespace {
 
-constexpr const char* kLayoutFile = "csb/successlayer.csb";
-constexpr const char* kPopFrameName = "pop_frame";
-constexpr const char* kLightName = "success_light";
-constexpr const char* kMenuName = "btn_menu";
-constexpr const char* kNextName = "btn_next";
-constexpr const char* kShareName = "btn_share_1";
-constexpr const char* kStar2Name = "success_star2";
-constexpr const char* kStar3Name = "success_star3";
-constexpr const char* kBonusName = "success_bonus";
+namespace names = layout_names::success;
 
 // The light behind the stars turns a quarter every second.
 constexpr float kLightTurnSeconds = 1.0f;
 constexpr float kLightTurnDegrees = 90.0f;
 
-constexpr const char* kOpeningAnimation = "animation0";
-constexpr const char* kStarAnimations[] = {"star1", "star2", "star3"};
 constexpr float kStarsDelay = 1.0f;
 constexpr const char* kStarsKey = "showStars";
 constexpr int kMinStars = 1;
@@ -76,32 +67,32 @@ bool SuccessLayer::init(int chapterWon, int starsWon, int scoreMade) {
     // The win is the player's before any picture is made: a popup that cannot be built
     // loses nothing of it.
     updateChapInfo();
-    if (!layout.load(this, kLayoutFile, 1.0f))  // the game scene scales this popup as a whole
+    if (!layout.load(this, names::kFile, 1.0f))  // the game scene scales this popup as a whole
         return false;
-    popFrame = layout.find(kPopFrameName);
+    popFrame = layout.find(names::kPopFrame);
     if (!popFrame)
         popFrame = layout.getRoot();
 
-    engine::Node* light = layout.find(kLightName);
+    engine::Node* light = layout.find(names::kLight);
     if (light)
         light->runAction(
             engine::RepeatForever::create(engine::RotateBy::create(kLightTurnSeconds, kLightTurnDegrees)));
 
     showScore(LevelEndCat::add(popFrame, light, LevelEndCat::kCheering));  // over the light
 
-    layout.play(kOpeningAnimation);
+    layout.play(names::kOpening);
 
-    btnMenu = layout.find(kMenuName);
-    btnNext = layout.find(kNextName);
-    btnShare = layout.find(kShareName);
+    btnMenu = layout.find(names::kMenu);
+    btnNext = layout.find(names::kNext);
+    btnShare = layout.find(names::kShare);
     AudioMgr::rabbitSound();
 
     if (stars <= 2) {
-        if (engine::Node* star3 = layout.find(kStar3Name))
+        if (engine::Node* star3 = layout.find(names::kStars[2]))
             star3->setVisible(false);
     }
     if (stars <= 1) {
-        if (engine::Node* star2 = layout.find(kStar2Name))
+        if (engine::Node* star2 = layout.find(names::kStars[1]))
             star2->setVisible(false);
     }
 
@@ -159,7 +150,7 @@ void SuccessLayer::showBonus() {
     bonusNumber = FunnyNumber::create(NumberType::White, false, 0, 0);
     if (!bonusNumber)
         return;
-    bonusNumber->setPosition(PopupLayout::positionIn(layout.find(kBonusName), popFrame) + kBonusOffset);
+    bonusNumber->setPosition(PopupLayout::positionIn(layout.find(names::kBonus), popFrame) + kBonusOffset);
     bonusNumber->setScale(kBonusScale);
     popFrame->addChild(bonusNumber, LevelEndCat::kOverFrameZ);
     bonusNumber->setNumberDuration(bonusPeas(), kBonusCountFrames);
@@ -180,7 +171,7 @@ void SuccessLayer::showScore(engine::Vec2 ribbon) {
 }
 
 void SuccessLayer::showStars(float) {
-    layout.play(kStarAnimations[stars - kMinStars]);
+    layout.play(names::kStarAnimations[stars - kMinStars]);
 }
 
 void SuccessLayer::clickBtnMenu() {

@@ -62,9 +62,8 @@ engine::Sprite* GameScene::createShotSprite(char code) const {
         }
         return shot;
     }
-    const std::string frame =
-        code == CellCode::kHammerItem ? std::string(shooter::kHammerFrame) : CellCode::frameName(code);
-    engine::Sprite* shot = engine::Sprite::createWithSpriteFrameNameOrEmpty(frame);  // it still flies
+    engine::Sprite* shot =
+        engine::Sprite::createWithSpriteFrameNameOrEmpty(CellCode::frameName(code));  // it still flies
     shot->setAnchorPoint(BubbleClear::kBubbleAnchor);
     if (code != CellCode::kBombItem) {
         if (engine::Sprite* shine = engine::Sprite::createWithSpriteFrameName(kShotShine)) {

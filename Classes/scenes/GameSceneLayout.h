@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "board/CellCode.h"
 #include "engine/core/Geometry.h"
 
 /// The numbers the game scene's design fixes, in one place: where every element of the
@@ -50,12 +51,11 @@ inline constexpr const char* kLevelLabel = "tag_level.png";
 inline constexpr const char* kScoreLabel = "highscore.png";
 inline constexpr const char* kPauseButton = "btnpause.png";
 inline constexpr const char* kPauseButtonName = "btn_pause";
-inline constexpr const char* kPeasPanelLayout = "csb/maptoprightlayer.csb";
 inline constexpr const char* kTopBounceFrame = "bubbleframe.png";
 inline constexpr const char* kShotShine = "bubblelight.png";
 inline constexpr const char* kHitFlash = "high_light.png";
 inline constexpr const char* kSkillGlow = "buylife_light.png";
-inline constexpr const char* kPenFrame = "bubble110.png";
+inline constexpr const char* kPenFrame = CellCode::frameName(CellCode::kPaintPen);
 inline constexpr const char* kAimItemIcon = "aiming_line.png";
 inline constexpr const char* kPurpleSkillAnimation = "cat_purple_skill";
 inline constexpr const char* kPinkSkillAnimation = "cat_pink_skill";
@@ -94,10 +94,10 @@ struct ItemButtonPlace {
 };
 inline constexpr float kItemButtonY = 72;
 inline constexpr std::array<ItemButtonPlace, 4> kItemButtons = {{
-    {"hammer.png", 500, -286},
-    {"bubble110.png", 520, -142},
+    {CellCode::frameName(CellCode::kHammerItem), 500, -286},
+    {kPenFrame, 520, -142},
     {"aiming_line.png", 850, 147},
-    {"bubble109.png", 1000, 291},
+    {CellCode::frameName(CellCode::kBombItem), 1000, 291},
 }};
 inline constexpr int kHammerItem = 1;
 inline constexpr int kPaintItem = 2;

@@ -18,6 +18,7 @@
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
 #include "utility/GameItems.h"
+#include "utility/LayoutNames.h"
 #include "utility/ProfileKeys.h"
 #include "utility/Rewards.h"
 #include "utility/SkillButton.h"
@@ -160,7 +161,7 @@ void GameScene::onVisibleSizeChanged(const engine::Size& visible) {
 }
 
 void GameScene::addPeasPanel() {
-    peasPanel = engine::CSLoader::createNode(kPeasPanelLayout);
+    peasPanel = engine::CSLoader::createNode(layout_names::peas_panel::kFile);
     if (!peasPanel) {
         // The loader logged the missing layout; the peas still show, on an empty panel.
         peasPanel = engine::Node::create();

@@ -19,6 +19,7 @@
 #include "utility/AudioMgr.h"
 #include "utility/CatChoice.h"
 #include "utility/FunnyNumber.h"
+#include "utility/LayoutNames.h"
 #include "utility/ProfileKeys.h"
 
 using namespace map_layout;
@@ -37,13 +38,6 @@ int lastPlayedLevel() {
     return std::clamp(
         engine::SettingsStore::get().getIntegerForKey(profile::kLastPlayedChapter, kLastPlayedDefault), 1,
         MapScene::kChapterCount);
-}
-
-/// The marker's picture for `cat`.
-std::string catTagPicture(int cat) {
-    char picture[24];
-    std::snprintf(picture, sizeof picture, kCatTagPicture, cat);
-    return picture;
 }
 
 }  // namespace
@@ -96,20 +90,24 @@ bool MapScene::init() {
 // ---- the path ----------------------------------------------------------------------------
 
 void MapScene::addMapLayout() {
-    engine::Node* root = engine::CSLoader::createNode(kMapLayout);
+    engine::Node* root = engine::CSLoader::createNode(layout_names::level_map::kFile);
     if (!root) {
-        engine::log("MapScene: %s could not be built; the map shows no levels", kMapLayout);
+        engine::log("MapScene: %s could not be built; the map shows no levels",
+                    layout_names::level_map::kFile);
         return;
     }
     root->setAnchorPoint({0.5f, 0.5f});
     root->pinToVisibleArea({0.5f, 0.5f});
     root->setScale(scaleY);
     addChild(root, kMapLayoutZ);
-    mapScroll = dynamic_cast<engine::ScrollView*>(root->findDescendantByName(kMapScrollName));
-    panel = mapScroll ? mapScroll->getInnerContainer()->getChildByName(kPanelName) : nullptr;
+    mapScroll =
+        dynamic_cast<engine::ScrollView*>(root->findDescendantByName(layout_names::level_map::kScroll));
+    panel =
+        mapScroll ? mapScroll->getInnerContainer()->getChildByName(layout_names::level_map::kPanel) : nullptr;
     if (!mapScroll || !panel) {
-        engine::log("MapScene: %s has no \"%s\" holding \"%s\"; the map shows no levels", kMapLayout,
-                    kMapScrollName, kPanelName);
+        engine::log("MapScene: %s has no \"%s\" holding \"%s\"; the map shows no levels",
+                    layout_names::level_map::kFile, layout_names::level_map::kScroll,
+                    layout_names::level_map::kPanel);
         mapScroll = nullptr;
         panel = nullptr;
         return;
@@ -163,14 +161,14 @@ void MapScene::addLevelButtons() {
         return;
     for (int level = 1; level <= kChapterCount; ++level) {
         char name[16];
-        std::snprintf(name, sizeof name, kLevelButtonName, level);
+        std::snprintf(name, sizeof name, layout_names::level_map::kLevelButton, level);
         auto* button = dynamic_cast<engine::Sprite*>(panel->getChildByName(name));
         const auto index = static_cast<std::size_t>(level - 1);
         levelButtons[index] = button;
         const int stars = storedStars(level);
         levelStars[index] = std::max(stars, 0);
         if (!button) {
-            engine::log("MapScene: %s has no button \"%s\"", kMapLayout, name);
+            engine::log("MapScene: %s has no button \"%s\"", layout_names::level_map::kFile, name);
             continue;
         }
         const auto kind = ChapterTable::levelOf(level);
@@ -260,7 +258,8 @@ engine::Vec2 MapScene::markerSpot(int level) const {
 void MapScene::addCatTag(int level) {
     if (!panel)
         return;
-    catTag = engine::Sprite::createWithSpriteFrameNameOrEmpty(catTagPicture(cat_choice::currentCat()));
+    catTag = engine::Sprite::createWithSpriteFrameNameOrEmpty(
+        cat_table::nameOf(cat_table::kMapMarkerPicture, cat_choice::currentCat()));
     catTag->setAnchorPoint({0.5f, 0});
     // The marker starts on the level last played and goes on from there if it moved.
     catTag->setPosition(markerSpot(lastPlayedLevel()));
@@ -304,7 +303,7 @@ void MapScene::moveCatTag(engine::Node* marker) {
 void MapScene::showChosenCat(int cat) {
     if (!catTag)
         return;
-    catTag->setSpriteFrame(catTagPicture(cat));
+    catTag->setSpriteFrame(cat_table::nameOf(cat_table::kMapMarkerPicture, cat));
 }
 
 int MapScene::getMarkerLevel() const {

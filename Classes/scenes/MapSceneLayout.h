@@ -10,15 +10,10 @@
 namespace map_layout {
 
 // ---- layout and pictures -----------------------------------------------------------------
-inline constexpr const char* kMapLayout = "csb/maplayer.csb";
-inline constexpr const char* kMapScrollName = "mapscroll";
-inline constexpr const char* kPanelName = "Panel_1";
-inline constexpr const char* kLevelButtonName = "mapbtn%03d";
 /// A level's button: its board kind's digit, then 0 locked or 1 open.
 inline constexpr const char* kLevelPicture = "mapbtn%c%d.png";
 inline constexpr const char* kStarPicture = "map_star.png";
 inline constexpr const char* kGreyStarPicture = "map_star_gray.png";
-inline constexpr const char* kCatTagPicture = "cat_tag%d.png";
 inline constexpr const char* kMeadowPicture = "map/mapbg.jpg";
 inline constexpr const char* kCloudPicture = "mapcloud.png";
 inline constexpr const char* kBackPicture = "back_to_main.png";

@@ -21,26 +21,19 @@
 #include "scenes/GameScene.h"
 #include "scenes/MapScene.h"
 #include "utility/AudioMgr.h"
+#include "utility/LayoutNames.h"
 #include "utility/ProfileKeys.h"
 
 namespace {
+
+namespace names = layout_names::title;
 
 // The title's picture and layout; the layout's own animation runs from frame 0 to 45, looping.
 constexpr const char* kBackgroundPicture = "map/bj3.jpg";
 constexpr int kBackgroundZ = -5;
 constexpr engine::Color4B kBackgroundColour{118, 196, 236, 255};  // under the picture, or instead of it
-constexpr const char* kTitleLayout = "csb/MainScene.csb";
 constexpr int kTitleFirstFrame = 0;
 constexpr int kTitleLastFrame = 45;
-
-constexpr const char* kStartName = "startmenu_start_9";
-constexpr const char* kMoreName = "startmenu_more_14";
-constexpr const char* kRateName = "startmenu_rate_12";
-constexpr const char* kRankName = "startmenu_rank_11";
-constexpr const char* kSoundOnName = "startmenu_sound_13";
-constexpr const char* kSoundOffName = "startmenu_sound_3";
-constexpr const char* kMusicOnName = "startmenu_music_10";
-constexpr const char* kMusicOffName = "startmenu_music_4";
 
 // Presses shrink a button to 0.9 of its rest scale; below 0.95 of it, it counts as pressed.
 constexpr float kPressShare = 0.9f;
@@ -159,18 +152,18 @@ void StartScene::addBackground() {
 
 void StartScene::addTitleLayout() {
     PopupLayout layout;
-    if (!layout.load(this, kTitleLayout, 1.0f))
+    if (!layout.load(this, names::kFile, 1.0f))
         return;
     if (engine::ActionTimeline* timeline = layout.getTimeline())
         timeline->gotoFrameAndPlay(kTitleFirstFrame, kTitleLastFrame, true);
-    startButton = layout.find(kStartName);
-    moreButton = layout.find(kMoreName);
-    rateButton = layout.find(kRateName);
-    rankButton = layout.find(kRankName);
-    soundOnIcon = layout.find(kSoundOnName);
-    soundOffIcon = layout.find(kSoundOffName);
-    musicOnIcon = layout.find(kMusicOnName);
-    musicOffIcon = layout.find(kMusicOffName);
+    startButton = layout.find(names::kStart);
+    moreButton = layout.find(names::kMore);
+    rateButton = layout.find(names::kRate);
+    rankButton = layout.find(names::kRank);
+    soundOnIcon = layout.find(names::kSoundOn);
+    soundOffIcon = layout.find(names::kSoundOff);
+    musicOnIcon = layout.find(names::kMusicOn);
+    musicOffIcon = layout.find(names::kMusicOff);
     restButtons();
     // The switches take their presses on the "off" icons, shown or not.
     buttons.setPressOrder({startButton, moreButton, soundOffIcon, rateButton, musicOffIcon, rankButton});

@@ -7,9 +7,9 @@
 
 Cats* CatFactory::createCat(int currentCat) {
     switch (builtCatNumber(currentCat)) {
-        case cat_choice::kPinkCat:
+        case cat_table::kPinkCat:
             return CatPink::create();
-        case cat_choice::kCeruleanCat:
+        case cat_table::kCeruleanCat:
             return CatCerulean::create();
         default:
             return CatPurple::create();

@@ -21,7 +21,8 @@ void Cats::useFishItem(engine::Vec2 point) {
         return;
     addToRemainderCount(1);
     keepPreparedColourInQueue();
-    loadItemBubble(CellCode::kHammerItem, shooter::kHammerFrame, point + shooter::kHammerStartOffset);
+    loadItemBubble(CellCode::kHammerItem, CellCode::frameName(CellCode::kHammerItem),
+                   point + shooter::kHammerStartOffset);
 }
 
 bool Cats::useCatSkill() {

@@ -216,7 +216,6 @@ inline constexpr float kScriptedAimEnd = 240;
 
 inline constexpr const char* kShineFrame = "bubblelight.png";
 inline constexpr const char* kGlowFrame = "buylife_light.png";
-inline constexpr const char* kHammerFrame = "hammer.png";
 inline constexpr const char* kPinkPropFrame = "muzhuang.png";
 inline constexpr const char* kSwapButtonAnimation = "exchange_bubble";
 inline constexpr const char* kPinkBodyAnimation = "cat_pink";

@@ -10,6 +10,11 @@
 namespace cat_choice {
 namespace {
 
+using cat_table::kCatCount;
+using cat_table::kCeruleanCat;
+using cat_table::kPinkCat;
+using cat_table::kPurpleCat;
+
 /// How each cat opens: the chapter whose first win opens it and the flag that records it.
 struct Opening {
     int chapter;

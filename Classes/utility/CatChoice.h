@@ -1,17 +1,12 @@
 #pragma once
 
+#include "utility/CatTable.h"
+
 /// Which cats the player may choose and which one plays. The pink cat is open from the
 /// start; the blue and the purple cat open when the player first wins a chapter each
 /// ("cat2_open", "cat3_open"), and the level-start popup's slots choose among the open ones
 /// ("current_cat").
 namespace cat_choice {
-
-/// The cats, numbered as "current_cat" names them: 1 pink, 2 cerulean (the blue cat with the
-/// slingshot), 3 purple.
-inline constexpr int kCatCount = 3;
-inline constexpr int kPinkCat = 1;
-inline constexpr int kCeruleanCat = 2;
-inline constexpr int kPurpleCat = 3;
 
 /// The chapter whose first win opens `cat`; 0 for the pink cat and for numbers of no cat.
 int openingChapter(int cat);

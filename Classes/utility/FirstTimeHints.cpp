@@ -31,28 +31,34 @@ struct Special {
     const char* codes;
 };
 
+/// Codes as a text, for the table below.
+template <char... codes>
+constexpr char kShownBy[] = {codes..., '\0'};
+
 // In the order they show when a level holds several for the first time.
 const std::array<Special, 13> kSpecials = {{
-    {{"rabbit", "hint_rabbit.png", nullptr, 1}, "w"},
-    {{"creature", "hint_creature.png", nullptr, 3}, "xy"},
-    {{"monster", "hint_monster.png", nullptr, 5}, "z"},
-    {{"fish", "hint_fish.png", "task_tag6.png"}, "s"},
-    {{"glass", "hint_glass.png", "bubble050.png"}, "2kr"},
-    {{"stone", "hint_stone.png", "bubble097.png"}, "a"},
-    {{"rainbow", "hint_rainbow.png", "bubble099.png"}, "c"},
-    {{"egg", "hint_egg.png", "bubble098.png"}, "b"},
-    {{"bomb", "hint_bomb.png", "bubble100.png"}, "de"},
-    {{"rocket", "hint_rocket.png", "bubble103.png"}, "ghij"},
-    {{"light", "hint_light.png", "bubble102.png"}, "f"},
-    {{"ice", "hint_ice.png", "bubble112.png"}, "pq"},
-    {{"gear", "hint_gear.png", "bubble108.png"}, "l"},
+    {{"rabbit", "hint_rabbit.png", nullptr, 1}, kShownBy<C::kMonster1>},
+    {{"creature", "hint_creature.png", nullptr, 3}, kShownBy<C::kMonster3, C::kMonster4>},
+    {{"monster", "hint_monster.png", nullptr, 5}, kShownBy<C::kMonster7>},
+    {{"fish", "hint_fish.png", "task_tag6.png"}, kShownBy<C::kFish>},
+    {{"glass", "hint_glass.png", C::frameName(C::kEmptyBubble)},
+     kShownBy<C::kEmptyBubble, C::kPeas, C::kClock>},
+    {{"stone", "hint_stone.png", C::frameName(C::kPlainBubble)}, kShownBy<C::kPlainBubble>},
+    {{"rainbow", "hint_rainbow.png", C::frameName(C::kColourful)}, kShownBy<C::kColourful>},
+    {{"egg", "hint_egg.png", C::frameName(C::kEgg)}, kShownBy<C::kEgg>},
+    {{"bomb", "hint_bomb.png", C::frameName(C::kBomb)}, kShownBy<C::kBomb, C::kLitBomb>},
+    {{"rocket", "hint_rocket.png", C::frameName(C::kRocketLeft)},
+     kShownBy<C::kRocketLeft, C::kRocketUpLeft, C::kRocketUpRight, C::kRocketRight>},
+    {{"light", "hint_light.png", C::frameName(C::kLightBubble)}, kShownBy<C::kLightBubble>},
+    {{"ice", "hint_ice.png", C::frameName(C::kIceCake)}, kShownBy<C::kIceCake, C::kCrackedIceCake>},
+    {{"gear", "hint_gear.png", C::frameName(C::kWoodGear)}, kShownBy<C::kWoodGear>},
 }};
 
 const std::array<Hint, 4> kBoosters = {{
-    {"booster1", "hint_booster1.png", "hammer.png"},
-    {"booster2", "hint_booster2.png", "bubble110.png"},
+    {"booster1", "hint_booster1.png", C::frameName(C::kHammerItem)},
+    {"booster2", "hint_booster2.png", C::frameName(C::kPaintPen)},
     {"booster3", "hint_booster3.png", "aiming_line.png"},
-    {"booster4", "hint_booster4.png", "bubble109.png"},
+    {"booster4", "hint_booster4.png", C::frameName(C::kBombItem)},
 }};
 
 }  // namespace

@@ -5,17 +5,12 @@
 #include <string>
 
 #include "engine/core/ProgressTimer.h"
+#include "utility/CatTable.h"
 
 namespace {
 
 constexpr int kProgressZOrder = 5;
 constexpr float kFullCharge = 100;
-
-std::string frameName(const char* format, int catNumber) {
-    char name[32];
-    std::snprintf(name, sizeof name, format, catNumber);
-    return name;
-}
 
 }  // namespace
 
@@ -29,10 +24,10 @@ bool SkillButton::init(int catNumber) {
 
 bool SkillButton::initSkillButton(int catNumber) {
     // Without its pictures the button keeps its parts, so the scene's lookups still find them.
-    engine::Sprite* grey =
-        engine::Sprite::createWithSpriteFrameNameOrEmpty(frameName("btn_cat_skill%dg.png", catNumber));
-    progressTimer = engine::ProgressTimer::create(
-        engine::Sprite::createWithSpriteFrameNameOrEmpty(frameName("btn_cat_skill%d.png", catNumber)));
+    engine::Sprite* grey = engine::Sprite::createWithSpriteFrameNameOrEmpty(
+        cat_table::nameOf(cat_table::kChargingSkillButtonPicture, catNumber));
+    progressTimer = engine::ProgressTimer::create(engine::Sprite::createWithSpriteFrameNameOrEmpty(
+        cat_table::nameOf(cat_table::kSkillButtonPicture, catNumber)));
     if (!progressTimer)
         return false;
     // The button is as big as its picture, with both parts at its centre.

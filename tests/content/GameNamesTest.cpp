@@ -8,6 +8,7 @@
 #include <set>
 
 #include "BuiltTree.h"
+#include "board/CellCode.h"
 
 namespace {
 
@@ -141,6 +142,24 @@ TEST(GameNames, EveryFrameTheGameAsksForIsInExactlyOneSheet) {
     // A name in two sheets would make the frame depend on the loading order.
     for (const auto& [name, sheets] : sheetsOf) {
         EXPECT_EQ(sheets.size(), 1u) << name << " is in more than one sheet";
+    }
+}
+
+// The cell list says which codes have a picture: the bubbles sheet draws those and no other
+// picture named after a code.
+TEST(GameNames, TheBubblesSheetDrawsThePicturesOfTheCellListAndNoOtherCodes) {
+    const auto list = content::readSheetList(content::kAssetDir, "bubbles");
+    ASSERT_TRUE(list) << "pictures/bubbles.plist is missing or malformed";
+    std::set<std::string> listed;
+    for (const cell_list::Line& line : cell_list::kLines) {
+        const std::string picture = CellCode::frameName(line.code);
+        const bool drawn = line.picture.kind != cell_list::Picture::Kind::None;
+        EXPECT_EQ(list->frames.count(picture), drawn ? 1u : 0u) << line.what << ": " << picture;
+        listed.insert(format("bubble%03d.png", static_cast<unsigned char>(line.code)));
+    }
+    for (const auto& [name, rect] : list->frames) {
+        if (name.size() == std::string("bubble000.png").size() && name.rfind("bubble", 0) == 0)
+            EXPECT_TRUE(listed.count(name)) << name << " is drawn for a code the cell list does not name";
     }
 }
 

@@ -58,12 +58,13 @@ TEST_F(BoardCreaturesTest, ALargeMonsterLeavesAllItsCellsFromWhicheverCellItIsCu
             PlayBoard* board = liveBoard(rows, task);
             engine::Sprite* node = board->getCellSprite(start.row, start.col);
             ASSERT_NE(node, nullptr);
-            board->dropMonster(start.row, start.col, monster.kind);
+            board->cutLoose(start.row, start.col, 0);
             for (CellIndex cell : monster.cells) {
                 EXPECT_EQ(board->getCellCode(cell.row, cell.col), '0') << cell.row << "," << cell.col;
-                EXPECT_EQ(board->getCellSprite(cell.row, cell.col), cell == start ? node : nullptr)
-                    << cell.row << "," << cell.col;
+                EXPECT_EQ(board->getCellSprite(cell.row, cell.col), nullptr) << cell.row << "," << cell.col;
             }
+            EXPECT_EQ(node->getParent(), board) << "the one node falls";
+            EXPECT_EQ(node->getTag(), monster.kind);
             EXPECT_EQ(counted(task), 1);
             board->removeFromParent();
             task->removeFromParent();
@@ -98,7 +99,7 @@ TEST_F(BoardCreaturesTest, ACutOffMonsterDropsOnceAndCountsOnlyForTheTargetThatA
         auto* figure = dynamic_cast<engine::Armature*>(node->getChildByTag(1));
         ASSERT_NE(figure, nullptr);
         board->checkBubbleConnection(0);
-        EXPECT_EQ(board->callsOf("dropMonster").size(), 1u);
+        EXPECT_EQ(board->callsOf("cutLoose").size(), 1u);
         EXPECT_EQ(counted(task), c.counts);
         stepFrames(2);
         EXPECT_EQ(figure->getAnimation()->getCurrentMovementID(), "fall");
@@ -118,7 +119,7 @@ TEST_F(BoardCreaturesTest, TheLastMonsterOfABeatMonstersLevelWinsAtOnceAndBrings
     ASSERT_EQ(board->getCellCode(4, 2), 'z');
     board->dockBubble(inWorld(board, 1, 3) - engine::Vec2{0, 0.5f}, colourOf(board, '4'), 1.0f);
     stepUntilCalled(board, "checkBubbleConnection", 1);
-    ASSERT_EQ(board->callsOf("dropMonster").size(), 1u);
+    ASSERT_EQ(board->callsOf("cutLoose").size(), 1u);
     EXPECT_EQ(counted(task), 1);
     EXPECT_TRUE(board->callsOf("gameWin").empty()) << "not yet inside the check";
 

@@ -330,22 +330,17 @@ TEST_F(BoardDockingTest, ConnectionCheckFollowsTheLongestEffectAndTheRoundEndsWi
 TEST_F(BoardDockingTest, ItemShotsGoToTheirOwnEffectsWithoutDockingAndAreNotWaitedFor) {
     struct Case {
         char code;
-        const char* effect;
         bool choosesCell;
     };
-    const Case cases[] = {
-        {'m', "specialClear1", false},
-        {'(', "specialClear2", false},
-        {')', "specialClear3", false},
-        {'t', "specialClear4", true},
-    };
+    const Case cases[] = {{'m', false}, {'(', false}, {')', false}, {'t', true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.effect);
+        SCOPED_TRACE(std::string(1, c.code));
         PlayBoard* board = playBoard({kFull, "33333033333", kFull});
         const int before = bubbleCount(board);
         EXPECT_EQ(board->dockBubble(inWorld(board, 1, 5), c.code, 1.0f), 0);
-        const std::vector<BoardCall> effect = board->callsOf(c.effect);
+        const std::vector<BoardCall> effect = board->callsOf("specialShot");
         ASSERT_EQ(effect.size(), 1u);
+        EXPECT_EQ(effect[0].code, c.code);
         EXPECT_EQ(effect[0].row, c.choosesCell ? 1 : -1);
         EXPECT_EQ(effect[0].col, c.choosesCell ? 5 : -1);
         EXPECT_EQ(bubbleCount(board), before);

@@ -74,7 +74,7 @@ TEST_F(BoardExplosivesTest, ABlastPopsWhatAClearPopsAndFreesWhatABubbleHolds) {
         SCOPED_TRACE(c.name);
         TaskManager* task = target(kSaveAnimals, 5, kAnyAnimal);
         PlayBoard* board = specialBoard(c.rows, task);
-        EXPECT_FLOAT_EQ(board->bombBubbleTransform(c.bomb.row, c.bomb.col), 0.35f);
+        EXPECT_FLOAT_EQ(board->bubbleTransform(c.bomb.row, c.bomb.col), 0.35f);
         stepSeconds(0.4f);
         const int rows = static_cast<int>(c.rows.size());
         EXPECT_EQ(text(board, rows), c.after);
@@ -90,7 +90,7 @@ TEST_F(BoardExplosivesTest, ARocketDropsEveryBubbleOfItsLineOneCellFurtherEveryT
     PlayBoard* board = specialBoard({kFull, "04033g33333"});
     engine::RefPtr<engine::Sprite> rocket = board->getCellSprite(1, 5);
     const double fired = now();
-    EXPECT_FLOAT_EQ(board->rocketLaunching1(1, 5), 0.25f);
+    EXPECT_FLOAT_EQ(board->bubbleTransform(1, 5), 0.25f);
     EXPECT_EQ(text(board, 2), (Rows{kFull, "00000033333"})) << "the line leaves the grid at once";
     EXPECT_EQ(rocket->getChildByTag(20), nullptr) << "the glass stays behind";
     ASSERT_NE(rocket->getChildByTag(15), nullptr);
@@ -111,7 +111,7 @@ TEST_F(BoardExplosivesTest, ARocketsLineFiresTheRocketsItMeetsAndPassesWhatStand
     // A rocket to the right at (1, 0): its line holds a spider, a triangle and a rocket up to
     // the left, which drops (0, 6) in turn.
     PlayBoard* board = specialBoard({kFull, "j3u3x3h3333", kEmpty});
-    EXPECT_FLOAT_EQ(board->rocketLaunching4(1, 0), 0.55f);
+    EXPECT_FLOAT_EQ(board->bubbleTransform(1, 0), 0.55f);
     stepSeconds(0.6f);
     EXPECT_EQ(text(board, 3), (Rows{"33333303333", "00u0x000000", "0000xx00000"}));
     EXPECT_EQ(fates(board, 3), (Rows{"......d....", ".d.d.d.dddd", "..........."}));
@@ -120,7 +120,7 @@ TEST_F(BoardExplosivesTest, ARocketsLineFiresTheRocketsItMeetsAndPassesWhatStand
 TEST_F(BoardExplosivesTest, RocketsFiringEachOtherNeverComeBackToThemselves) {
     // Face to face: the right rocket's line fires the left one, whose line passes the first.
     PlayBoard* board = specialBoard({kFull, "3j333g33333"});
-    board->rocketLaunching4(1, 1);
+    board->bubbleTransform(1, 1);
     stepSeconds(0.6f);
     EXPECT_EQ(text(board, 2), (Rows{kFull, kEmpty}));
     EXPECT_EQ(fates(board, 2), (Rows{"...........", "d.ddd.ddddd"}));
@@ -129,7 +129,7 @@ TEST_F(BoardExplosivesTest, RocketsFiringEachOtherNeverComeBackToThemselves) {
 TEST_F(BoardExplosivesTest, ARocketWithNothingInItsLineVanishesAtOnce) {
     PlayBoard* board = specialBoard({kFull, "00000j00000"});
     engine::RefPtr<engine::Sprite> rocket = board->getCellSprite(1, 5);
-    EXPECT_FLOAT_EQ(board->rocketLaunching4(1, 5), 0.0f);
+    EXPECT_FLOAT_EQ(board->bubbleTransform(1, 5), 0.0f);
     EXPECT_EQ(rocket->getParent(), nullptr);
     EXPECT_EQ(board->getCellCode(1, 5), '0');
 }

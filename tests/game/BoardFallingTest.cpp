@@ -243,10 +243,10 @@ TEST_F(BoardFallingTest, WhatACutOffCellDoesDependsOnItsKind) {
         }
         stepFrames(2);
         EXPECT_EQ(fallingBodies().size(), c.falls ? 1u : 0u);
-        const std::vector<BoardCall> dropped = board->callsOf("dropMonster");
+        const std::vector<BoardCall> dropped = board->callsOf("cutLoose");
         if (c.monsterKind) {
             ASSERT_EQ(dropped.size(), 1u);
-            EXPECT_EQ(dropped[0].delay, static_cast<float>(c.monsterKind));
+            EXPECT_EQ(dropped[0].code, c.row2[5]);
             EXPECT_EQ(node->getTag(), c.monsterKind);
             stepSeconds(1.4f);
             EXPECT_EQ(node->getParent(), board);
@@ -340,8 +340,8 @@ TEST_F(BoardFallingTest, ConnectedWoodGearsTurnOnceAfterAShotAndTheConnectionIsC
     const std::vector<BoardCall> turns = board->callsOf("afterBubbleDockOverOrClear");
     ASSERT_EQ(checks.size(), 2u);
     ASSERT_EQ(turns.size(), 1u);
-    EXPECT_EQ(board->cellsOf("woodGearRotate"), (std::vector<CellIndex>{{1, 2}}));
-    EXPECT_FLOAT_EQ(board->callsOf("woodGearRotate")[0].delay, 0.25f);
+    EXPECT_EQ(board->cellsOf("afterShot"), (std::vector<CellIndex>{{1, 2}}));
+    EXPECT_EQ(board->callsOf("afterShot")[0].code, CellCode::kWoodGear);
     EXPECT_NEAR(turns[0].at - checks[0].at, 0.15, kFrame);
     EXPECT_NEAR(checks[1].at - turns[0].at, 0.5, kFrame);
     EXPECT_NEAR(board->callsOf("relocatePosition")[0].at - checks[1].at, 0.15, kFrame);

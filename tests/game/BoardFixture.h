@@ -40,6 +40,7 @@ struct BoardCall {
     int col = -1;
     float delay = 0;
     double at = 0;
+    char code = '\0';  ///< the code the hook was called for
 };
 
 /// A board that records the calls of the special bubbles' hooks and of the steps that end
@@ -88,45 +89,33 @@ public:
             this->emptyCell(row, col);
         }
     }
-    void iceCakeToBubble(int row, int col, float delay) override {
-        record("iceCakeToBubble", row, col, delay);
+    void popSpecial(int row, int col, float delay) override {
+        record("popSpecial", row, col, delay, this->getCellCode(row, col));
         if (liveSpecials)
-            Kind::iceCakeToBubble(row, col, delay);
+            Kind::popSpecial(row, col, delay);
     }
-    void changeBubbleColorByClearColorful(int row, int col, float delay) override {
-        record("changeBubbleColorByClearColorful", row, col, delay);
+    void thawBubble(int row, int col, float delay) override {
+        record("thawBubble", row, col, delay, this->getCellCode(row, col));
         if (liveSpecials)
-            Kind::changeBubbleColorByClearColorful(row, col, delay);
-    }
-    void playColorfulAnimation(engine::Node* node) override {
-        record("playColorfulAnimation", node->getTag(), -1);
-        Kind::playColorfulAnimation(node);
+            Kind::thawBubble(row, col, delay);
     }
     void replaceByFish(engine::Node* node) override {
         record("replaceByFish", node->getTag(), -1);
         if (liveFish)
             Kind::replaceByFish(node);
     }
-    void dropMonster(int row, int col, int kind) override {
-        record("dropMonster", row, col, static_cast<float>(kind));
-        Kind::dropMonster(row, col, kind);
+    void cutLoose(int row, int col, float delay) override {
+        record("cutLoose", row, col, delay, this->getCellCode(row, col));
+        Kind::cutLoose(row, col, delay);
     }
-    void woodGearRotate(int row, int col, float seconds) override {
-        record("woodGearRotate", row, col, seconds);
+    void afterShot(int row, int col) override {
+        record("afterShot", row, col, 0, this->getCellCode(row, col));
         if (liveSpecials)
-            Kind::woodGearRotate(row, col, seconds);
+            Kind::afterShot(row, col);
     }
-    float specialClear1(engine::Vec2 p) override {
-        return recordShot("specialClear1") + (liveSpecials ? Kind::specialClear1(p) : 0);
-    }
-    float specialClear2(engine::Vec2 p) override {
-        return recordShot("specialClear2") + (liveSpecials ? Kind::specialClear2(p) : 0);
-    }
-    float specialClear3(engine::Vec2 p) override {
-        return recordShot("specialClear3") + (liveSpecials ? Kind::specialClear3(p) : 0);
-    }
-    float specialClear4(engine::Vec2 p) override {
-        return recordShot("specialClear4") + (liveSpecials ? Kind::specialClear4(p) : 0);
+    float specialShot(char code, engine::Vec2 p) override {
+        record("specialShot", this->dockRow, this->dockCol, 0, code);
+        return liveSpecials ? Kind::specialShot(code, p) : 0;
     }
     void createBodyForFallBubble(engine::Sprite* sprite) override {
         if (sprite)
@@ -178,12 +167,8 @@ public:
     bool liveSpecials = false;
 
 private:
-    void record(const std::string& what, int row = -1, int col = -1, float delay = 0) {
-        calls.push_back({what, row, col, delay, engine::Director::getInstance()->getTotalTime()});
-    }
-    float recordShot(const std::string& what) {
-        record(what, this->dockRow, this->dockCol);
-        return 0;
+    void record(const std::string& what, int row = -1, int col = -1, float delay = 0, char code = '\0') {
+        calls.push_back({what, row, col, delay, engine::Director::getInstance()->getTotalTime(), code});
     }
 };
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "BoardFixture.h"
+#include "engine/armature/Armature.h"
 #include "engine/core/Ref.h"
 #include "utility/FunnyNumber.h"
 
@@ -77,23 +78,43 @@ TEST_F(BoardMatchingTest, ShotClearsTheGroupOfThreeOrMoreOfItsColourThatItJoins)
 }
 
 TEST_F(BoardMatchingTest, ClearedColourfulBubbleRecoloursItsNeighboursAndBurstsInTheShotsColour) {
+    loadBoardAnimations();
     PlayBoard* board = playBoard({kFull, "3344c033333", kFull});
+    board->liveSpecials = true;
     const char shot = colourOf(board, '4');
     dockAt(board, 1, 5);
 
-    // The colourful bubble (1, 4) pops two radii from the shot, after 0.15 s.
-    const std::vector<BoardCall> recoloured = board->callsOf("changeBubbleColorByClearColorful");
-    EXPECT_EQ(board->cellsOf("changeBubbleColorByClearColorful"),
-              (std::vector<CellIndex>{{0, 4}, {0, 5}, {1, 3}, {1, 5}, {2, 4}, {2, 5}}));
-    for (const BoardCall& call : recoloured)
-        EXPECT_NEAR(call.delay, 0.15f, 1e-4f);
-    EXPECT_TRUE(board->callsOf("playColorfulAnimation").empty());
+    // The colourful bubble (1, 4) pops two radii from the shot, after 0.15 s; its neighbours
+    // of another colour take the shot's colour at once.
+    std::vector<BoardCall> colourful;
+    for (const BoardCall& call : board->callsOf("popSpecial")) {
+        if (call.code == CellCode::kColourful)
+            colourful.push_back(call);
+    }
+    ASSERT_EQ(colourful.size(), 1u);
+    EXPECT_EQ(colourful[0].row, 1);
+    EXPECT_EQ(colourful[0].col, 4);
+    EXPECT_NEAR(colourful[0].delay, 0.15f, 1e-4f);
+    for (CellIndex cell : {CellIndex{0, 4}, CellIndex{0, 5}, CellIndex{2, 4}, CellIndex{2, 5}})
+        EXPECT_EQ(board->getCellCode(cell.row, cell.col), shot) << cell.row << "," << cell.col;
+    EXPECT_EQ(board->getCellCode(0, 3), colourOf(board, '3'));
+
+    // It bursts when it pops, in the movement of the shot's colour slot.
+    auto bursts = [&] {
+        std::vector<engine::Armature*> shown;
+        for (engine::Node* child : board->getChildren()) {
+            if (child->getName() == "colorful")
+                shown.push_back(dynamic_cast<engine::Armature*>(child));
+        }
+        return shown;
+    };
+    EXPECT_TRUE(bursts().empty());
     stepSeconds(0.13f);
-    EXPECT_TRUE(board->callsOf("playColorfulAnimation").empty());
+    EXPECT_TRUE(bursts().empty());
     stepSeconds(0.04f);
-    const std::vector<BoardCall> burst = board->callsOf("playColorfulAnimation");
-    ASSERT_EQ(burst.size(), 1u);
-    EXPECT_EQ(burst[0].row, shot - '3');  // the carrier's tag: the shot's colour slot
+    ASSERT_EQ(bursts().size(), 1u);
+    ASSERT_NE(bursts()[0], nullptr);
+    EXPECT_EQ(bursts()[0]->getAnimation()->getCurrentMovementID(), "slot" + std::to_string(shot - '3'));
 }
 
 TEST_F(BoardMatchingTest, GroupIsCutAtTheTopOfTheScreen) {
@@ -161,9 +182,9 @@ TEST_F(BoardMatchingTest, IceCakesTouchingTheClearedGroupThawAsThePopsReachThem)
     board->place(2, 4, 'q');  // a cracked ice cake thaws too
     const float delay = dockAt(board, 1, 5);
 
-    EXPECT_EQ(board->cellsOf("iceCakeToBubble"), (std::vector<CellIndex>{{0, 4}, {2, 4}}));
+    EXPECT_EQ(board->cellsOf("thawBubble"), (std::vector<CellIndex>{{0, 4}, {2, 4}}));
     const engine::Vec2 dock = board->getCellPosition(1, 5);
-    for (const BoardCall& call : board->callsOf("iceCakeToBubble")) {
+    for (const BoardCall& call : board->callsOf("thawBubble")) {
         const float distance = board->getCellPosition(call.row, call.col).distance(dock);
         EXPECT_NEAR(call.delay, distance / (2 * kR) * 0.15f, 1e-5f);
     }

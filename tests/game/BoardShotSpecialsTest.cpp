@@ -31,7 +31,7 @@ TEST_F(BoardShotSpecialsTest, TheAreaShotsReachAsFarAsTheirShapes) {
         SCOPED_TRACE(std::string(1, c.shot) + " at " + std::to_string(c.dx) + ", " + std::to_string(c.dy));
         PlayBoard* board = specialBoard({kEmpty, kEmpty, "00000300000", kEmpty, kEmpty});
         const engine::Vec2 impact = offCentre(board, 2, 5, c.dx, c.dy);
-        EXPECT_FLOAT_EQ(c.shot == 'm' ? board->specialClear1(impact) : board->specialClear2(impact), 0.0f);
+        EXPECT_FLOAT_EQ(board->specialShot(c.shot, impact), 0.0f);
         EXPECT_EQ(board->getCellCode(2, 5) == '0', c.dropped);
         stepSeconds(0.1f);
         EXPECT_EQ(!board->cellsOf("createBodyForFallBubble").empty(), c.dropped);

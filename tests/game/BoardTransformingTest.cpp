@@ -17,7 +17,7 @@ TEST_F(BoardTransformingTest, AnEggHatchesIntoItsCellAndEveryEmptyCellAroundIt) 
     PlayBoard* board = specialBoard({kFull, "44440b04444", kEmpty});
     engine::RefPtr<engine::Sprite> egg = board->getCellSprite(1, 5);
     board->setLastShotCode(colourOf(board, '5'));
-    EXPECT_FLOAT_EQ(board->eggBubbleTransform(1, 5), 0.2f);
+    EXPECT_FLOAT_EQ(board->bubbleTransform(1, 5), 0.2f);
     EXPECT_EQ(text(board, 3), (Rows{kFull, "44445554444", "00000550000"}));
     EXPECT_EQ(egg->getLocalZOrder(), 5);
     EXPECT_EQ(timesPlayed("audio/egg.ogg"), 1);
@@ -35,7 +35,7 @@ TEST_F(BoardTransformingTest, AnEggInTheLowestRowFillsTheRowBelow) {
     PlayBoard* board = specialBoard({kFull, "333b3333333"});
     ASSERT_EQ(board->getRowCount(), 2);
     board->setLastShotCode(colourOf(board, '4'));
-    board->eggBubbleTransform(1, 3);
+    board->bubbleTransform(1, 3);
     EXPECT_EQ(board->getRowCount(), 3);
     EXPECT_EQ(text(board, 3), (Rows{kFull, "33343333333", "00044000000"}));
 }
@@ -58,8 +58,9 @@ TEST_F(BoardTransformingTest, IceCakesCrackThenShatterAndFreezeTheirColourNeighb
 
     board->removeFromParent();
     audio.clear();
-    board = specialBoard({kFull, "335qb333333", "000dp000000"});
-    EXPECT_FLOAT_EQ(board->icecakeBubbleTransform(1, 3), 0.1f);
+    board = specialBoard({kFull, "3350b333333", "000dp000000"});
+    board->place(1, 3, CellCode::kCrackedIceCake);  // no level holds a cracked one
+    EXPECT_FLOAT_EQ(board->bubbleTransform(1, 3), 0.1f);
     // Every colour neighbour freezes; the egg, the bomb and the ice cake do not.
     EXPECT_EQ(text(board, 3), (Rows{"333pp333333", "33p0b333333", "000dp000000"}));
     EXPECT_EQ(score->getNumber(), 50);
@@ -90,7 +91,7 @@ TEST_F(BoardTransformingTest, AWoodGearTurnsItsRingOnePlaceClockwise) {
     PlayBoard* board = specialBoard({kFull, "333g8333333", "3330l733333", "33356333333"});
     engine::RefPtr<engine::Sprite> rocket = board->getCellSprite(1, 3);
     engine::RefPtr<engine::Sprite> colour = board->getCellSprite(2, 5);
-    board->woodGearRotate(2, 4, 0.25f);
+    board->afterShot(2, 4);
     EXPECT_EQ(text(board, 4), (Rows{kFull, "3330g333333", "3335l833333", "33367333333"}));
     EXPECT_EQ(timesPlayed("audio/woodgear.ogg"), 1);
     stepSeconds(0.55f);
@@ -123,7 +124,7 @@ TEST_F(BoardTransformingTest, AGearAtTheEdgeTurnsTheCellsItHasAndAMonsterJamsIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlayBoard* board = specialBoard(c.rows);
-        board->woodGearRotate(c.gear.row, c.gear.col, 0.25f);
+        board->afterShot(c.gear.row, c.gear.col);
         EXPECT_EQ(text(board, static_cast<int>(c.after.size())), c.after);
         board->removeFromParent();
     }

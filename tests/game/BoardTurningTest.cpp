@@ -423,8 +423,8 @@ TEST_F(BoardTurningTest, AnchorNeverFalls) {
     Spin* board = spinBoard(kRing, task);
     board->liveSpecials = true;
     for (const engine::Vec2 offset : {engine::Vec2{0, 0}, engine::Vec2{30, 30}}) {
-        board->specialClear1(board->getCellPosition(5, 5) + offset);  // the bomb item
-        board->specialClear2(board->getCellPosition(5, 5) + offset);  // the pink cat's blast
+        board->specialShot(CellCode::kBombItem, board->getCellPosition(5, 5) + offset);
+        board->specialShot(CellCode::kPinkSkill, board->getCellPosition(5, 5) + offset);
     }
     board->checkBubbleConnection(0);
     stepSeconds(1);

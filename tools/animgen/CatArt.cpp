@@ -23,13 +23,13 @@ constexpr double kHatAboveCentre = 0.3 * kHeadSize;
 }  // namespace
 
 CatLook pinkCat() {
-    return {1, CatLook::Extra::Bow};
+    return {cat_table::kPinkCat, CatLook::Extra::Bow};
 }
 CatLook ceruleanCat() {
-    return {2, CatLook::Extra::Goggles};
+    return {cat_table::kCeruleanCat, CatLook::Extra::Goggles};
 }
 CatLook purpleCat() {
-    return {3, CatLook::Extra::Hat};
+    return {cat_table::kPurpleCat, CatLook::Extra::Hat};
 }
 
 void addCatBones(Rig& rig, const CatLook& look, bool above, float hipsY) {
@@ -59,12 +59,12 @@ void addCatPictures(Rig& rig, const CatLook& look) {
     const int cat = look.cat;
     rig.picture("head", kHeadW, kHeadH, kHeadX, kHeadY + kChin, [cat](cairo_t* cr) {
         art::catFace(cr, cat, kHeadX, kHeadY, kHeadSize);
-        if (cat == 2)
+        if (cat == cat_table::kCeruleanCat)
             art::catAccessory(cr, cat, kHeadX, kHeadY, kHeadSize);  // the goggles stay on the head
     });
     rig.picture("head_sad", kHeadW, kHeadH, kHeadX, kHeadY + kChin, [cat](cairo_t* cr) {
         art::catFace(cr, cat, kHeadX, kHeadY, kHeadSize, art::CatMood::Sad);
-        if (cat == 2)
+        if (cat == cat_table::kCeruleanCat)
             art::catAccessory(cr, cat, kHeadX, kHeadY, kHeadSize);
     });
     const struct {

@@ -3,17 +3,18 @@
 #include "tools/animgen/Paint.h"
 #include "tools/animgen/Rig.h"
 #include "tools/assetgen/art/CatArt.h"
+#include "utility/CatTable.h"
 
 // The pictures of a cat, shared by the three shooter cats, the level-end banners and the
 // loading screen. Every cat has the same parts, so one rig shape fits them all; the coats,
 // ears and accessories make each cat read as a different character.
 namespace animgen {
 
-/// Which of the three cats (1 pink, 2 cerulean, 3 purple; the sheets' numbering) and which
+/// Which of the three cats (its number in the game's cat table, utility/CatTable.h) and which
 /// accessory moves on a bone of its own.
 struct CatLook {
     enum class Extra { Bow, Goggles, Hat };
-    int cat = 1;
+    int cat = cat_table::kPinkCat;
     Extra extra = Extra::Bow;
 };
 

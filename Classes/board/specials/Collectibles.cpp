@@ -1,49 +1,46 @@
 // What hollow bubbles hold under their glass: peas, clocks and fish, set free when the bubble
-// breaks; and the fish that swim into the top row of a collect-fish level.
-#include <algorithm>
-
+// breaks.
 #include "board/BoardRules.h"
 #include "board/BubbleClear.h"
-#include "board/specials/GrowIn.h"
+#include "board/specials/SpecialBoard.h"
+#include "board/specials/SpecialEffects.h"
 #include "engine/actions/Actions.h"
 
-void BubbleClear::releaseContent(int row, int col) {
-    engine::Sprite* node = getCellSprite(row, col);
+namespace {
+
+// The glass goes, the rest grows, fades and goes.
+void releaseContent(SpecialBoard& board, int row, int col) {
+    engine::Sprite* node = board.nodeAt(row, col);
     if (!node)
         return;
-    node->removeChildByTag(kOverlayTag);
+    node->removeChildByTag(BubbleClear::kOverlayTag);
     node->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::ScaleTo::create(BoardRules::kCollectSeconds, BoardRules::kCollectScale),
                               engine::FadeOut::create(BoardRules::kCollectSeconds)),
         engine::RemoveSelf::create()));
 }
 
-void BubbleClear::gotPeas(int row, int col) {
-    releaseContent(row, col);
+void gotPeas(SpecialBoard& board, int row, int col) {
+    releaseContent(board, row, col);
 }
 
-void BubbleClear::gotClock(int row, int col) {
-    releaseContent(row, col);
+void gotClock(SpecialBoard& board, int row, int col) {
+    releaseContent(board, row, col);
 }
 
-void BubbleClear::gotFish(int row, int col) {
-    const char code = getCellCode(row, col);
-    releaseContent(row, col);
-    if (countForTarget(code))
-        gameWin();
+void gotFish(SpecialBoard& board, int row, int col) {
+    const char code = board.codeAt(row, col);
+    releaseContent(board, row, col);
+    if (board.countForTarget(code))
+        board.win();
 }
 
-void BubbleClear::replaceByFish(engine::Node* node) {
-    const int row = node->getTag() / columnCount;
-    const int col = node->getTag() % columnCount;
-    if (!refillsTopRowWithFish() || getCellCode(row, col) != CellCode::kEmpty ||
-        (row == dockRow && col == dockCol))
-        return;
-    initBubbles(row, col, CellCode::kFish);
-    engine::Sprite* fish = cellSprite[row][col];
-    if (!fish)
-        return;
-    // The board may have been emptied: the new fish's row is in use again, so shots meet it.
-    rowCount = std::max(rowCount, row + 1);
-    growIn(fish, BoardRules::kFishStartScale, engine::ScaleTo::create(BoardRules::kFishGrowSeconds, 1));
-}
+}  // namespace
+
+namespace specials {
+
+const SpecialEffects peas{.released = gotPeas};
+const SpecialEffects clock{.released = gotClock};
+const SpecialEffects fish{.released = gotFish};
+
+}  // namespace specials

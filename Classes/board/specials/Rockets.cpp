@@ -4,6 +4,9 @@
 
 #include "board/BoardRules.h"
 #include "board/BubbleClear.h"
+#include "board/specials/LineClears.h"
+#include "board/specials/SpecialBoard.h"
+#include "board/specials/SpecialEffects.h"
 #include "board/specials/SpecialRules.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
@@ -48,69 +51,32 @@ std::vector<CellIndex> diagonalLine(int row, int col, bool left, int firstRow, i
     }
 }
 
-}  // namespace
-
-void BubbleClear::initRocket(int row, int col, char code) {
-    engine::Sprite* node = addCellNode(row, col, code);
-    const std::string arrowFrame = CellCode::frameName(SpecialRules::kArrowFrame);
+// The arrow, every rocket's, is the picture of the rocket to the left, turned its own way.
+void initRocket(SpecialBoard& board, int row, int col, char code) {
+    engine::Sprite* node = board.addNode(row, col, code);
+    const std::string arrowFrame = CellCode::frameName(CellCode::kRocketLeft);
     if (engine::Sprite* arrow = engine::Sprite::createWithSpriteFrameName(arrowFrame)) {
-        arrow->setAnchorPoint(kBubbleAnchor);
+        arrow->setAnchorPoint(BubbleClear::kBubbleAnchor);
         arrow->setRotation(arrowAngle(code));
         node->addChild(arrow, 0, SpecialRules::kArrowTag);
     }
-    if (engine::Sprite* glass = engine::Sprite::createWithSpriteFrameName(CellCode::frameName(kGlassFrame))) {
-        glass->setAnchorPoint(kBubbleAnchor);
-        node->addChild(glass, kGlassZOrder, SpecialRules::kRocketGlassTag);
+    const std::string glassFrame = CellCode::frameName(BubbleClear::kGlassFrame);
+    if (engine::Sprite* glass = engine::Sprite::createWithSpriteFrameName(glassFrame)) {
+        glass->setAnchorPoint(BubbleClear::kBubbleAnchor);
+        node->addChild(glass, BubbleClear::kGlassZOrder, SpecialRules::kRocketGlassTag);
     }
 }
 
-float BubbleClear::rocketLaunching1(int row, int col) {
-    const float width = visibleSize.width;
-    return launchRocket(row, col, rowLine(row, col, -1, columnCount),
-                        {-SpecialRules::kSidewaysFlightWidths * width, 0});
-}
-
-float BubbleClear::rocketLaunching2(int row, int col) {
-    const float width = visibleSize.width;
-    return launchRocket(row, col, diagonalLine(row, col, true, rowOffset, columnCount),
-                        {-width, SpecialRules::kDiagonalRise * width});
-}
-
-float BubbleClear::rocketLaunching3(int row, int col) {
-    const float width = visibleSize.width;
-    return launchRocket(row, col, diagonalLine(row, col, false, rowOffset, columnCount),
-                        {width, SpecialRules::kDiagonalRise * width});
-}
-
-float BubbleClear::rocketLaunching4(int row, int col) {
-    const float width = visibleSize.width;
-    return launchRocket(row, col, rowLine(row, col, 1, columnCount),
-                        {SpecialRules::kSidewaysFlightWidths * width, 0});
-}
-
-float BubbleClear::launchRocket(int row, int col, const std::vector<CellIndex>& line, engine::Vec2 offset) {
-    // The rocket is on its way: a line that reaches this cell (another rocket's) passes it.
-    cellCode[row][col] = CellCode::kEmpty;
-    float longest = 0;
-    int dist = 1;
-    for (CellIndex cell : line) {
-        if (rocketLaunchingFilter(cell.row, cell.col, dist))
-            longest = static_cast<float>(dist + 1) * SpecialRules::kLineSecondsPerCell;
-        ++dist;
-    }
-    rocketLaunchingEffect(row, col, offset, longest);
-    return longest;
-}
-
-void BubbleClear::rocketLaunchingEffect(int row, int col, engine::Vec2 offset, float seconds) {
-    engine::Sprite* rocket = cellSprite[row][col];
-    vacateCell(row, col);
+// The rocket's flight by `offset` in `seconds` with its exhaust; it leaves its cell.
+void rocketLaunchingEffect(SpecialBoard& board, int row, int col, engine::Vec2 offset, float seconds) {
+    engine::Sprite* rocket = board.nodeAt(row, col);
+    board.vacate(row, col);
     AudioMgr::playRocketSound();
     if (!rocket)
         return;
     rocket->removeChildByTag(SpecialRules::kRocketGlassTag);
-    playBoardAnimation(BoardRules::kBreakAnimation, cellPosition[row][col], BoardRules::kBreakAnimationZOrder,
-                       BoardRules::kBreakAnimationSeconds);
+    board.playAnimation(BoardRules::kBreakAnimation, board.positionOf(row, col),
+                        BoardRules::kBreakAnimationZOrder, BoardRules::kBreakAnimationSeconds);
     if (seconds <= 0) {
         rocket->removeFromParent();  // nothing in its line: it is gone at once
         return;
@@ -128,6 +94,61 @@ void BubbleClear::rocketLaunchingEffect(int row, int col, engine::Vec2 offset, f
         engine::RemoveSelf::create()));
 }
 
-void BubbleClear::breakRocket(int row, int col) {
-    rocketLaunchingFilter(row, col, 1);
+// Fires the rocket at (row, col) along `line` and sends it off by `offset`: every cell of the
+// line is hit outwards at 0.05 s a cell. The rocket leaves the grid before its line is hit, so
+// a chain of rockets never comes back to it. Returns how long the line takes.
+float launchRocket(SpecialBoard& board, int row, int col, const std::vector<CellIndex>& line,
+                   engine::Vec2 offset) {
+    board.setCode(row, col, CellCode::kEmpty);
+    float longest = 0;
+    int dist = 1;
+    for (CellIndex cell : line) {
+        if (line_clears::rocketLaunchingFilter(board, cell.row, cell.col, dist))
+            longest = static_cast<float>(dist + 1) * SpecialRules::kLineSecondsPerCell;
+        ++dist;
+    }
+    rocketLaunchingEffect(board, row, col, offset, longest);
+    return longest;
 }
+
+float rocketLaunching1(SpecialBoard& board, int row, int col) {
+    const float width = board.screenWidth();
+    return launchRocket(board, row, col, rowLine(row, col, -1, board.columnCount()),
+                        {-SpecialRules::kSidewaysFlightWidths * width, 0});
+}
+
+float rocketLaunching2(SpecialBoard& board, int row, int col) {
+    const float width = board.screenWidth();
+    return launchRocket(board, row, col,
+                        diagonalLine(row, col, true, board.firstRowOnScreen(), board.columnCount()),
+                        {-width, SpecialRules::kDiagonalRise * width});
+}
+
+float rocketLaunching3(SpecialBoard& board, int row, int col) {
+    const float width = board.screenWidth();
+    return launchRocket(board, row, col,
+                        diagonalLine(row, col, false, board.firstRowOnScreen(), board.columnCount()),
+                        {width, SpecialRules::kDiagonalRise * width});
+}
+
+float rocketLaunching4(SpecialBoard& board, int row, int col) {
+    const float width = board.screenWidth();
+    return launchRocket(board, row, col, rowLine(row, col, 1, board.columnCount()),
+                        {SpecialRules::kSidewaysFlightWidths * width, 0});
+}
+
+// A broken rocket fires.
+void breakRocket(SpecialBoard& board, int row, int col) {
+    line_clears::rocketLaunchingFilter(board, row, col, 1);
+}
+
+}  // namespace
+
+namespace specials {
+
+const SpecialEffects rocketLeft{.build = initRocket, .touched = rocketLaunching1, .released = breakRocket};
+const SpecialEffects rocketUpLeft{.build = initRocket, .touched = rocketLaunching2, .released = breakRocket};
+const SpecialEffects rocketUpRight{.build = initRocket, .touched = rocketLaunching3, .released = breakRocket};
+const SpecialEffects rocketRight{.build = initRocket, .touched = rocketLaunching4, .released = breakRocket};
+
+}  // namespace specials

@@ -28,7 +28,6 @@ public:
     /// Child tags of a rocket's node: the arrow, and the glass over it.
     static constexpr int kArrowTag = 15;
     static constexpr int kRocketGlassTag = 20;
-    static constexpr int kArrowFrame = 103;
     /// The exhaust behind a flying arrow.
     static constexpr const char* kExhaustParticles = "plist/evengn.plist";
     static constexpr int kExhaustZOrder = -1;
@@ -87,8 +86,6 @@ public:
 
     // ---- ice cakes ---------------------------------------------------------------------
 
-    static constexpr int kCrackedIceFrame = 113;
-    static constexpr int kIceCakeFrame = 112;
     /// A cracked ice cake shatters in this time and scores this much.
     static constexpr float kShatterSeconds = 0.1f;
     static constexpr int kShatterPoints = 50;
@@ -115,6 +112,9 @@ public:
 
     // ---- wood gears --------------------------------------------------------------------
 
+    /// After every shot each gear still hanging turns: its ring dips for this long and comes
+    /// back for as long, so a turn takes twice this.
+    static constexpr float kGearTurnSeconds = 0.25f;
     /// A gear and the ring around it turn by this much; moving bubbles dip to this scale.
     static constexpr float kGearTurnDegrees = 60.0f;
     static constexpr float kRingDipScale = 0.8f;

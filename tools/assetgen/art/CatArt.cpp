@@ -5,15 +5,16 @@
 #include "tools/assetgen/Draw.h"
 #include "tools/assetgen/Palette.h"
 #include "tools/assetgen/art/Shapes.h"
+#include "utility/CatTable.h"
 
 namespace assetgen::art {
 namespace {
 
 Rgb coatOf(int cat) {
     switch (cat) {
-        case 1:
+        case cat_table::kPinkCat:
             return palette::kCatPink;
-        case 2:
+        case cat_table::kCeruleanCat:
             return palette::kCatCerulean;
         default:
             return palette::kCatPurple;
@@ -52,16 +53,17 @@ void catFace(cairo_t* cr, int cat, double cx, double cy, double size, CatMood mo
     const double s = size, line = std::max(2.0, s * 0.035);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    ear(cr, s, -1, cat == 2, coat, line);
-    ear(cr, s, 1, cat == 2, coat, line);
+    ear(cr, s, -1, cat == cat_table::kCeruleanCat, coat, line);
+    ear(cr, s, 1, cat == cat_table::kCeruleanCat, coat, line);
     // Face: pink is round, cerulean a little wider, purple a soft square.
     cairo_save(cr);
-    cairo_scale(cr, cat == 2 ? 0.52 * s : 0.5 * s, cat == 3 ? 0.42 * s : 0.44 * s);
+    cairo_scale(cr, cat == cat_table::kCeruleanCat ? 0.52 * s : 0.5 * s,
+                cat == cat_table::kPurpleCat ? 0.42 * s : 0.44 * s);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);
     coatFill(cr, coat, -0.44 * s, 0.44 * s, line);
     // Marks: blue has forehead stripes, purple a white muzzle, pink rosy cheeks.
-    if (cat == 2) {
+    if (cat == cat_table::kCeruleanCat) {
         for (int i = -1; i <= 1; ++i) {
             cairo_move_to(cr, i * 0.1 * s, -0.42 * s);
             cairo_line_to(cr, i * 0.08 * s, -0.3 * s);
@@ -76,11 +78,11 @@ void catFace(cairo_t* cr, int cat, double cx, double cy, double size, CatMood mo
     cairo_scale(cr, 0.26 * s, 0.18 * s);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);
-    setSource(cr, cat == 3 ? palette::kWhite : lighter(coat, 0.6));
+    setSource(cr, cat == cat_table::kPurpleCat ? palette::kWhite : lighter(coat, 0.6));
     cairo_fill(cr);
     for (int side = -1; side <= 1; side += 2) {
         cairo_arc(cr, side * 0.3 * s, 0.12 * s, 0.08 * s, 0, 2 * kPi);
-        setSource(cr, hex(0xff6f9c), cat == 1 ? 0.55 : 0.3);
+        setSource(cr, hex(0xff6f9c), cat == cat_table::kPinkCat ? 0.55 : 0.3);
         cairo_fill(cr);
     }
     // Nose, mouth, whiskers.
@@ -133,7 +135,7 @@ void catEyes(cairo_t* cr, int cat, double cx, double cy, double size, CatEyes lo
             cairo_set_line_width(cr, line * 1.5);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_stroke(cr);
-        } else if (cat == 3) {
+        } else if (cat == cat_table::kPurpleCat) {
             // Calm half-closed eyes under heavy lids.
             cairo_save(cr);
             cairo_translate(cr, ex, ey);
@@ -167,7 +169,7 @@ void catAccessory(cairo_t* cr, int cat, double cx, double cy, double size) {
     const double s = size, line = std::max(2.0, s * 0.035);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    if (cat == 1) {
+    if (cat == cat_table::kPinkCat) {
         cairo_save(cr);
         cairo_translate(cr, 0.3 * s, -0.36 * s);
         cairo_rotate(cr, 0.35);
@@ -182,7 +184,7 @@ void catAccessory(cairo_t* cr, int cat, double cx, double cy, double size) {
         cairo_arc(cr, 0, 0, 0.045 * s, 0, 2 * kPi);
         strokeFill(cr, hex(0xffd1e3), palette::kInk, line);
         cairo_restore(cr);
-    } else if (cat == 2) {
+    } else if (cat == cat_table::kCeruleanCat) {
         // Goggles pushed up on the forehead.
         roundedRectPath(cr, -0.42 * s, -0.34 * s, 0.84 * s, 0.07 * s, 0.03 * s);
         setSource(cr, hex(0x7a4a20));
@@ -238,13 +240,13 @@ void catBody(cairo_t* cr, int cat, double cx, double top, double size) {
     cairo_restore(cr);
     setSource(cr, lighter(coat, 0.65));
     cairo_fill(cr);
-    if (cat == 2) {
+    if (cat == cat_table::kCeruleanCat) {
         // The cerulean cat's scarf.
         roundedRectPath(cr, cx - 0.34 * s, top - 0.02 * s, 0.68 * s, 0.12 * s, 0.06 * s);
         strokeFill(cr, hex(0xff7a3d), palette::kInk, line);
         roundedRectPath(cr, cx + 0.12 * s, top + 0.06 * s, 0.12 * s, 0.3 * s, 0.05 * s);
         strokeFill(cr, hex(0xff7a3d), palette::kInk, line);
-    } else if (cat == 3) {
+    } else if (cat == cat_table::kPurpleCat) {
         softStarPath(cr, cx, top + 0.2 * s, 0.08 * s, 0.035 * s);
         strokeFill(cr, palette::kGold, palette::kInk, line * 0.7);
     } else {
@@ -265,7 +267,7 @@ void catTail(cairo_t* cr, int cat, double x, double y, double size) {
     cairo_set_line_width(cr, s * 0.2);
     cairo_stroke(cr);
     cairo_arc(cr, x + 0.7 * s, y - 0.8 * s, s * 0.1, 0, 2 * kPi);
-    setSource(cr, cat == 2 ? palette::kWhite : darker(coatOf(cat), 0.25));
+    setSource(cr, cat == cat_table::kCeruleanCat ? palette::kWhite : darker(coatOf(cat), 0.25));
     cairo_fill(cr);
 }
 

@@ -5,7 +5,8 @@
 // The three cats. Each is drawn from parts (head, body, tail, paw) so that the skeletal
 // animations can cut the same parts into bones: the pink cat wears a bow, the cerulean cat
 // flying goggles and a scarf, the purple cat a captain's hat. Coats, marks and eyes differ too,
-// so the three read apart even without colour.
+// so the three read apart even without colour. A cat is its number in the game's cat table
+// (utility/CatTable.h): 1 pink, 2 cerulean, 3 purple.
 namespace assetgen::art {
 
 enum class CatMood { Happy, Sad };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "board/BoardKinds.h"
 #include "tools/assetgen/Draw.h"
 #include "tools/assetgen/Palette.h"
 #include "tools/assetgen/Picture.h"
@@ -14,11 +15,11 @@ namespace {
 
 Rgb modeColour(int mode) {
     switch (mode) {
-        case 1:
+        case BoardKinds::kClassic:
             return hex(0x22c3a6);
-        case 2:
+        case BoardKinds::kSlide:
             return hex(0x3f8cff);
-        case 3:
+        case BoardKinds::kSpin:
             return hex(0xff9a1f);
         default:
             return hex(0xff6fae);
@@ -44,7 +45,7 @@ void leafyPuffs(cairo_t* cr, const double (&puffs)[N][3]) {
 void levelButton(cairo_t* cr, int mode, bool open) {
     const double cx = 56, cy = 50, r = 44;
     const Rgb base = open ? modeColour(mode) : hex(0x9aa3b5);
-    if (mode == 4) {
+    if (mode == BoardKinds::kSwing) {
         // The swinging levels hang from a silk thread.
         cairo_move_to(cr, cx, 0);
         cairo_line_to(cr, cx, cy - r);
@@ -59,7 +60,7 @@ void levelButton(cairo_t* cr, int mode, bool open) {
             cairo_fill(c);
         },
         0, 5, 3, palette::kInk, 0.45);
-    if (mode == 3) {
+    if (mode == BoardKinds::kSpin) {
         // Spinning levels: a rounded hexagon that looks like it turns.
         polygonPath(cr, cx, cy, r + 4, 6, 0);
         setSource(cr, darker(base, 0.6));
@@ -81,7 +82,7 @@ void levelButton(cairo_t* cr, int mode, bool open) {
         ballShine(cr, cx, cy, r - 4, 0.7);
     } else {
         glossyBall(cr, cx, cy, r, base);
-        if (mode == 4) {
+        if (mode == BoardKinds::kSwing) {
             // A web pattern on the bubble.
             for (int i = 0; i < 6; ++i) {
                 const double a = i * kPi / 3;

@@ -5,7 +5,7 @@
 // The level map's pieces: level buttons by board kind, their stars, the cloud and the path.
 namespace assetgen::art {
 
-/// A level button (112 × 104) for board kind `mode` 1 … 4, open or locked. Classic levels
+/// A level button (112 × 104) for the board kind of `mode` (BoardKinds), open or locked. Classic levels
 /// are round teal bubbles, sliding ones blue, spinning ones orange hexagons, swinging ones
 /// pink bubbles hanging from a web thread; a locked button is grey with a small padlock.
 void levelButton(cairo_t* cr, int mode, bool open);

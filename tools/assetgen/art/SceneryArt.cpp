@@ -10,6 +10,7 @@
 #include "tools/assetgen/art/Scatter.h"
 #include "tools/assetgen/art/Shapes.h"
 #include "tools/assetgen/art/TitleArt.h"
+#include "utility/CatTable.h"
 
 namespace assetgen::art {
 namespace {
@@ -173,7 +174,7 @@ void loadingCover(cairo_t* cr) {
     Scatter rnd(0x77u);
     bokeh(cr, rnd, w, h, 14, hex(0x9fd8ff));
     hill(cr, w, h, 400, 14, 0.6, hex(0x7ed35a));
-    catFigure(cr, 1, 160, 430, 150);
+    catFigure(cr, cat_table::kPinkCat, 160, 430, 150);
     // The title's own logo, bubbles and all, so the game opens on the name it shows next.
     cairo_save(cr);
     cairo_translate(cr, 160 - 660 * kCoverLogoScale / 2, 60);

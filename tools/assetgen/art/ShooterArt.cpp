@@ -5,6 +5,7 @@
 #include "tools/assetgen/Draw.h"
 #include "tools/assetgen/Palette.h"
 #include "tools/assetgen/art/Shapes.h"
+#include "utility/CatTable.h"
 
 namespace assetgen::art {
 namespace {
@@ -243,9 +244,9 @@ void skillButton(cairo_t* cr, int cat, bool grey) {
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     const Rgb accent = grey ? hex(0xc3c7d2) : palette::kGold;
-    if (cat == 1) {
+    if (cat == cat_table::kPinkCat) {
         heartPath(cr, c + 30, c - 28, 16);
-    } else if (cat == 2) {
+    } else if (cat == cat_table::kCeruleanCat) {
         colourSymbolPath(cr, 3, c + 30, c - 28, 16);
     } else {
         softStarPath(cr, c + 30, c - 28, 10, 4.5);

@@ -7,6 +7,7 @@
 #include "tools/assetgen/art/BubbleArt.h"
 #include "tools/assetgen/art/CatArt.h"
 #include "tools/assetgen/art/Shapes.h"
+#include "utility/CatTable.h"
 
 namespace assetgen::art {
 void titleLogo(cairo_t* cr) {
@@ -65,9 +66,9 @@ void titleLogo(cairo_t* cr) {
 }
 
 void titleCats(cairo_t* cr) {
-    catFigure(cr, 2, 110, 292, 230);
-    catFigure(cr, 3, 410, 292, 230);
-    catFigure(cr, 1, 260, 296, 270);
+    catFigure(cr, cat_table::kCeruleanCat, 110, 292, 230);
+    catFigure(cr, cat_table::kPurpleCat, 410, 292, 230);
+    catFigure(cr, cat_table::kPinkCat, 260, 296, 270);
 }
 
 }  // namespace assetgen::art

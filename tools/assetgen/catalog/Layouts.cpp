@@ -7,6 +7,7 @@
 #include "tools/assetgen/art/TitleArt.h"
 #include "tools/assetgen/art/UiArt.h"
 #include "tools/assetgen/catalog/UiRecipes.h"
+#include "utility/CatTable.h"
 
 namespace assetgen {
 using namespace art;
@@ -94,9 +95,10 @@ std::vector<Recipe> layoutsSheet() {
     r.push_back(drawn("cat_claw.png", 76, 76, [](cairo_t* cr) { clawIcon(cr, 38, 40, 66); }));
     // The buy-lives popup's claw, drawn at the size it shows.
     r.push_back(drawn("buylife_claw.png", 200, 200, [](cairo_t* cr) { clawIcon(cr, 100, 106, 176); }));
-    r.push_back(drawn("pop_select1.png", 130, 130, [](cairo_t* cr) { catSlot(cr, 1); }));
-    r.push_back(drawn("pop_select2.png", 130, 130, [](cairo_t* cr) { catSlot(cr, 2); }));
-    r.push_back(drawn("pop_select3.png", 130, 130, [](cairo_t* cr) { catSlot(cr, 3); }));
+    for (int cat : cat_table::kCats) {
+        r.push_back(drawn(cat_table::nameOf(cat_table::kSlotPicture, cat), 130, 130,
+                          [cat](cairo_t* cr) { catSlot(cr, cat); }));
+    }
     // The mark on the slot of the cat that plays.
     r.push_back(drawn("pop_select_mark.png", 56, 56, [](cairo_t* cr) { tickBadge(cr, 28, 28, 24); }));
 

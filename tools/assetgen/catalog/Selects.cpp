@@ -1,27 +1,36 @@
 // The "selects" sheet: the level map's buttons, stars, markers and decorations.
+#include <cstdio>
+
+#include "board/BoardKinds.h"
+#include "scenes/MapSceneLayout.h"
 #include "tools/assetgen/Palette.h"
 #include "tools/assetgen/art/CatArt.h"
 #include "tools/assetgen/art/MapArt.h"
 #include "tools/assetgen/art/SceneryArt.h"
 #include "tools/assetgen/art/UiArt.h"
 #include "tools/assetgen/catalog/RecipeKit.h"
+#include "utility/CatTable.h"
 
 namespace assetgen {
 
 std::vector<Recipe> selectsSheet() {
     using namespace art;
     std::vector<Recipe> r;
-    for (int mode = 1; mode <= 4; ++mode) {
+    // Every board kind has its buttons, the sliding one too, which no chapter plays yet.
+    for (const BoardKind& kind : BoardKinds::all()) {
         for (int open = 0; open <= 1; ++open) {
-            std::string name = "mapbtn" + std::to_string(mode) + std::to_string(open) + ".png";
+            char name[24];
+            std::snprintf(name, sizeof name, map_layout::kLevelPicture, '0' + kind.mode, open);
+            const int mode = kind.mode;
             r.push_back(
                 drawn(name, 112, 104, [mode, open](cairo_t* cr) { levelButton(cr, mode, open == 1); }));
         }
     }
     r.push_back(drawn("map_star.png", 44, 44, [](cairo_t* cr) { bigStar(cr, 22, 22, 19, true); }));
     r.push_back(drawn("map_star_gray.png", 44, 44, mapStarSlot));
-    for (int cat = 1; cat <= 3; ++cat) {
-        r.push_back(drawn(nameOf("cat_tag%d.png", cat), 96, 110, [cat](cairo_t* cr) { catMarker(cr, cat); }));
+    for (int cat : cat_table::kCats) {
+        r.push_back(drawn(cat_table::nameOf(cat_table::kMapMarkerPicture, cat), 96, 110,
+                          [cat](cairo_t* cr) { catMarker(cr, cat); }));
     }
     r.push_back(drawn("back_to_main.png", 110, 110,
                       [](cairo_t* cr) { iconButton(cr, 110, Icon::Home, palette::kBlue); }));

@@ -8,6 +8,7 @@
 #include "tools/assetgen/art/Shapes.h"
 #include "tools/assetgen/art/UiArt.h"
 #include "tools/assetgen/catalog/RecipeKit.h"
+#include "utility/CatTable.h"
 
 namespace assetgen {
 
@@ -48,7 +49,7 @@ std::vector<Recipe> signsSheet() {
     }));
     r.push_back(drawn("slider_tag.png", 190, 180, [](cairo_t* cr) {
         radialGlow(cr, 95, 95, 90, hex(0xfff3b0), 0.6);
-        catHead(cr, 1, 95, 100, 150);
+        catHead(cr, cat_table::kPinkCat, 95, 100, 150);
     }));
     r.push_back(drawn("font_target.png", 260, 70,
                       [](cairo_t* cr) { textLabel(cr, 260, 70, "Target", titleText(52)); }));
@@ -63,8 +64,9 @@ std::vector<Recipe> signsSheet() {
     r.push_back(
         drawn("btn_close.png", 84, 84, [](cairo_t* cr) { iconButton(cr, 84, Icon::Close, palette::kRed); }));
     r.push_back(drawn("peas_btn.png", 60, 60, [](cairo_t* cr) { peaIcon(cr, 30, 32, 52); }));
-    r.push_back(drawn("pop_disable2.png", 130, 130, catSlotLocked));
-    r.push_back(drawn("pop_disable3.png", 130, 130, catSlotLocked));
+    // The pink cat is open from the start: only the others have a closed slot.
+    for (int cat : {cat_table::kCeruleanCat, cat_table::kPurpleCat})
+        r.push_back(drawn(cat_table::nameOf(cat_table::kClosedSlotPicture, cat), 130, 130, catSlotLocked));
 
     // Daily reward: the collected day cards and the button's "OK".
     r.push_back(

@@ -5,10 +5,12 @@
 
 #include "tools/assetgen/layouts/LayoutCatalog.h"
 #include "tools/assetgen/layouts/LayoutKit.h"
+#include "utility/LayoutNames.h"
 
 namespace assetgen {
 namespace {
 using namespace layouts;
+namespace names = layout_names;
 
 constexpr float kCentreX = 400;
 constexpr float kFullTurn = 360;
@@ -18,8 +20,7 @@ constexpr float kCloseX = 622, kCloseY = 770;
 
 // The shop's five rows, top to bottom, each with its pea pile and its price button. The popup
 // adds the pack's peas at 45 % of the row's width.
-constexpr int kPacks = 5;
-constexpr const char* kPackButtons[kPacks] = {"shop_199", "shop_899", "shop_1599", "shop_3499", "shop_4999"};
+constexpr int kPacks = static_cast<int>(names::shop::kPackButtons.size());
 constexpr float kRowH = 112;
 constexpr float kTopRowY = 660, kRowPitch = 125;
 constexpr int kShopLoop = 90;
@@ -28,15 +29,17 @@ LayoutDesc shop() {
     std::vector<LayoutNodeDesc> inFrame = {titleRibbon("font_shop", kPopFrameW, kRibbonY)};
     for (int k = 1; k <= kPacks; ++k) {
         const std::string n = std::to_string(k);
-        inFrame.push_back(sprite(
-            "shoplist" + n, "shoplist.png", kPopFrameW / 2, kTopRowY - static_cast<float>(k - 1) * kRowPitch,
-            {sprite("shop_peas" + n, "shop_peas" + n + ".png", 66, kRowH / 2),
-             sprite(kPackButtons[k - 1], std::string(kPackButtons[k - 1]) + ".png", 458, kRowH / 2)}));
+        const std::string button = names::shop::kPackButtons[static_cast<std::size_t>(k - 1)];
+        inFrame.push_back(sprite(names::shop::kRowPrefix + n, "shoplist.png", kPopFrameW / 2,
+                                 kTopRowY - static_cast<float>(k - 1) * kRowPitch,
+                                 {sprite("shop_peas" + n, "shop_peas" + n + ".png", 66, kRowH / 2),
+                                  sprite(button, button + ".png", 458, kRowH / 2)}));
     }
-    inFrame.push_back(sprite("btn_close", "btn_close.png", kCloseX, kCloseY));
-    LayoutDesc d = layout(800, 1280, {sprite("pop_frame", "pop_frame.png", kCentreX, kFrameY, inFrame)});
+    inFrame.push_back(sprite(names::shop::kClose, "btn_close.png", kCloseX, kCloseY));
+    LayoutDesc d =
+        layout(800, 1280, {sprite(names::shop::kFrame, "pop_frame.png", kCentreX, kFrameY, inFrame)});
     // The pea piles swell one after another, a wave down the rows.
-    d.animations = {{"animation0", 0, kShopLoop}};
+    d.animations = {{names::shop::kLoop, 0, kShopLoop}};
     for (int k = 1; k <= kPacks; ++k) {
         const int start = 10 * k;
         d.tracks.push_back(
@@ -48,20 +51,21 @@ LayoutDesc shop() {
 }
 
 LayoutDesc buyLife() {
-    return layout(800, 1280,
-                  {sprite("pop_frame", "pop_frame.png", kCentreX, kFrameY,
-                          {
-                              titleRibbon("font_buylife", kPopFrameW, kRibbonY),
-                              atZ(sprite("success_light", "success_light.png", 320, 470), 1),
-                              atZ(sprite("buylife_claw", "buylife_claw.png", 320, 480), 2),
-                              sprite("font_buylife_ask", "font_buylife_ask.png", 320, 285),
-                              // The popup writes the price at 60 % of the button's width.
-                              sprite("btn_bg_green_1", "btn_bg_green.png", 320, 150,
-                                     {sprite("peas_btn", "peas_btn.png", 80, kGreenButtonH / 2 + 2)}),
-                              hidden(labelledButton("btn_bg_green_2", "btn_bg_orange.png", 320, 290,
-                                                    kGreenButtonW, kGreenButtonH, "font_upgrade")),
-                              sprite("btn_close", "btn_close.png", kCloseX, kCloseY),
-                          })});
+    return layout(
+        800, 1280,
+        {sprite("pop_frame", "pop_frame.png", kCentreX, kFrameY,
+                {
+                    titleRibbon("font_buylife", kPopFrameW, kRibbonY),
+                    atZ(sprite(names::buy_life::kLight, "success_light.png", 320, 470), 1),
+                    atZ(sprite("buylife_claw", "buylife_claw.png", 320, 480), 2),
+                    sprite("font_buylife_ask", "font_buylife_ask.png", 320, 285),
+                    // The popup writes the price at 60 % of the button's width.
+                    sprite(names::buy_life::kBuy, "btn_bg_green.png", 320, 150,
+                           {sprite("peas_btn", "peas_btn.png", 80, kGreenButtonH / 2 + 2)}),
+                    hidden(labelledButton(names::buy_life::kUpgrade, "btn_bg_orange.png", 320, 290,
+                                          kGreenButtonW, kGreenButtonH, names::buy_life::kUpgradeLabel)),
+                    sprite(names::buy_life::kClose, "btn_close.png", kCloseX, kCloseY),
+                })});
 }
 
 // The week of the daily reward: days 1 … 6 in two rows of three, day 7 wide below them.
@@ -75,21 +79,22 @@ LayoutDesc daily() {
     for (int day = 1; day < kDays; ++day) {
         const std::string n = std::to_string(day);
         const int row = (day - 1) / 3, column = (day - 1) % 3;
-        inFrame.push_back(sprite(
-            "daily_reward_sign" + n, "daily_sign.png", kFirstSignX + static_cast<float>(column) * kSignPitchX,
-            kFirstRowY - static_cast<float>(row) * kSignPitchY,
-            {sprite("daily_reward", "daily_reward" + n + ".png", kSignW / 2, 94),
-             scaled(sprite("font_day", "font_day" + n + ".png", kSignW / 2, 24), 0.85f)}));
+        inFrame.push_back(
+            sprite(names::daily::kSignPrefix + n, "daily_sign.png",
+                   kFirstSignX + static_cast<float>(column) * kSignPitchX,
+                   kFirstRowY - static_cast<float>(row) * kSignPitchY,
+                   {sprite(names::daily::kSignPicture, "daily_reward" + n + ".png", kSignW / 2, 94),
+                    scaled(sprite("font_day", "font_day" + n + ".png", kSignW / 2, 24), 0.85f)}));
     }
-    inFrame.push_back(sprite("daily_reward_sign7", "daily_sign7.png", kPopFrameW / 2,
-                             kFirstRowY - 2 * kSignPitchY,
-                             {sprite("daily_reward", "daily_reward7.png", kBigSignW / 2 - 48, 94),
+    inFrame.push_back(sprite(names::daily::kSignPrefix + std::to_string(kDays), "daily_sign7.png",
+                             kPopFrameW / 2, kFirstRowY - 2 * kSignPitchY,
+                             {sprite(names::daily::kSignPicture, "daily_reward7.png", kBigSignW / 2 - 48, 94),
                               sprite("daily_reward_extra", "daily_reward7b.png", kBigSignW / 2 + 48, 94),
                               scaled(sprite("font_day", "font_day7.png", kBigSignW / 2, 24), 0.85f)}));
-    inFrame.push_back(labelledButton("btn_bg_green", "btn_bg_green.png", kPopFrameW / 2, 95, kGreenButtonW,
-                                     kGreenButtonH, "font_reward"));
-    inFrame.push_back(sprite("btn_close", "btn_close.png", kCloseX, kCloseY));
-    return layout(800, 1280, {sprite("pop_frame", "pop_frame.png", kCentreX, kFrameY, inFrame)});
+    inFrame.push_back(labelledButton(names::daily::kRewardButton, "btn_bg_green.png", kPopFrameW / 2, 95,
+                                     kGreenButtonW, kGreenButtonH, names::daily::kRewardLabel));
+    inFrame.push_back(sprite(names::daily::kClose, "btn_close.png", kCloseX, kCloseY));
+    return layout(800, 1280, {sprite(names::daily::kFrame, "pop_frame.png", kCentreX, kFrameY, inFrame)});
 }
 
 // The lucky wheel. Segment k (1 … 8) is centred (k − 1) × 45° clockwise from straight up,
@@ -140,14 +145,15 @@ LayoutDesc spin() {
                           {
                               sprite("pop_title", "pop_title.png", kCentreX, 990,
                                      {sprite("font_luckyspin", "font_luckyspin.png", 260, 66)}),
-                              group("spin_wheel", kWheelX, kWheelY,
-                                    {sprite("spin_frame_bg", "spin_frame_bg.png", 0, 0, prizes)}),
-                              atZ(sprite("btn_spin", "btn_spin.png", kWheelX, kWheelY), 4),
-                              atZ(sprite("spin_reward_pointer", "spin_reward_pointer.png", kWheelX, 880), 5),
-                              sprite("font_spin_free", "font_spin_free.png", kCentreX, 230),
+                              group(names::spin::kWheelHolder, kWheelX, kWheelY,
+                                    {sprite(names::spin::kWheel, "spin_frame_bg.png", 0, 0, prizes)}),
+                              atZ(sprite(names::spin::kSpinButton, "btn_spin.png", kWheelX, kWheelY), 4),
+                              atZ(sprite(names::spin::kPointer, "spin_reward_pointer.png", kWheelX, 880), 5),
+                              sprite(names::spin::kPriceLabel, "font_spin_free.png", kCentreX, 230),
                           });
-    d.animations = {
-        {"noticespin", 0, kIdleEnd}, {"startspin", kStartSpin, kStartSpinEnd}, {"spin", kSpin, kSpinEnd}};
+    d.animations = {{names::spin::kIdle, 0, kIdleEnd},
+                    {names::spin::kStart, kStartSpin, kStartSpinEnd},
+                    {names::spin::kSpin, kSpin, kSpinEnd}};
     std::vector<TimelineKeyDesc> wheel = {
         key(0, 0, Tween::None),
         key(kStartSpin, 0, Tween::SineOut),
@@ -158,17 +164,17 @@ LayoutDesc spin() {
     };
     for (int k = 1; k <= kSegments; ++k) {
         const int start = kFirstStop + (k - 1) * kStopPitch;
-        d.animations.push_back({"spinend" + std::to_string(k), start, start + kStopLength});
+        d.animations.push_back({names::spin::kStopPrefix + std::to_string(k), start, start + kStopLength});
         wheel.push_back(key(start, 0, Tween::SineOut));
         wheel.push_back(key(start + kStopLength, stopAngle(k), Tween::None));
     }
     d.tracks = {
-        track("spin_frame_bg", TimelineProperty::Rotation, wheel),
+        track(names::spin::kWheel, TimelineProperty::Rotation, wheel),
         // Idle: the pointer ticks from side to side and the spin button breathes.
-        track("spin_reward_pointer", TimelineProperty::Rotation,
+        track(names::spin::kPointer, TimelineProperty::Rotation,
               {key(0, 0, Tween::SineInOut), key(15, -6, Tween::SineInOut), key(45, 6, Tween::SineInOut),
                key(kIdleEnd, 0)}),
-        track("btn_spin", TimelineProperty::Scale,
+        track(names::spin::kSpinButton, TimelineProperty::Scale,
               {key(0, 1, Tween::SineInOut), key(kIdleEnd / 2, 1.08f, Tween::SineInOut), key(kIdleEnd, 1)}),
     };
     return d;
@@ -178,10 +184,10 @@ LayoutDesc spin() {
 
 std::vector<LayoutRecipe> economyLayouts() {
     return {
-        {"csb/shoplayer.csb", shop},
-        {"csb/buylifelayer.csb", buyLife},
-        {"csb/dailylayer.csb", daily},
-        {"csb/spinlayer.csb", spin},
+        {names::shop::kFile, shop},
+        {names::buy_life::kFile, buyLife},
+        {names::daily::kFile, daily},
+        {names::spin::kFile, spin},
     };
 }
 

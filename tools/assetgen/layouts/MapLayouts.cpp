@@ -6,17 +6,21 @@
 #include <cstdio>
 #include <vector>
 
+#include "scenes/ChapterTable.h"
+#include "scenes/MapSceneLayout.h"
 #include "tools/assetgen/art/Scatter.h"
 #include "tools/assetgen/layouts/LayoutCatalog.h"
 #include "tools/assetgen/layouts/LayoutKit.h"
+#include "utility/LayoutNames.h"
 
 namespace assetgen {
 namespace {
 using namespace layouts;
+namespace names = layout_names;
 
 // The map's content: 60 levels up a winding path, a trail of paw prints between them, trees,
 // flowers, stones and ponds either side, and the "more levels" sign at the end of the path.
-constexpr int kLevels = 60;
+constexpr int kLevels = ChapterTable::kChapterCount;
 constexpr float kMapWidth = 800, kMapHeight = 1280;
 // Level 1 sits just above the map bar's buttons when the map shows its bottom; each level
 // stands 165 above the one before, room for its button and the stars below it.
@@ -46,11 +50,6 @@ constexpr float kSceneryClear = 118;
 constexpr float kEdgeMargin = 44;
 constexpr std::uint32_t kScenerySeed = 0x6d617073u;
 
-// The board kind of each level, "1" classic, "3" spinning, "4" swinging: the locked button of
-// its kind is the picture a button shows before the map sets it.
-constexpr const char kLevelModes[kLevels + 1] =
-    "113311431134411344331134334411343443431143314341343441134313";
-
 /// A point of the path at level l, fractional between levels.
 struct PathPoint {
     float x, y;
@@ -62,7 +61,7 @@ PathPoint pathAt(float level) {
 
 std::string buttonName(int level) {
     char name[16];
-    std::snprintf(name, sizeof name, "mapbtn%03d", level);
+    std::snprintf(name, sizeof name, names::level_map::kLevelButton, level);
     return name;
 }
 
@@ -213,24 +212,26 @@ LayoutDesc mapLayer() {
     for (LayoutNodeDesc& paw : pawTrail())
         content.push_back(std::move(paw));
     for (int level = 1; level <= kLevels; ++level) {
-        const char mode = kLevelModes[level - 1];
+        // A button shows the locked picture of its chapter's board kind until the map sets it.
+        char picture[24];
+        std::snprintf(picture, sizeof picture, map_layout::kLevelPicture, '0' + ChapterTable::modeOf(level),
+                      0);
         const PathPoint p = pathAt(static_cast<float>(level));
-        content.push_back(
-            atZ(sprite(buttonName(level), std::string("mapbtn") + mode + "0.png", p.x, p.y), 10));
+        content.push_back(atZ(sprite(buttonName(level), picture, p.x, p.y), 10));
     }
     content.push_back(
         sprite("map_more_levels", "map_more_levels.png", kSignX, pathAt(kLevels).y + kSignAboveLastLevel));
 
     LayoutNodeDesc panel;
     panel.type = LayoutNodeType::Panel;
-    panel.name = "Panel_1";
+    panel.name = names::level_map::kPanel;
     panel.width = kMapWidth;
     panel.height = kContentHeight;
     panel.children = std::move(content);
 
     LayoutNodeDesc scroll;
     scroll.type = LayoutNodeType::ScrollView;
-    scroll.name = "mapscroll";
+    scroll.name = names::level_map::kScroll;
     scroll.width = kMapWidth;
     scroll.height = kMapHeight;
     scroll.innerWidth = kMapWidth;
@@ -244,8 +245,8 @@ LayoutDesc clawsPanel() {
     return layout(kClawsPanelW, kClawsPanelH,
                   {
                       sprite("bar_claws", "bar_claws.png", kClawsPanelW / 2, kClawsPanelH / 2),
-                      sprite("cat_claw", "cat_claw.png", 46, 48),
-                      sprite("font_full", "font_full.png", 222, 48),
+                      sprite(names::claws_panel::kClaw, "cat_claw.png", 46, 48),
+                      sprite(names::claws_panel::kFull, "font_full.png", 222, 48),
                   });
 }
 
@@ -259,9 +260,9 @@ LayoutDesc peasPanel() {
 
 std::vector<LayoutRecipe> mapLayouts() {
     return {
-        {"csb/maplayer.csb", mapLayer},
-        {"csb/maptopleftlayer.csb", clawsPanel},
-        {"csb/maptoprightlayer.csb", peasPanel},
+        {names::level_map::kFile, mapLayer},
+        {names::claws_panel::kFile, clawsPanel},
+        {names::peas_panel::kFile, peasPanel},
     };
 }
 

@@ -2,10 +2,12 @@
 // map: leaving the game ("csb/quit.csb") and asking for a rating ("csb/ratelayer.csb").
 #include "tools/assetgen/layouts/LayoutCatalog.h"
 #include "tools/assetgen/layouts/LayoutKit.h"
+#include "utility/LayoutNames.h"
 
 namespace assetgen {
 namespace {
 using namespace layouts;
+namespace names = layout_names;
 
 // The title's idle loop: the game plays frames 0 … 45 for ever, so every track ends where it
 // starts. It is made at 30 frames a second (a breath of 1.5 s): the logo, the cats and the
@@ -20,20 +22,21 @@ constexpr float kTitleButtonRowY = 190;
 constexpr float kSmallPopupX = 430, kSmallPopupY = 640;
 
 LayoutDesc mainScene() {
-    LayoutDesc d = layout(800, 1280,
-                          {
-                              atZ(scaled(sprite("title_glow", "buylife_light.png", 400, 400), 2.2f), -1),
-                              sprite("title_logo", "title_logo.png", 400, 1030),
-                              sprite("title_cats", "title_cats.png", 400, 660),
-                              sprite("startmenu_start_9", "startmenu_start.png", 400, 400),
-                              sprite("startmenu_more_14", "startmenu_more.png", 160, kTitleButtonRowY),
-                              sprite("startmenu_rate_12", "startmenu_rate.png", 280, kTitleButtonRowY),
-                              sprite("startmenu_rank_11", "startmenu_rank.png", 400, kTitleButtonRowY),
-                              sprite("startmenu_sound_13", "startmenu_sound.png", 520, kTitleButtonRowY),
-                              sprite("startmenu_sound_3", "startmenu_sound_off.png", 520, kTitleButtonRowY),
-                              sprite("startmenu_music_10", "startmenu_music.png", 640, kTitleButtonRowY),
-                              sprite("startmenu_music_4", "startmenu_music_off.png", 640, kTitleButtonRowY),
-                          });
+    LayoutDesc d =
+        layout(800, 1280,
+               {
+                   atZ(scaled(sprite("title_glow", "buylife_light.png", 400, 400), 2.2f), -1),
+                   sprite("title_logo", "title_logo.png", 400, 1030),
+                   sprite("title_cats", "title_cats.png", 400, 660),
+                   sprite(names::title::kStart, "startmenu_start.png", 400, 400),
+                   sprite(names::title::kMore, "startmenu_more.png", 160, kTitleButtonRowY),
+                   sprite(names::title::kRate, "startmenu_rate.png", 280, kTitleButtonRowY),
+                   sprite(names::title::kRank, "startmenu_rank.png", 400, kTitleButtonRowY),
+                   sprite(names::title::kSoundOn, "startmenu_sound.png", 520, kTitleButtonRowY),
+                   sprite(names::title::kSoundOff, "startmenu_sound_off.png", 520, kTitleButtonRowY),
+                   sprite(names::title::kMusicOn, "startmenu_music.png", 640, kTitleButtonRowY),
+                   sprite(names::title::kMusicOff, "startmenu_music_off.png", 640, kTitleButtonRowY),
+               });
     d.animations = {{"idle", 0, kTitleLoop}};
     d.frameRate = kTitleFrameRate;
     const int half = kTitleLoop / 2;
@@ -55,20 +58,20 @@ LayoutDesc mainScene() {
 LayoutDesc quitPopup() {
     // The buttons rest at 0.7: the popup presses them to 0.6.
     LayoutDesc d = layout(800, 1280,
-                          {sprite("pop_frame_1", "pop_frame_small.png", kSmallPopupX, kSmallPopupY,
+                          {sprite(names::quit::kFrame, "pop_frame_small.png", kSmallPopupX, kSmallPopupY,
                                   {
                                       titleRibbon("font_quit", kSmallFrameW, kSmallFrameH),
                                       scaled(sprite("quit_cat", "slider_tag.png", 300, 240), 0.85f),
-                                      scaled(labelledButton("btn_bg_green_3_0", "btn_bg_orange.png", 160, 80,
+                                      scaled(labelledButton(names::quit::kYes, "btn_bg_orange.png", 160, 80,
                                                             kGreenButtonW, kGreenButtonH, "font_yes"),
                                              0.7f),
-                                      scaled(labelledButton("btn_bg_green_3", "btn_bg_green.png", 440, 80,
+                                      scaled(labelledButton(names::quit::kNo, "btn_bg_green.png", 440, 80,
                                                             kGreenButtonW, kGreenButtonH, "font_no"),
                                              0.7f),
-                                      scaled(sprite("btn_close_5", "btn_close.png", 572, 392), 0.7f),
+                                      scaled(sprite(names::quit::kClose, "btn_close.png", 572, 392), 0.7f),
                                   })});
     d.animations = {{"show", 0, 32}};
-    d.tracks = {track("pop_frame_1", TimelineProperty::Scale, popInKeys(0))};
+    d.tracks = {track(names::quit::kFrame, TimelineProperty::Scale, popInKeys(0))};
     return d;
 }
 
@@ -82,9 +85,9 @@ LayoutDesc ratePopup() {
     std::vector<LayoutNodeDesc> inFrame = {
         titleRibbon("font_rate", kSmallFrameW, kSmallFrameH),
         sprite("font_rate_ask", "font_rate_ask.png", 300, 300),
-        labelledButton("btn_bg_green_3", "btn_bg_green.png", 300, 85, kGreenButtonW, kGreenButtonH,
+        labelledButton(names::rate::kYes, "btn_bg_green.png", 300, 85, kGreenButtonW, kGreenButtonH,
                        "font_rate_now"),
-        sprite("btn_close_5", "btn_close.png", 566, 386),
+        sprite(names::rate::kClose, "btn_close.png", 566, 386),
     };
     inFrame.insert(inFrame.begin() + 2, stars.begin(), stars.end());
     return layout(800, 1280,
@@ -95,9 +98,9 @@ LayoutDesc ratePopup() {
 
 std::vector<LayoutRecipe> titleLayouts() {
     return {
-        {"csb/MainScene.csb", mainScene},
-        {"csb/quit.csb", quitPopup},
-        {"csb/ratelayer.csb", ratePopup},
+        {names::title::kFile, mainScene},
+        {names::quit::kFile, quitPopup},
+        {names::rate::kFile, ratePopup},
     };
 }
 
