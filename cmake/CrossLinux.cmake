@@ -23,3 +23,9 @@ set(PKG_CONFIG_EXECUTABLE ${PAWPOP_CROSS_TRIPLE}-pkg-config CACHE FILEPATH "pkg-
 # processor works the same (-DPAWPOP_CROSS_SYSROOT=DIR).
 set(PAWPOP_CROSS_SYSROOT / CACHE PATH "Root of the target processor's libraries, for qemu's -L")
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PAWPOP_CROSS_QEMU} -L ${PAWPOP_CROSS_SYSROOT})
+
+# GCC notes, for every call of a standard template that passes a pair of floats, that GCC 7.1
+# and 10.1 changed how ARM passes such arguments. Everything here is built by one compiler, so
+# nothing mixes the two ways; the notes only bury the build's real messages.
+set(CMAKE_C_FLAGS_INIT "-Wno-psabi")
+set(CMAKE_CXX_FLAGS_INIT "-Wno-psabi")
