@@ -10,7 +10,6 @@
 #include "engine/assets/AssetSource.h"
 #include "engine/assets/PictureCodecs.h"
 #include "engine/backends/gles/GlesRenderBackend.h"
-#include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/core/Application.h"
 #include "engine/core/AutoreleasePool.h"
@@ -19,6 +18,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/Screenshot.h"
 #include "layers/FirstTimeHints.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "engine/backends/sdl/SdlPaths.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/backends/sdl/SdlRendererChoice.h"
-#include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/render/Screenshot.h"
 #include "engine/store/FileSettingsStore.h"
 
 namespace {

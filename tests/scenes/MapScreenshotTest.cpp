@@ -7,7 +7,7 @@
 
 #include "MapFixture.h"
 #include "ScreenshotPicture.h"
-#include "engine/backends/sdl/SdlScreenshot.h"
+#include "engine/render/Screenshot.h"
 
 namespace game::testing {
 namespace {

@@ -1,13 +1,13 @@
-#include "engine/backends/sdl/SdlScreenshot.h"
+#include "engine/render/Screenshot.h"
 
-#include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/core/Director.h"
+#include "engine/render/PictureRenderBackend.h"
 #include "engine/render/RenderQueue.h"
 
 namespace engine {
 
 bool saveScreenshot(const std::string& path, int width, int height) {
-    auto backend = SdlRenderBackend::createOffscreen(width, height);
+    auto backend = PictureRenderBackend::create(width, height);
     if (!backend)
         return false;
     RenderQueue queue;
