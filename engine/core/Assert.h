@@ -22,8 +22,9 @@ inline constexpr bool kContractsChecked = true;
 }  // namespace engine
 
 #ifdef NDEBUG
-// Compiled out, but still parsed, so a check cannot rot while only release builds run.
-#define PAWPOP_ASSERT(condition, message) static_cast<void>(sizeof(!(condition)))
+// Compiled out, but still parsed (the message too, which may be a named constant), so a check
+// cannot rot while only release builds run.
+#define PAWPOP_ASSERT(condition, message) static_cast<void>(sizeof(!(condition)) + sizeof(message))
 #else
 /// Aborts with the file, line and message when `condition` is false (debug builds only).
 #define PAWPOP_ASSERT(condition, message) \
