@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "EngineFixture.h"
-#include "TempFolder.h"
 #include "engine/assets/PictureCodecs.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
@@ -16,6 +15,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Screenshot.h"
+#include "support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
