@@ -14,6 +14,7 @@
 #include "engine/assets/SpriteFrame.h"
 #include "engine/core/Sprite.h"
 #include "engine/render/DamageTracker.h"
+#include "engine/render/QueueRasterizer.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/ScreenProjection.h"
 #include "engine/render/SoftwareRasterizer.h"
@@ -78,6 +79,7 @@ public:
         EngineFixture::SetUp();
         tracker.forget();
         queue = RenderQueue();
+        rasterizer.setPictureSize(kWidth, kHeight);
         ring = ringPicture();
         picture = Sprite::createWithTexture(ring);
         picture->setPosition(300.3f, 600.6f);
@@ -100,24 +102,9 @@ public:
     }
 
     /// Clears `area` and draws into it every call of the queue, cut to it.
-    void draw(const PixelCanvas& into, const PixelRect& area) const {
+    void draw(const PixelCanvas& into, const PixelRect& area) {
         SoftwareRasterizer::fill(into, area, Color3B::black());
-        std::vector<CanvasVertex> corners;
-        std::vector<std::uint32_t> indices;
-        for (const Batch& batch : queue.getBatches()) {
-            for (std::uint32_t r = batch.firstRecord; r < batch.firstRecord + batch.recordCount; ++r) {
-                const DrawRecord& record = queue.getRecords()[r];
-                corners.clear();
-                indices.clear();
-                for (std::uint32_t i = 0; i < record.vertexCount; ++i)
-                    corners.push_back(
-                        screen.toCanvas(queue.getVertices()[record.firstVertex + i], batch.greyed));
-                for (std::uint32_t i = 0; i < record.indexCount; ++i)
-                    indices.push_back(queue.getIndices()[record.firstIndex + i] - record.firstVertex);
-                SoftwareRasterizer::draw(into, area, corners.data(), corners.size(), indices.data(),
-                                         indices.size(), batch.texture, batch.blend, batch.greyed);
-            }
-        }
+        rasterizer.draw(queue, area, 0, queue.getRecords().size(), into);
     }
 
     /// Draws the scene's frame: whole the first time, then only inside its damage. Returns the
@@ -154,6 +141,7 @@ public:
     }
 
     const ScreenProjection screen = ScreenProjection::forPicture(kWidth, kHeight);
+    QueueRasterizer rasterizer;
     RenderQueue queue;  // one for every frame, as the director's own
     DamageTracker tracker;
     Texture2D* ring = nullptr;
