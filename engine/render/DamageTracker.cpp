@@ -178,6 +178,17 @@ void DamageTracker::findCovers(std::size_t place, std::uint32_t before, const Pi
         covers_[i].quad = &coverQuads_[i];
 }
 
+void DamageTracker::findOrderBounds() {
+    latestBefore_.assign(current_.size(), kNone);
+    earliestAfter_.assign(current_.size(), kNone);
+    for (std::size_t place = 1; place < current_.size(); ++place) {
+        const std::uint32_t a = latestBefore_[place - 1], b = places_[place - 1];
+        latestBefore_[place] = a == kNone ? b : b == kNone ? a : std::max(a, b);
+    }
+    for (std::size_t place = current_.size(); place-- > 1;)
+        earliestAfter_[place - 1] = std::min(earliestAfter_[place], places_[place]);  // kNone is the largest
+}
+
 void DamageTracker::addChange(std::size_t place, std::uint32_t before, std::vector<PixelRect>& rects) {
     const Seen& was = previous_[before];
     const Seen& is = current_[place];
@@ -195,6 +206,8 @@ void DamageTracker::addChange(std::size_t place, std::uint32_t before, std::vect
     }
     // Where it shows the same colour in both places, a pixel keeps its colour only if the
     // calls drawn under and over it there are the same.
+    if (latestBefore_.empty())
+        findOrderBounds();
     const bool keptPlace = (latestBefore_[place] == kNone || latestBefore_[place] < before) &&
                            (earliestAfter_[place] == kNone || earliestAfter_[place] > before);
     const bool sameLook =
@@ -205,7 +218,7 @@ void DamageTracker::addChange(std::size_t place, std::uint32_t before, std::vect
     addChangedSquares(*wasQuad, *isQuad, quads_[is.quad].texture->getCoverage(), sameLook, covers_, area,
                       kSquare, &squares_);
     for (const PixelRect& square : squares_)
-        addDamage(rects, square, kMostRects);
+        addDamage(fine_, square, kMostFineRects);
 }
 
 Damage DamageTracker::update(const RenderQueue& queue, const ScreenProjection& screen) {
@@ -218,6 +231,7 @@ Damage DamageTracker::update(const RenderQueue& queue, const ScreenProjection& s
     noteLargePictures(queue);
 
     Damage damage;
+    fine_.clear();
     unchangedPrefix_ = 0;
     if (!hasPrevious_) {
         damage.whole = true;
@@ -238,16 +252,8 @@ Damage DamageTracker::update(const RenderQueue& queue, const ScreenProjection& s
                 matched_[*found] = 1;
             }
         }
-        latestBefore_.assign(current_.size(), kNone);
-        earliestAfter_.assign(current_.size(), kNone);
-        for (std::size_t place = 1; place < current_.size(); ++place) {
-            const std::uint32_t a = latestBefore_[place - 1], b = places_[place - 1];
-            latestBefore_[place] = a == kNone ? b : b == kNone ? a : std::max(a, b);
-        }
-        for (std::size_t place = current_.size(); place-- > 1;) {
-            earliestAfter_[place - 1] =
-                std::min(earliestAfter_[place], places_[place]);  // kNone is the largest
-        }
+        latestBefore_.clear();
+        earliestAfter_.clear();
         kept_.clear();
         for (std::size_t place = 0; place < current_.size(); ++place) {
             const std::uint32_t before = places_[place];
@@ -270,6 +276,8 @@ Damage DamageTracker::update(const RenderQueue& queue, const ScreenProjection& s
                 addDamage(damage.rects, coverOf(previous_[i].bounds), kMostRects);
         }
     }
+    for (const PixelRect& rect : fine_)
+        addDamage(damage.rects, rect, kMostRects + kMostFineRects);
     previous_.swap(current_);
     previousQuads_.swap(quads_);
     previousPlaces_.reset();

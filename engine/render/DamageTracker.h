@@ -34,7 +34,9 @@ struct Damage {
 class DamageTracker {
 public:
     /// At most this many rectangles: the closest are merged, so a frame is redrawn in a few passes.
-    static constexpr std::size_t kMostRects = 32;
+    static constexpr std::size_t kMostRects = 8;
+    /// And at most this many more for the squares of large pictures.
+    static constexpr std::size_t kMostFineRects = 24;
     /// The side, in pixels, of the squares a large picture's damage is worked out in.
     static constexpr int kSquare = 16;
     /// A picture is large when it can touch this many pixels.
@@ -73,6 +75,8 @@ private:
     std::optional<PlacedQuad> place(const Quad& quad) const;
     /// Notes the corners of each large picture of the frame in `current_` and `quads_`.
     void noteLargePictures(const RenderQueue& queue);
+    /// Fills latestBefore_ and earliestAfter_.
+    void findOrderBounds();
     /// Adds the damage of the call drawn at `place`, drawn differently at `before` the frame before.
     void addChange(std::size_t place, std::uint32_t before, std::vector<PixelRect>& rects);
     /// Fills `covers_` with the unchanged pictures that can hide the call drawn at `place`
@@ -96,6 +100,7 @@ private:
     std::vector<PlacedQuad> coverQuads_;
     std::vector<Cover> covers_;
     std::vector<PixelRect> squares_;
+    std::vector<PixelRect> fine_;  // the damage of large pictures, merged apart
     std::size_t unchangedPrefix_ = 0;
     bool hasPrevious_ = false;
 };
