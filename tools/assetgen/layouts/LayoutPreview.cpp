@@ -16,9 +16,9 @@
 #include <string>
 
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/PictureCodecs.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureContainer.h"
-#include "engine/assets/PictureCodecs.h"
 #include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
