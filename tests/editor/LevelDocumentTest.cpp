@@ -35,7 +35,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::filesystem::path write(const std::string& name, const std::string& text) {
-        const std::filesystem::path path = folder / name;
+        std::filesystem::path path = folder / name;
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
