@@ -10,7 +10,8 @@
 #include <iterator>
 #include <sstream>
 
-extern char** environ;
+// POSIX has a program declare environ itself; glibc also declares it, under _GNU_SOURCE only.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace engine::testing {
 namespace {
