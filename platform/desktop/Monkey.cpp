@@ -373,6 +373,7 @@ bool Monkey::noteScreens() {
     for (const engine::Node* child : scene->getChildren()) {
         if (dynamic_cast<const engine::Layer*>(child))
             shown.insert(kindOf(*child));
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a scene holds no null children.
         for (const engine::Node* inner : child->getChildren()) {
             if (dynamic_cast<const engine::Layer*>(inner))
                 shown.insert(kindOf(*inner));
