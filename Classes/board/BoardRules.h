@@ -109,11 +109,7 @@ public:
 
     // ---- creatures and collectibles ----------------------------------------------------
 
-    /// The skeletal animations of the four creatures: movement 0 idles, movement 1 falls.
-    static constexpr const char* kRabbitAnimation = "rabbit_sprite";
-    static constexpr const char* kTriangleAnimation = "triangle_sprite";
-    static constexpr const char* kRhombusAnimation = "rhombus_sprite";
-    static constexpr const char* kHexagonAnimation = "hexagon_sprite";
+    // The creatures' animations are the targets' (targets/CreatureAnimations.h).
     /// A freed rabbit rises over the board, grows and goes.
     static constexpr int kFreedRabbitZOrder = 100;
     static constexpr float kFreedRabbitScale = 2.0f;

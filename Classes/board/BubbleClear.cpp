@@ -10,7 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "scenes/TaskManager.h"
+#include "targets/TaskManager.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include "board/BoardRules.h"
 #include "board/BoardSearch.h"
 #include "board/BubbleClear.h"
+#include "board/PhysicsWorld.h"
 #include "board/specials/SpecialEffects.h"
 #include "board/specials/SpecialRules.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "scenes/TaskManager.h"
-#include "scenes/ZoneLayout.h"
+#include "targets/TaskManager.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
 
@@ -120,19 +120,19 @@ void BubbleClear::createBodyForFallBubble(engine::Sprite* sprite) {
     b2BodyDef bodyDef;
     bodyDef.type = b2_dynamicBody;
     bodyDef.allowSleep = false;
-    bodyDef.position.Set(inScene.x / zone_layout::kPhysicsScale, inScene.y / zone_layout::kPhysicsScale);
+    bodyDef.position.Set(inScene.x / physics_world::kPhysicsScale, inScene.y / physics_world::kPhysicsScale);
     bodyDef.userData.pointer = reinterpret_cast<std::uintptr_t>(sprite);
     b2Body* body = physicsWorld->CreateBody(&bodyDef);
 
     b2CircleShape circle;
-    circle.m_radius = bubbleRadius * getScale() / zone_layout::kPhysicsScale;
+    circle.m_radius = bubbleRadius * getScale() / physics_world::kPhysicsScale;
     b2FixtureDef fixture;
     fixture.shape = &circle;
     fixture.density = BoardRules::kFallDensity;
     fixture.friction = BoardRules::kFallFriction;
     fixture.restitution = BoardRules::kFallRestitution;
-    fixture.filter.categoryBits = zone_layout::kBubbleCategory;
-    fixture.filter.maskBits = zone_layout::kBubbleMask;
+    fixture.filter.categoryBits = physics_world::kBubbleCategory;
+    fixture.filter.maskBits = physics_world::kBubbleMask;
     body->CreateFixture(&fixture);
 
     sprite->runAction(
@@ -207,11 +207,11 @@ void BubbleClear::update(float) {
             continue;
         const b2Vec2 metres = body->GetPosition();
         sprite->setPosition(
-            sceneToBoard({metres.x * zone_layout::kPhysicsScale, metres.y * zone_layout::kPhysicsScale}));
+            sceneToBoard({metres.x * physics_world::kPhysicsScale, metres.y * physics_world::kPhysicsScale}));
         for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
             if (fixture->GetType() == b2Shape::e_circle)
                 fixture->GetShape()->m_radius =
-                    bubbleRadius * getScale() / zone_layout::kPhysicsScale * sprite->getScale();
+                    bubbleRadius * getScale() / physics_world::kPhysicsScale * sprite->getScale();
         }
     }
 }

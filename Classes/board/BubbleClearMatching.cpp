@@ -10,7 +10,7 @@
 #include "board/specials/GrowIn.h"
 #include "board/specials/SpecialEffects.h"
 #include "engine/actions/Actions.h"
-#include "scenes/TaskManager.h"
+#include "targets/TaskManager.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
 #include "utility/ScorePopup.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/TaskType.h"
+#include "targets/TaskType.h"
 
 /// What a character of a level row becomes.
 enum class LevelMeaning {

@@ -5,7 +5,7 @@
 #include "board/BoardKinds.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
-#include "scenes/TaskManager.h"
+#include "targets/TaskManager.h"
 
 namespace {
 

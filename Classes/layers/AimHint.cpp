@@ -5,7 +5,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
-#include "utility/FirstTimeHints.h"
+#include "layers/FirstTimeHints.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "engine/input/Touch.h"
 #include "engine/store/SettingsStore.h"
 #include "layers/ButtonNote.h"
+#include "layers/Screens.h"
 #include "layers/StatusBarLayer.h"
-#include "scenes/GameScene.h"
-#include "scenes/TaskMapTag.h"
+#include "targets/TaskMapTag.h"
 #include "utility/AudioMgr.h"
 #include "utility/CatChoice.h"
 #include "utility/FunnyNumber.h"
@@ -232,8 +232,8 @@ void ChapterTargetLayer::playGame() {
                 engine::EaseSineOut::create(engine::MoveTo::create(kClawFlightSeconds, clawHome)));
         }
         // The level's pictures are decoded while the claw flies.
-        background = GameScene::chooseBackground();
-        engine::TextureCache::getInstance()->setPicturesAhead(GameScene::pictures(background));
+        background = screens::chooseLevelBackground();
+        engine::TextureCache::getInstance()->setPicturesAhead(screens::levelPictures(background));
         unschedule(kPlayKey);
         scheduleOnce([this](float dt) { goToPlay(dt); }, kClawFlightSeconds, kPlayKey);
         AudioMgr::energySound();
@@ -253,9 +253,8 @@ void ChapterTargetLayer::playGame() {
 void ChapterTargetLayer::goToPlay(float) {
     // A level that cannot be played is never opened: the player stays on the map and keeps
     // the claw play spent.
-    const std::string problem = GameScene::unplayable(mode, ordinal);
-    engine::Scene* game =
-        problem.empty() ? GameScene::createScene(mode, ordinal, level, background) : nullptr;
+    const std::string problem = screens::unplayableLevel(mode, ordinal);
+    engine::Scene* game = problem.empty() ? screens::createLevel(mode, ordinal, level, background) : nullptr;
     if (!game) {
         engine::log("Level %d cannot be played (%s); back to the map with its claw given back", level,
                     problem.empty() ? "its screen could not be set up" : problem.c_str());

@@ -107,7 +107,8 @@ private:
     std::array<engine::Node*, 3> catSlots{};
     engine::Node* chosenMark = nullptr;
     bool playing = false;
-    int background = -1;  // the level's, chosen as its claw is spent (GameScene::kDrawBackground until then)
+    int background =
+        -1;  // the level's, chosen as its claw is spent (−1, the level draws its own, until then)
     bool closing = false;
     bool buyLifeOpen = false;
     OpenerFlag openFlag;

@@ -9,9 +9,9 @@
 #include "engine/input/Touch.h"
 #include "engine/store/SettingsStore.h"
 #include "layers/LevelEndCat.h"
-#include "scenes/MapScene.h"
-#include "scenes/TargetPicture.h"
-#include "scenes/TaskManager.h"
+#include "layers/Screens.h"
+#include "targets/TargetPicture.h"
+#include "targets/TaskManager.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
 #include "utility/LayoutNames.h"
@@ -151,6 +151,6 @@ void FailureLayer::onTouchEnded(engine::Touch* touch) {
 
 void FailureLayer::leaveToMap() {
     buttons.setEnabled(false);  // the level is left once, whatever is pressed next
-    engine::Director::getInstance()->replaceScene(MapScene::createScene());
+    screens::goToMap();
     AudioMgr::resumeBgMusic();
 }

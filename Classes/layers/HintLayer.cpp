@@ -7,7 +7,7 @@
 #include "engine/core/Sprite.h"
 #include "layers/PopupButtons.h"
 #include "layers/PopupLayout.h"
-#include "scenes/TargetPicture.h"
+#include "targets/TargetPicture.h"
 #include "utility/AudioMgr.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Scene.h"
-#include "utility/FirstTimeHints.h"
+#include "layers/FirstTimeHints.h"
 
 /// A first-time hint on a card over the screen: what it is about, the words that say what
 /// it is and what to do, and "Tap to continue". It swallows touches; a tap anywhere or the

@@ -3,7 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/store/SettingsStore.h"
-#include "scenes/MapScene.h"
+#include "layers/Screens.h"
 #include "utility/AudioMgr.h"
 #include "utility/LayoutNames.h"
 #include "utility/ProfileKeys.h"
@@ -65,7 +65,7 @@ void PauseLayer::clickBtnRetry() {
 }
 
 void PauseLayer::quitGame() {
-    engine::Director::getInstance()->replaceScene(MapScene::createScene());
+    screens::goToMap();
 }
 
 void PauseLayer::onBackKey() {

@@ -10,7 +10,7 @@
 #include "engine/store/SettingsStore.h"
 #include "layers/ButtonNote.h"
 #include "layers/LevelEndCat.h"
-#include "scenes/MapScene.h"
+#include "layers/Screens.h"
 #include "utility/AudioMgr.h"
 #include "utility/CatChoice.h"
 #include "utility/FunnyNumber.h"
@@ -176,7 +176,7 @@ void SuccessLayer::showStars(float) {
 
 void SuccessLayer::clickBtnMenu() {
     buttons.setEnabled(false);  // the level is left once, whatever is pressed next
-    engine::Director::getInstance()->replaceScene(MapScene::createScene());
+    screens::goToMap();
 }
 
 void SuccessLayer::clickBtnNext() {

@@ -5,16 +5,18 @@
 #include <cstdio>
 
 #include "board/BubbleClear.h"
+#include "board/PhysicsWorld.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Sprite.h"
-#include "scenes/TaskManager.h"
 #include "scenes/ZoneLayout.h"
+#include "targets/TaskManager.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
 #include "utility/ScorePopup.h"
 
+using namespace physics_world;
 using namespace zone_layout;
 
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "scenes/MapScene.h"
-#include "scenes/TaskSlidingTag.h"
 #include "shooter/Cats.h"
+#include "targets/TaskSlidingTag.h"
 #include "utility/AudioMgr.h"
 #include "utility/GameItems.h"
 

@@ -11,6 +11,7 @@
 #include "board/ShotPath.h"
 #include "bridge/PurchaseUtil.h"
 #include "bridge/QuorvelUtil.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "scenes/GameSceneLayout.h"
@@ -217,8 +218,11 @@ public:
     engine::Sprite* getPauseButton() const { return pauseButton; }
     /// Item button `index` (1 … 4), or nullptr.
     GameItems* getItemButton(int index) const;
-    /// Bucket `i`'s back picture (0 … 4), or nullptr.
-    engine::Sprite* getBucket(int i) const { return buckets[static_cast<std::size_t>(i)]; }
+    /// Bucket `i`'s back picture (0 … 4), or nullptr before the buckets are set up.
+    engine::Sprite* getBucket(int i) const {
+        PAWPOP_ASSERT(i >= 0 && i < static_cast<int>(buckets.size()), "no such bucket");
+        return buckets[static_cast<std::size_t>(i)];
+    }
     engine::Sprite* getBucketBackLayer() const { return bucketBackLayer; }
     engine::Sprite* getBucketFrontLayer() const { return bucketFrontLayer; }
     /// The physics world of the falling bubbles.
@@ -236,7 +240,10 @@ public:
     /// The level is still running (neither won nor lost).
     bool isShootingEnabled() const { return shootingEnabled; }
     /// Dot `i` of the aiming line (0 … 31).
-    AimingPoint* getAimDot(int i) const { return aimDots[static_cast<std::size_t>(i)]; }
+    AimingPoint* getAimDot(int i) const {
+        PAWPOP_ASSERT(i >= 0 && i < static_cast<int>(aimDots.size()), "no such dot of the aiming line");
+        return aimDots[static_cast<std::size_t>(i)];
+    }
     bool isAimVisible() const { return aimVisible; }
     char getAimColour() const { return aimColour; }
     float getAimLength() const { return aimLength; }

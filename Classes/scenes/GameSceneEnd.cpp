@@ -6,9 +6,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "scenes/GameScene.h"
-#include "scenes/TaskManager.h"
 #include "shooter/Cats.h"
 #include "shooter/NoBubbleSlideTag.h"
+#include "targets/TaskManager.h"
 #include "utility/AudioMgr.h"
 #include "utility/FunnyNumber.h"
 

@@ -6,11 +6,11 @@
 #include "board/BubbleClear.h"
 #include "engine/store/SettingsStore.h"
 #include "layers/AimHint.h"
+#include "layers/FirstTimeHints.h"
 #include "layers/HintLayer.h"
 #include "layers/PopupOrder.h"
 #include "scenes/GameScene.h"
 #include "shooter/CatFactory.h"
-#include "utility/FirstTimeHints.h"
 #include "utility/GameItems.h"
 #include "utility/ProfileKeys.h"
 

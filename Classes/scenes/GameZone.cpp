@@ -2,10 +2,12 @@
 
 #include <box2d/box2d.h>
 
+#include "board/PhysicsWorld.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
 #include "scenes/ContactListener.h"
 
+using namespace physics_world;
 using namespace zone_layout;
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/ScrollView.h"
-#include "scenes/ChapterTable.h"
+#include "utility/ChapterTable.h"
 
 class StatusBarLayer;
 

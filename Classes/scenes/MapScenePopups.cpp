@@ -13,9 +13,9 @@
 #include "layers/ShowBonus.h"
 #include "layers/SpinLayer.h"
 #include "layers/StatusBarLayer.h"
-#include "scenes/ChapterTable.h"
 #include "scenes/MapScene.h"
 #include "scenes/MapSceneLayout.h"
+#include "utility/ChapterTable.h"
 #include "utility/ProfileKeys.h"
 #include "utility/Rewards.h"
 

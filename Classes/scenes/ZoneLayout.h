@@ -1,33 +1,12 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/Geometry.h"
 
-/// The physics side of a level in one place: the world's settings, the collision
-/// categories, where the walls, pegs and buckets stand, and how a landing looks. Lengths
+/// The game zone under the board: where the walls, pegs and buckets stand in the world the
+/// cut-off bubbles fall through (board/PhysicsWorld.h), and how a landing looks. Lengths
 /// given as shares are shares of the visible height H (or width W); everything else is in
-/// scene units, and 160 scene units are one metre of the world.
+/// scene units, and physics_world::kPhysicsScale of them are one metre of the world.
 namespace zone_layout {
-
-// ---- the world ---------------------------------------------------------------------------
-inline constexpr float kPhysicsScale = 160;
-inline constexpr float kGravityY = -2.8f;  // metres per second squared
-inline constexpr int kVelocityIterations = 8;
-inline constexpr int kPositionIterations = 3;
-
-// ---- collision categories ----------------------------------------------------------------
-inline constexpr std::uint16_t kBubbleCategory = 0x0002;
-inline constexpr std::uint16_t kEdgeCategory = 0x0004;
-inline constexpr std::uint16_t kPostCategory = 0x0008;
-inline constexpr std::uint16_t kCapCategory = 0x0010;
-/// Bucket i has category kFirstBucketCategory << i.
-inline constexpr std::uint16_t kFirstBucketCategory = 0x0020;
-/// Walls, posts, caps and every bucket: what a falling bubble collides with (falling bubbles
-/// pass through each other).
-inline constexpr std::uint16_t kBubbleMask = 0x03FC;
-/// Categories up to this one are walls, posts and bubbles: their contacts score nothing.
-inline constexpr std::uint16_t kHighestPlainCategory = 15;
 
 // ---- the four edges ----------------------------------------------------------------------
 inline constexpr float kEdgeTopShare = 1.5f;  // the ceiling stands half a screen above the top

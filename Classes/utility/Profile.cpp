@@ -1,7 +1,7 @@
 #include "utility/Profile.h"
 
 #include "engine/store/SettingsStore.h"
-#include "scenes/ChapterTable.h"
+#include "utility/ChapterTable.h"
 #include "utility/ProfileKeys.h"
 
 namespace {

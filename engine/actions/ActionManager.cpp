@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/Action.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ ActionManager::Entry* ActionManager::findEntry(const Node* target) const {
 }
 
 void ActionManager::addAction(Action* action, Node* target) {
+    PAWPOP_ASSERT(!action || !action->getTarget(), "an action run on two nodes, or twice at once");
+    PAWPOP_ASSERT(!target || target->getReferenceCount() > 0, "an action run on a node being destroyed");
     if (!action || !target)
         return;
     Entry* entry = findEntry(target);

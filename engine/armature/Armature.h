@@ -7,6 +7,7 @@
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/armature/Bone.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -26,7 +27,10 @@ public:
     /// The bone of this name, or nullptr.
     Bone* getBone(const std::string& name) const;
     /// The bone at an index of the animation's bone list.
-    Bone* getBoneAt(int index) const { return bones_[static_cast<std::size_t>(index)]; }
+    Bone* getBoneAt(int index) const {
+        PAWPOP_ASSERT(index >= 0 && index < static_cast<int>(bones_.size()), "no bone at this index");
+        return bones_[static_cast<std::size_t>(index)];
+    }
     /// The animation data it shows.
     const ArmatureData& getArmatureData() const { return *data_; }
 

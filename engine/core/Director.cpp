@@ -5,6 +5,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/core/Assert.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
@@ -83,6 +84,7 @@ Vec2 Director::convertToUI(Vec2 worldPoint) const {
 }
 
 void Director::runWithScene(Scene* scene) {
+    PAWPOP_ASSERT(sceneStack_.empty(), "runWithScene while a scene runs (replaceScene changes it)");
     if (!scene || !sceneStack_.empty())
         return;
     pushScene(scene);

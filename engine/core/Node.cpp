@@ -7,6 +7,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
@@ -45,6 +46,9 @@ Node* Node::create() {
 // ---- hierarchy -----------------------------------------------------------------------
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
+    // A missing child is a create() that failed on a bad file, already logged; not a misuse.
+    PAWPOP_ASSERT(child != this, "a node added to itself");
+    PAWPOP_ASSERT(!child || !child->parent_, "a node added twice, or to a second parent");
     if (!child || child == this || child->parent_)
         return;
     child->retain();
@@ -99,6 +103,7 @@ void Node::removeFromParent(bool cleanupChild) {
 
 void Node::removeChild(Node* child, bool cleanupChild) {
     auto it = std::find(children_.begin(), children_.end(), child);
+    PAWPOP_ASSERT(!child || it != children_.end(), "removeChild of a node that is not a child");
     if (it == children_.end())
         return;
     // Keep the child alive through onExit and cleanup: it may be inside its own callback.

@@ -1,7 +1,6 @@
 #include "engine/core/Ref.h"
 
-#include <cassert>
-
+#include "engine/core/Assert.h"
 #include "engine/core/AutoreleasePool.h"
 
 namespace engine {
@@ -9,12 +8,12 @@ namespace engine {
 Ref::~Ref() = default;
 
 void Ref::retain() {
-    assert(referenceCount_ > 0 && "retain on a released object");
+    PAWPOP_ASSERT(referenceCount_ > 0, "retain of a released object");
     ++referenceCount_;
 }
 
 void Ref::release() {
-    assert(referenceCount_ > 0 && "release on a released object");
+    PAWPOP_ASSERT(referenceCount_ > 0, "release of a released object");
     if (--referenceCount_ == 0)
         delete this;
 }

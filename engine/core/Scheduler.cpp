@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
+
 namespace engine {
 namespace {
+// A node being destroyed has cancelled its entries already; one made now would outlive it.
+constexpr const char* kDeadTarget = "a schedule for a node being destroyed";
 // Frame times are sums of float steps; a deadline reached up to this much early counts as
 // reached, so a 0.3 s wait ends on the 18th frame of 1/60 s and not the 19th.
 constexpr double kTimeEpsilon = 1e-6;
@@ -14,6 +18,7 @@ bool Scheduler::isActive(const Node* target) {
 }
 
 void Scheduler::scheduleUpdate(Node* target, int priority) {
+    PAWPOP_ASSERT(target && target->getReferenceCount() > 0, kDeadTarget);
     for (UpdateEntry& entry : updates_) {
         if (entry.alive && entry.target == target) {
             entry.priority = priority;
@@ -36,6 +41,8 @@ void Scheduler::unscheduleUpdate(Node* target) {
 
 void Scheduler::schedule(ScheduleCallback callback, Node* target, float interval, unsigned repeat,
                          float delay, const std::string& key) {
+    PAWPOP_ASSERT(!target || target->getReferenceCount() > 0, kDeadTarget);
+    PAWPOP_ASSERT(callback, "a schedule with no callback");
     unschedule(key, target);
     auto timer = std::make_unique<Timer>();
     timer->callback = std::move(callback);

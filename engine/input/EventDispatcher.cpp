@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -57,6 +58,7 @@ EventListenerKeyboard* EventListenerKeyboard::forBackKey(std::function<void()> b
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    PAWPOP_ASSERT(!listener || !listener->registered_, "a listener added twice");
     if (!listener || !node || listener->registered_)
         return;
     listener->node_ = node;
@@ -66,6 +68,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
+    PAWPOP_ASSERT(!listener || !listener->registered_, "a listener added twice");
     if (!listener || listener->registered_)
         return;
     listener->node_ = nullptr;

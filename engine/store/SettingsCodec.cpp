@@ -201,7 +201,9 @@ SettingsDecodeResult SettingsCodec::decode(std::string_view bytes) {
     if (flags != 0)
         return refuse("unknown flags " + std::to_string(flags));
 
-    const std::size_t expected = kHeaderSize + std::size_t{blockLength} + kTrailerSize;
+    // In 64 bits: with a 32-bit size_t a block length near 4 GiB would wrap round to a few
+    // bytes, and a truncated file would be reported as one with bytes to spare.
+    const std::uint64_t expected = std::uint64_t{kHeaderSize} + blockLength + kTrailerSize;
     if (bytes.size() < expected) {
         return refuse("the file is truncated (" + std::to_string(bytes.size()) + " of " +
                       std::to_string(expected) + " bytes)");
@@ -209,8 +211,8 @@ SettingsDecodeResult SettingsCodec::decode(std::string_view bytes) {
     if (bytes.size() > expected) {
         return refuse(std::to_string(bytes.size() - expected) + " unexpected bytes follow the checksum");
     }
-    Reader trailer(bytes.substr(expected - kTrailerSize));
-    if (trailer.u32() != checksum(bytes.substr(0, expected - kTrailerSize))) {
+    Reader trailer(bytes.substr(bytes.size() - kTrailerSize));
+    if (trailer.u32() != checksum(bytes.substr(0, bytes.size() - kTrailerSize))) {
         return refuse("checksum mismatch (the file is damaged)");
     }
 

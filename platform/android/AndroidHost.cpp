@@ -4,29 +4,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <utility>
 
 #include "bridge/FaceBookUtil.h"
-#include "engine/assets/AsyncLoader.h"
-#include "engine/assets/FileUtils.h"
+#include "engine/assets/AssetSource.h"
 #include "engine/assets/PictureCodecs.h"
-#include "engine/assets/TextureCache.h"
-#include "engine/audio/AudioPlayer.h"
 #include "engine/backends/gles/GlesRenderBackend.h"
-#include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/core/Application.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
-#include "engine/core/Random.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/RenderQueue.h"
-#include "engine/store/FileSettingsStore.h"
-#include "engine/store/SettingsStore.h"
-#include "utility/FirstTimeHints.h"
+#include "engine/render/Screenshot.h"
+#include "layers/FirstTimeHints.h"
 
 namespace {
 
@@ -133,25 +126,17 @@ bool AndroidHost::launch(const Setup& setup, std::shared_ptr<engine::AssetSource
     if (link.connect && !link.connect())
         return fail("the platform's side did not connect; the game does not start");
     disconnect_ = std::move(link.disconnect);
-    // Anything the engine queued for a game that has gone must not reach this one.
-    engine::MainThreadQueue::getInstance()->clear();
-
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setAssetSource(std::move(assets));
-    files->setWritablePath(setup.dataFolder);
-    store_ = engine::FileSettingsStore::open(files->getWritablePath() + engine::FileSettingsStore::kFileName);
-    engine::SettingsStore::install(store_.get());
-    audio_.resumeOutput();  // a game stopped while away starts with its sound on
-    engine::AudioPlayer::install(&audio_);
-    engine::registerPictureDecoders();
-    engine::MessageBridge::get().setPeer(&peer_);
-    engine::Random::seed(static_cast<std::uint32_t>(std::time(nullptr)));
-
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    director->startAnimation();
-    director->setFrameSize({static_cast<float>(setup.width), static_cast<float>(setup.height)});
-    director->setRenderBackend(&renderer_);
+    engine::HostSetup run;
+    run.assets = std::move(assets);
+    run.writableFolder = setup.dataFolder;
+    run.peer = &peer_;
+    run.frameSize = {static_cast<float>(setup.width), static_cast<float>(setup.height)};
+    run.renderer = &renderer_;
+    if (!core_.start(std::move(run))) {
+        if (disconnect_)
+            std::exchange(disconnect_, {})();
+        return fail("the engine did not come up; the game does not start");
+    }
     attachRenderer(setup.width, setup.height);
     inBackground_ = false;
     fingersDown_.clear();
@@ -195,23 +180,12 @@ bool AndroidHost::stop() {
 }
 
 void AndroidHost::shutdown() {
-    // No load may finish after this: its completion would reach a game that is gone.
-    engine::AsyncLoader::getInstance()->shutdown();
-    engine::MainThreadQueue::getInstance()->clear();
-    engine::Director* director = engine::Director::getInstance();
-    director->setRenderBackend(nullptr);
+    // The renderer's GPU objects go while their context may still be current; then the core
+    // ends the game and lets go of the package.
+    engine::Director::getInstance()->setRenderBackend(nullptr);
     releaseRenderer();
     gles_.reset();
-    director->reset();
-    engine::TextureCache::getInstance()->removeAllTextures();
-    engine::SettingsStore::get().flush();
-    engine::SettingsStore::install(nullptr);
-    store_.reset();
-    engine::AudioPlayer::install(nullptr);
-    audio_.stopAllEffects();
-    audio_.stopBackgroundMusic();
-    engine::FileUtils::getInstance()->setAssetSource(nullptr);  // lets go of the package
-    engine::MessageBridge::get().setPeer(nullptr);
+    core_.stop();
     if (disconnect_)
         std::exchange(disconnect_, {})();
     {
@@ -398,7 +372,7 @@ void AndroidHost::pause() {
         cancelAllTouches();
         releaseRenderer();  // a phone destroys the context in the background
         application_.applicationDidEnterBackground();
-        audio_.pauseOutput();
+        core_.getMixer()->pauseOutput();
     });
 }
 
@@ -407,7 +381,7 @@ void AndroidHost::resume() {
         if (!inBackground_)
             return;
         inBackground_ = false;
-        audio_.resumeOutput();
+        core_.getMixer()->resumeOutput();
         application_.applicationWillEnterForeground();
     });
 }

@@ -13,20 +13,20 @@
 #include "engine/audio/Mixer.h"
 #include "engine/backends/null/NullRenderBackend.h"
 #include "engine/core/Geometry.h"
+#include "engine/host/HostCore.h"
 
 namespace engine {
 class Application;
 class AssetSource;
 class GlesRenderBackend;
 class BridgePeer;
-class FileSettingsStore;
 }  // namespace engine
 
 /// The game behind a phone's activity, without the Java side: the assets (the app's package
 /// or a folder) and the data folder, the profile, the drawing surface, frames, touches in
 /// surface pixels, the back key, the life cycle, the platform's messages and the sound that
-/// the activity's audio thread pulls. The JNI front end forwards each native method
-/// here; tests drive it directly.
+/// the activity's audio thread pulls (the engine's side of each brought up by the host
+/// core). The JNI front end forwards each native method here; tests drive it directly.
 ///
 /// The game draws with OpenGL ES when start finds a context current on its thread (the
 /// GLSurfaceView's), and into the null renderer otherwise. Going to the background frees
@@ -119,7 +119,7 @@ public:
     /// Fills `frames` frames of interleaved 16-bit stereo at kSoundRate (the activity's audio
     /// thread, or any one thread at a time): silence while no game runs or the app is away.
     /// Never blocks, never allocates.
-    void mixAudio(std::int16_t* out, std::size_t frames) { audio_.pull(out, frames); }
+    void mixAudio(std::int16_t* out, std::size_t frames) { core_.getMixer()->pull(out, frames); }
     /// The frames a second mixAudio makes.
     static constexpr int kSoundRate = engine::Mixer::kDefaultRate;
     /// Draws the running scene at the surface's size into a PNG file (game thread): through
@@ -164,8 +164,7 @@ private:
 
     engine::BridgePeer& peer_;
     engine::Application& application_;
-    std::unique_ptr<engine::FileSettingsStore> store_;
-    engine::Mixer audio_;  // lives as long as the host: the audio thread may pull at any time
+    engine::HostCore core_{engine::HostCore::Sound::Mixed};  // its mixer lives as long as the host
     engine::NullRenderBackend renderer_;
     std::unique_ptr<engine::GlesRenderBackend> gles_;
 

@@ -4,28 +4,22 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <utility>
 
+#include "engine/assets/AssetSource.h"
 #include "engine/assets/AsyncLoader.h"
-#include "engine/assets/FileUtils.h"
-#include "engine/assets/PictureCodecs.h"
 #include "engine/assets/TextureCache.h"
-#include "engine/audio/AudioPlayer.h"
 #include "engine/audio/Mixer.h"
 #include "engine/backends/sdl/SdlAudioDevice.h"
 #include "engine/backends/sdl/SdlPaths.h"
 #include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/backends/sdl/SdlRendererChoice.h"
-#include "engine/backends/sdl/SdlScreenshot.h"
-#include "engine/bridge/MessageBridge.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/render/Screenshot.h"
 #include "engine/store/FileSettingsStore.h"
-#include "engine/store/SettingsStore.h"
 
 namespace {
 
@@ -67,7 +61,9 @@ void defaultWindowSize(int* width, int* height) {
 }  // namespace
 
 DesktopHost::DesktopHost(DesktopOptions options)
-    : options_(std::move(options)), timings_(options_.timings, options_.pixelCounts) {}
+    : options_(std::move(options)),
+      core_(options_.headless ? engine::HostCore::Sound::Silent : engine::HostCore::Sound::Mixed),
+      timings_(options_.timings, options_.pixelCounts) {}
 
 DesktopHost::~DesktopHost() {
     if (sdlStarted_)
@@ -84,52 +80,49 @@ bool DesktopHost::init() {
     sdlStarted_ = true;
     timings_.mark("SDL started");
 
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    std::shared_ptr<engine::AssetSource> assets = options_.assets.empty()
-                                                      ? engine::openAssetFolder(sdl_paths::defaultAssetRoot())
-                                                      : engine::openAssetSource(options_.assets);
-    if (!assets) {
+    engine::HostSetup setup;
+    setup.assets = options_.assets.empty() ? engine::openAssetFolder(sdl_paths::defaultAssetRoot())
+                                           : engine::openAssetSource(options_.assets);
+    if (!setup.assets) {
         SDL_Quit();
         sdlStarted_ = false;
         return false;  // the source said why
     }
-    files->setAssetSource(std::move(assets));
-    files->setWritablePath(options_.profileDir.empty() ? sdl_paths::defaultProfileDir()
-                                                       : options_.profileDir);
-    std::string lockProblem;
-    profileLock_ = ProfileLock::acquire(files->getWritablePath(), &lockProblem);
-    if (!profileLock_) {
-        engine::log("pawpop: %s", lockProblem.c_str());
+    setup.writableFolder = options_.profileDir.empty() ? sdl_paths::defaultProfileDir() : options_.profileDir;
+    setup.claimFolder = [this](const std::string& folder) {
+        std::string lockProblem;
+        profileLock_ = ProfileLock::acquire(folder, &lockProblem);
+        if (!profileLock_) {
+            engine::log("pawpop: %s", lockProblem.c_str());
+            return false;
+        }
+        engine::log("pawpop: progress is saved in %s", folder.c_str());
+        return true;
+    };
+    if (!options_.headless)
+        setup.openSoundDevice = [](engine::Mixer& mixer) {
+            return std::make_unique<engine::SdlAudioDevice>(mixer);
+        };
+    peer_ = std::make_unique<DesktopPeer>(options_.declinePurchases);
+    setup.peer = peer_.get();
+    setup.seedFromTime = !run_;
+    if (options_.headless)
+        setup.frameSize = {static_cast<float>(options_.windowWidth.value_or(kHeadlessWidth)),
+                           static_cast<float>(options_.windowHeight.value_or(kHeadlessHeight))};
+    if (!core_.start(std::move(setup))) {
+        peer_.reset();
         SDL_Quit();
         sdlStarted_ = false;
         return false;
     }
-    engine::log("pawpop: progress is saved in %s", files->getWritablePath().c_str());
-    store_ = engine::FileSettingsStore::open(files->getWritablePath() + engine::FileSettingsStore::kFileName);
-    engine::SettingsStore::install(store_.get());
-    engine::registerPictureDecoders();
-    peer_ = std::make_unique<DesktopPeer>(options_.declinePurchases);
-    engine::MessageBridge::get().setPeer(peer_.get());
     if (run_) {
         run_->install();
-        run_->startProfile(*store_);
-    } else {
-        engine::Random::seed(static_cast<std::uint32_t>(std::time(nullptr)));
+        run_->startProfile(*core_.getProfileFile());
     }
-
-    if (options_.headless) {
-        engine::Director::getInstance()->setFrameSize(
-            {static_cast<float>(options_.windowWidth.value_or(kHeadlessWidth)),
-             static_cast<float>(options_.windowHeight.value_or(kHeadlessHeight))});
+    if (options_.headless)
         return true;
-    }
-    if (!openWindow())
-        return false;
-    mixer_ = std::make_unique<engine::Mixer>();
-    audioDevice_ = std::make_unique<engine::SdlAudioDevice>(*mixer_);
-    engine::AudioPlayer::install(mixer_.get());
     timings_.mark("sound started (the device opens meanwhile)");
-    return true;
+    return openWindow();
 }
 
 bool DesktopHost::openWindow() {
@@ -312,16 +305,10 @@ void DesktopHost::fitWindowToScreen() {
 void DesktopHost::relaunch() {
     // As a player starts the game again after leaving it: every scene goes, and the profile is
     // read afresh from the disk.
-    engine::AsyncLoader::getInstance()->waitUntilIdle();
-    engine::Director::getInstance()->reset();
-    const std::string path = store_->getPath();
-    engine::SettingsStore::install(nullptr);
-    store_.reset();
-    store_ = engine::FileSettingsStore::open(path);
-    engine::SettingsStore::install(store_.get());
+    core_.restartGame();
     input_ = std::make_unique<DesktopInput>(*engine::Director::getInstance(), *application_);
     input_->setRightButtonTouches(!options_.edit.empty());
-    run_->relaunched(*store_, *input_);
+    run_->relaunched(*core_.getProfileFile(), *input_);
     if (!application_->applicationDidFinishLaunching())
         engine::log("pawpop: the game did not start again");
 }
@@ -346,21 +333,13 @@ int DesktopHost::shutdown() {
     }
     if (run_)
         exitCode = std::max(exitCode, run_->finish());
-    engine::SettingsStore::get().flush();
-    engine::SettingsStore::install(nullptr);
-    store_.reset();
+    core_.stop();
+    // A repeatable run's clock and seed stay until the scenes have gone: what they save on
+    // their way out is the same in every run.
+    if (run_)
+        run_->uninstall();
     profileLock_.reset();
-
-    // No load may finish after this: its completion would reach a game that is gone.
-    engine::AsyncLoader::getInstance()->shutdown();
-    director->setRenderBackend(nullptr);
-    director->reset();
-    engine::TextureCache::getInstance()->removeAllTextures();
-    engine::AudioPlayer::install(nullptr);
-    audioDevice_.reset();
-    mixer_.reset();
     input_.reset();
-    engine::MessageBridge::get().setPeer(nullptr);
     peer_.reset();
     backend_.reset();
     if (window_)

@@ -10,20 +10,20 @@
 #include "DesktopTimings.h"
 #include "ProfileLock.h"
 #include "RepeatableRun.h"
+#include "engine/host/HostCore.h"
 
 struct SDL_Window;
 
 namespace engine {
 class Application;
-class Mixer;
-class SdlAudioDevice;
 class SdlRenderBackend;
-class FileSettingsStore;
 class Scene;
 }  // namespace engine
 
 /// Runs an application on the desktop: SDL, the window and its renderer (or none when
-/// headless), sound, asset and profile folders, and the frame loop at 60 frames a second.
+/// headless), SDL's sound device on the engine's mixer, the asset and profile folders (the
+/// engine's side of them brought up by the host core), and the frame loop at 60 frames a
+/// second.
 class DesktopHost {
 public:
     /// The longest step after a stall, in seconds: a dragged window does not make the game jump.
@@ -64,13 +64,11 @@ private:
     bool sdlStarted_ = false;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<engine::SdlRenderBackend> backend_;
-    std::unique_ptr<engine::Mixer> mixer_;
-    std::unique_ptr<engine::SdlAudioDevice> audioDevice_;  // pulls mixer_: made after it, gone before it
+    engine::HostCore core_;  // a window's game has sound, a headless one none
     engine::Application* application_ = nullptr;
     std::unique_ptr<DesktopInput> input_;
     std::unique_ptr<DesktopPeer> peer_;
     std::unique_ptr<ProfileLock> profileLock_;
-    std::unique_ptr<engine::FileSettingsStore> store_;
     std::unique_ptr<RepeatableRun> run_;
     bool running_ = false;
     int framesDone_ = 0;

@@ -8,7 +8,7 @@
 #include "engine/store/SettingsCodec.h"
 #include "engine/store/StoreFiles.h"
 #include "layers/SuccessLayer.h"
-#include "scenes/ChapterTable.h"
+#include "utility/ChapterTable.h"
 #include "utility/ProfileKeys.h"
 
 void GameInvariants::noteLogLine(const std::string& line) {

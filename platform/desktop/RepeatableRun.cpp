@@ -345,9 +345,12 @@ int RepeatableRun::finish() {
 
     if (invariants_)
         engine::setLogSink({});
-    engine::Clock::install(nullptr);
-    engine::Random::unpinSeed();
     if (input_)
         input_->setRecorder({});
     return exitCode;
+}
+
+void RepeatableRun::uninstall() {
+    engine::Clock::install(nullptr);
+    engine::Random::unpinSeed();
 }

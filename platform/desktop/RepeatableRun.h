@@ -56,9 +56,11 @@ public:
     void relaunched(engine::FileSettingsStore& store, DesktopInput& input);
     /// True when the window's input is ignored and the run never waits for it.
     bool isScripted() const { return recording_ != nullptr || monkey_ != nullptr; }
-    /// Writes the recording (when asked for, or when the monkey found a fault), says how the
-    /// run went, and uninstalls the clock and the seed; the run's part of the exit code.
+    /// Writes the recording (when asked for, or when the monkey found a fault) and says how the
+    /// run went; the run's part of the exit code.
     int finish();
+    /// Uninstalls the clock and the seed, once the game has gone.
+    void uninstall();
 
 private:
     RepeatableRun() = default;

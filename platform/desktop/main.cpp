@@ -12,6 +12,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "layers/FirstTimeHints.h"
 #include "scenes/GameScene.h"
 #include "scenes/StartScene.h"
 #include "tools/leveleditor/EditorApplication.h"
@@ -19,7 +20,6 @@
 #include "tools/leveleditor/LevelEditor.h"
 #include "tools/leveleditor/LevelRater.h"
 #include "utility/CatChoice.h"
-#include "utility/FirstTimeHints.h"
 #include "utility/Profile.h"
 
 namespace {

@@ -4,8 +4,6 @@
 // for the next frame on the game's thread.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -29,6 +27,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/store/SettingsStore.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -134,17 +133,12 @@ protected:
 
     void SetUp() override {
         engine::setLogSink([this](const std::string& line) { logLines.push_back(line); });
-        const std::string unique = std::to_string(::getpid()) + "_" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        folder = std::filesystem::temp_directory_path() / ("pawpop_android_test_" + unique);
         std::filesystem::create_directories(folder / "assets");
         setup = {(folder / "assets").string(), (folder / "data").string(), 360, 640, ""};
     }
     void TearDown() override {
         host.stop();
         engine::MessageBridge::get().removeGroup("AppGroup");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
         engine::setLogSink({});
     }
 
@@ -180,7 +174,7 @@ protected:
     CallingPeer peer;
     TestApplication application;
     AndroidHost host{peer, application};
-    std::filesystem::path folder;
+    engine::testing::TempFolder folder;
     AndroidHost::Setup setup;
     std::vector<std::string> logLines;
 };

@@ -2,14 +2,13 @@
 // alone, a name it does not know is refused, and the whole tree stays small.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
 
+#include "support/TempFolder.h"
 #include "tools/animgen/Animations.h"
 
 namespace {
@@ -18,13 +17,6 @@ namespace fs = std::filesystem;
 
 class GeneratorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() / ("pawpop_animgen_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-    }
-    void TearDown() override { fs::remove_all(root); }
-
     /// Every file under a folder, by relative path, with its bytes.
     static std::map<std::string, std::string> readTree(const fs::path& folder) {
         std::map<std::string, std::string> files;
@@ -38,7 +30,7 @@ protected:
         return files;
     }
 
-    fs::path root;
+    engine::testing::TempFolder root;
 };
 
 TEST_F(GeneratorTest, TwoRunsGiveTheSameBytes) {
@@ -55,8 +47,8 @@ TEST_F(GeneratorTest, TwoRunsGiveTheSameBytes) {
 }
 
 TEST_F(GeneratorTest, MatchesTheBuiltTree) {
-    ASSERT_TRUE(animgen::generateAnimations(root.string(), {}));
-    const auto fresh = readTree(root);
+    ASSERT_TRUE(animgen::generateAnimations(root.path(), {}));
+    const auto fresh = readTree(root.path());
     const auto built = readTree(PAWPOP_ASSET_TREE);
     for (const auto& [path, bytes] : fresh) {
         ASSERT_TRUE(built.count(path)) << path << " is missing from the built tree";
@@ -65,17 +57,17 @@ TEST_F(GeneratorTest, MatchesTheBuiltTree) {
 }
 
 TEST_F(GeneratorTest, LeavesUnchangedFilesAlone) {
-    ASSERT_TRUE(animgen::generateAnimations(root.string(), {"cat_pink"}));
+    ASSERT_TRUE(animgen::generateAnimations(root.path(), {"cat_pink"}));
     const fs::path texture = root / "animations/cat_pink/cat_pink0.png";
     const auto before = fs::last_write_time(texture);
     fs::last_write_time(texture, before - std::chrono::hours(1));
-    ASSERT_TRUE(animgen::generateAnimations(root.string(), {"cat_pink"}));
+    ASSERT_TRUE(animgen::generateAnimations(root.path(), {"cat_pink"}));
     EXPECT_EQ(fs::last_write_time(texture), before - std::chrono::hours(1));
 }
 
 TEST_F(GeneratorTest, OnlyWritesWhatIsNamed) {
-    ASSERT_TRUE(animgen::generateAnimations(root.string(), {"fire_bomb", "evengn"}));
-    const auto files = readTree(root);
+    ASSERT_TRUE(animgen::generateAnimations(root.path(), {"fire_bomb", "evengn"}));
+    const auto files = readTree(root.path());
     EXPECT_EQ(files.size(), 5u);
     EXPECT_TRUE(files.count("animations/fire_bomb/fire_bomb.ExportJson"));
     EXPECT_TRUE(files.count("plist/evengn.plist"));
@@ -83,14 +75,14 @@ TEST_F(GeneratorTest, OnlyWritesWhatIsNamed) {
 
 TEST_F(GeneratorTest, RefusesAnUnknownName) {
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(animgen::generateAnimations(root.string(), {"cat_green"}));
+    EXPECT_FALSE(animgen::generateAnimations(root.path(), {"cat_green"}));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cat_green"), std::string::npos);
 }
 
 TEST_F(GeneratorTest, TheTreeStaysUnderFiveMegabytes) {
-    ASSERT_TRUE(animgen::generateAnimations(root.string(), {}));
+    ASSERT_TRUE(animgen::generateAnimations(root.path(), {}));
     std::uintmax_t total = 0;
-    for (const auto& [path, bytes] : readTree(root))
+    for (const auto& [path, bytes] : readTree(root.path()))
         total += bytes.size();
     EXPECT_LT(total, 5u * 1024 * 1024);
 }

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "AssetFixture.h"
+#include "engine/core/Assert.h"
 #include "tools/formats/ArmatureWriter.h"
 #include "tools/formats/FrameListWriter.h"
 
@@ -90,6 +91,16 @@ TEST_F(ArmatureTest, BonesAreSpritesOfTheSheetNestedUnderTheirParents) {
     EXPECT_EQ(tail->getDisplay()->getSpriteFrame(),
               SpriteFrameCache::getInstance()->getSpriteFrameByName("cat_tail.png"));
     EXPECT_EQ(cat->getAnimation()->getMovementCount(), 2);
+}
+
+TEST_F(ArmatureTest, ABoneIndexPastTheLastIsAProgrammersError) {
+    if (!kContractsChecked)
+        GTEST_SKIP() << "contracts are compiled out of this build";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Armature* cat = loadCat();
+    ASSERT_NE(cat, nullptr);
+    EXPECT_EQ(cat->getBoneAt(1), cat->getBone("tail"));
+    EXPECT_DEATH(cat->getBoneAt(2), "contract broken: no bone at this index");
 }
 
 TEST_F(ArmatureTest, BoundingBoxCoversWhatTheBonesShowInTheParentsSpace) {

@@ -10,6 +10,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/assets/FileUtils.h"
+#include "support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
@@ -20,16 +21,10 @@ class AssetArchiveTest : public EngineFixture, public ZipFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        folder =
-            fs::temp_directory_path() / ("pawpop_archive_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         previousRoot = FileUtils::getInstance()->getAssetRoot();
     }
     void TearDown() override {
         FileUtils::getInstance()->setAssetRoot(previousRoot);
-        fs::remove_all(folder);
         EngineFixture::TearDown();
     }
 
@@ -41,7 +36,7 @@ protected:
         return bytes;
     }
 
-    fs::path folder;
+    TempFolder folder;
     std::string previousRoot;
 };
 

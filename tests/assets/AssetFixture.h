@@ -12,6 +12,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/assets/TextureContainer.h"
 #include "engine/core/MainThreadQueue.h"
+#include "support/TempFolder.h"
 #include "tools/formats/FileOutput.h"
 #include "tools/formats/TextureContainerWriter.h"
 
@@ -26,12 +27,7 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
-        root = std::filesystem::temp_directory_path() /
-               ("pawpop_assets_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        FileUtils::getInstance()->setAssetRoot(root.string());
+        FileUtils::getInstance()->setAssetRoot(root.path());
         TextureContainer::registerDecoder();
         TextureContainer::setEncryptionKey(kKey[0], kKey[1], kKey[2], kKey[3]);
         TextureCache::getInstance()->registerDecoder(".png", [](const std::string& name, const auto& bytes) {
@@ -46,7 +42,6 @@ protected:
         TextureCache::getInstance()->removeAllTextures();
         ArmatureDataManager::getInstance()->removeAll();
         EngineFixture::TearDown();
-        std::filesystem::remove_all(root);
     }
 
     /// Writes an asset file.
@@ -73,7 +68,7 @@ protected:
         return count;
     }
 
-    std::filesystem::path root;
+    TempFolder root;
 };
 
 }  // namespace engine::testing

@@ -14,6 +14,7 @@
 #include "engine/assets/PictureCodecs.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Sprite.h"
+#include "support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
@@ -57,29 +58,6 @@ void writePicture(const std::string& path, int width, int height, std::vector<st
         ASSERT_TRUE(writePng(path, {width, height, std::move(rgba)}));
 }
 
-/// A fresh folder of pictures as the asset root.
-class TempPictures {
-public:
-    TempPictures()
-        : path_(std::filesystem::temp_directory_path() /
-                ("pawpop-pictures-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        std::filesystem::create_directories(path_);
-    }
-    ~TempPictures() { std::filesystem::remove_all(path_); }
-    TempPictures(const TempPictures&) = delete;
-    TempPictures& operator=(const TempPictures&) = delete;
-    std::string path() const { return path_.string(); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    std::vector<std::uint8_t> read(const std::string& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-private:
-    std::filesystem::path path_;
-};
-
 class PictureDecoderTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -94,7 +72,7 @@ protected:
         EngineFixture::TearDown();
     }
 
-    TempPictures folder;
+    TempFolder folder;
     std::string previousRoot;
 };
 

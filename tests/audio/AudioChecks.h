@@ -44,19 +44,4 @@ bool isSeamless(const Join& seam, const std::vector<Join>& beats);
 /// The joins at every `beatFrames` samples of a loop, the seam left out.
 std::vector<Join> joinsAtBeats(const Samples& loop, std::size_t beatFrames);
 
-/// A fresh, empty folder under the system's temporary folder, removed when this goes.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    /// The folder's path.
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 }  // namespace audiogen::testing

@@ -13,11 +13,13 @@
 #include "AudioChecks.h"
 #include "GenerateAudio.h"
 #include "LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace audiogen::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::testing::TempFolder;
 
 constexpr std::uintmax_t kAudioBudgetBytes = std::uintmax_t{8} * 1024 * 1024;
 
@@ -61,23 +63,23 @@ std::set<std::string> filesIn(const fs::path& folder) {
 class GeneratedTree : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder_ = new TemporaryFolder();
+        folder_ = new TempFolder();
         LogCapture log;
-        made_ = generateAudio(folder_->path().string(), {});
+        made_ = generateAudio(folder_->path(), {});
         logged_ = log.lines();
     }
     static void TearDownTestSuite() {
         delete folder_;
         folder_ = nullptr;
     }
-    static fs::path audioFolder() { return folder_->path() / "audio"; }
+    static fs::path audioFolder() { return *folder_ / "audio"; }
 
-    static TemporaryFolder* folder_;
+    static TempFolder* folder_;
     static bool made_;
     static std::vector<std::string> logged_;
 };
 
-TemporaryFolder* GeneratedTree::folder_ = nullptr;
+TempFolder* GeneratedTree::folder_ = nullptr;
 bool GeneratedTree::made_ = false;
 std::vector<std::string> GeneratedTree::logged_;
 
@@ -97,10 +99,10 @@ TEST_F(GeneratedTree, EveryScoreAndRecipeRunsWithoutComplaint) {
 }
 
 TEST_F(GeneratedTree, ASecondRunGivesTheSameBytes) {
-    TemporaryFolder again;
-    ASSERT_TRUE(generateAudio(again.path().string(), {}));
+    TempFolder again;
+    ASSERT_TRUE(generateAudio(again.path(), {}));
     for (const std::string& name : filesTheGameNames()) {
-        EXPECT_EQ(readFile(again.path() / "audio" / name), readFile(audioFolder() / name)) << name;
+        EXPECT_EQ(readFile(again / "audio" / name), readFile(audioFolder() / name)) << name;
     }
 }
 
@@ -131,46 +133,46 @@ TEST(GenerateAudioTest, MakesOnlyTheNamedSoundsAndGroups) {
         {{"notes"}, notes},
     };
     for (const Case& c : cases) {
-        TemporaryFolder folder;
-        ASSERT_TRUE(generateAudio(folder.path().string(), c.only));
-        EXPECT_EQ(filesIn(folder.path() / "audio"), c.made);
+        TempFolder folder;
+        ASSERT_TRUE(generateAudio(folder.path(), c.only));
+        EXPECT_EQ(filesIn(folder / "audio"), c.made);
     }
 }
 
 TEST(GenerateAudioTest, RefusesAnUnknownNameBeforeWritingAnything) {
-    TemporaryFolder folder;
+    TempFolder folder;
     LogCapture log;
-    EXPECT_FALSE(generateAudio(folder.path().string(), {"break", "brake"}));
-    EXPECT_FALSE(fs::exists(folder.path() / "audio"));
+    EXPECT_FALSE(generateAudio(folder.path(), {"break", "brake"}));
+    EXPECT_FALSE(fs::exists(folder / "audio"));
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find("'brake'"), std::string::npos);
 }
 
 TEST(GenerateAudioTest, RewritesAFileOnlyWhenItsBytesChange) {
-    TemporaryFolder folder;
-    const fs::path file = folder.path() / "audio" / "break.ogg";
-    ASSERT_TRUE(generateAudio(folder.path().string(), {"break"}));
+    TempFolder folder;
+    const fs::path file = folder / "audio" / "break.ogg";
+    ASSERT_TRUE(generateAudio(folder.path(), {"break"}));
     const std::optional<std::vector<std::uint8_t>> made = readFile(file);
     const fs::file_time_type longAgo = fs::last_write_time(file) - std::chrono::hours(24);
     fs::last_write_time(file, longAgo);
 
-    ASSERT_TRUE(generateAudio(folder.path().string(), {"break"}));
+    ASSERT_TRUE(generateAudio(folder.path(), {"break"}));
     EXPECT_EQ(fs::last_write_time(file), longAgo);  // the same bytes: left alone
 
     fs::resize_file(file, 100);  // damaged: it must be made again
     fs::last_write_time(file, longAgo);
-    ASSERT_TRUE(generateAudio(folder.path().string(), {"break"}));
+    ASSERT_TRUE(generateAudio(folder.path(), {"break"}));
     EXPECT_EQ(readFile(file), made);
     EXPECT_GT(fs::last_write_time(file), longAgo);
-    EXPECT_EQ(filesIn(folder.path() / "audio"), std::set<std::string>{"break.ogg"});  // no temporary left
+    EXPECT_EQ(filesIn(folder / "audio"), std::set<std::string>{"break.ogg"});  // no temporary left
 }
 
 TEST(GenerateAudioTest, ReportsAnOutputFolderItCannotWrite) {
-    TemporaryFolder folder;
-    const fs::path blocker = folder.path() / "audio";
+    TempFolder folder;
+    const fs::path blocker = folder / "audio";
     { std::ofstream(blocker) << "a file where the folder should be"; }
     LogCapture log;
-    EXPECT_FALSE(generateAudio(folder.path().string(), {"break"}));
+    EXPECT_FALSE(generateAudio(folder.path(), {"break"}));
     EXPECT_FALSE(log.lines().empty());
 }
 

@@ -1,7 +1,5 @@
 // The social record: the messages that replies add, their stored form in the profile, what
 // a later start reads back, and the user's picture.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +11,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/assets/TextureContainer.h"
 #include "engine/core/Sprite.h"
+#include "support/TempFolder.h"
 #include "tools/formats/TextureContainerWriter.h"
 
 namespace {
@@ -167,8 +166,6 @@ class UserPictureTest : public FaceBookUtilTest {
 protected:
     void SetUp() override {
         FaceBookUtilTest::SetUp();
-        folder =
-            std::filesystem::temp_directory_path() / ("pawpop_bridge_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         previousWritable = engine::FileUtils::getInstance()->getWritablePath();
         engine::FileUtils::getInstance()->setWritablePath(folder.string());
@@ -179,8 +176,6 @@ protected:
     }
     void TearDown() override {
         engine::FileUtils::getInstance()->setWritablePath(previousWritable);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
         FaceBookUtilTest::TearDown();
     }
     void write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
@@ -189,7 +184,8 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-    std::filesystem::path folder;
+    engine::testing::TempFolder outer;
+    const std::filesystem::path folder{outer / "writable"};  // a picture beside it is outside
     std::string previousWritable;
 };
 
@@ -198,14 +194,13 @@ TEST_F(UserPictureTest, OnlyAPictureOfTheWritableFolderIsShown) {
         formats::writeTextureContainer(std::vector<std::uint8_t>(6 * 4 * 4, 255), 6, 4);
     write(folder / "me.png", picture);
     write(folder / "sub" / "deep.png", picture);
-    write(folder.parent_path() / ("pawpop_outside_" + std::to_string(::getpid()) + ".png"), picture);
+    write(outer / "outside.png", picture);
     write(folder / "broken.png", {1, 2, 3});
 
     engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create();
-    for (const std::string& name :
-         {std::string("missing.png"), std::string("broken.png"), std::string("sub/deep.png"),
-          "../pawpop_outside_" + std::to_string(::getpid()) + ".png", std::string(""), std::string(".."),
-          std::string("me.png") + '\0' + "x"}) {
+    for (const std::string& name : {std::string("missing.png"), std::string("broken.png"),
+                                    std::string("sub/deep.png"), std::string("../outside.png"),
+                                    std::string(""), std::string(".."), std::string("me.png") + '\0' + "x"}) {
         EXPECT_FALSE(social().setUserPic(sprite, name)) << name;
         EXPECT_EQ(sprite->getTexture(), nullptr) << name;
     }
@@ -213,7 +208,6 @@ TEST_F(UserPictureTest, OnlyAPictureOfTheWritableFolderIsShown) {
     EXPECT_TRUE(social().setUserPic(sprite, "me.png"));
     EXPECT_EQ(sprite->getContentSize().width, 6);
     EXPECT_EQ(sprite->getContentSize().height, 4);
-    std::filesystem::remove(folder.parent_path() / ("pawpop_outside_" + std::to_string(::getpid()) + ".png"));
 }
 
 }  // namespace

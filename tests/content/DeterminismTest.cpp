@@ -1,7 +1,6 @@
 // The same recipes always give the same bytes, and the build's tree is what a fresh run makes.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -9,26 +8,13 @@
 #include <set>
 
 #include "BuiltTree.h"
+#include "support/TempFolder.h"
 #include "tools/assetgen/AssetWriter.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh folder under the system's temporary folder, removed again at the end of the test.
-class ScratchDir {
-public:
-    explicit ScratchDir(const std::string& tag)
-        : path_(fs::temp_directory_path() / ("pawpop_content_" + tag + "_" + std::to_string(getpid()))) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ScratchDir() { fs::remove_all(path_); }
-    std::string str() const { return path_.string(); }
-
-private:
-    fs::path path_;
-};
+using engine::testing::TempFolder;
 
 int runAssetgen(const std::string& args) {
     return std::system((content::kAssetgen + " " + args + " > /dev/null 2>&1").c_str());
@@ -47,29 +33,30 @@ std::vector<std::string> filesUnder(const std::string& dir) {
 }
 
 TEST(Determinism, TwoRunsOfTheSameGroupsGiveTheSameBytes) {
-    ScratchDir first("first"), second("second");
+    const TempFolder first, second;
     // A sheet, whole pictures, layouts, animations, particles and sounds.
     const std::string groups = " --only numbers covers others csb-level csb-map creatures particles effects";
-    ASSERT_EQ(runAssetgen(first.str() + groups), 0);
-    ASSERT_EQ(runAssetgen(second.str() + groups), 0);
-    const auto files = filesUnder(first.str());
+    ASSERT_EQ(runAssetgen(first.path() + groups), 0);
+    ASSERT_EQ(runAssetgen(second.path() + groups), 0);
+    const auto files = filesUnder(first.path());
     ASSERT_FALSE(files.empty());
-    EXPECT_EQ(files, filesUnder(second.str()));
+    EXPECT_EQ(files, filesUnder(second.path()));
     for (const std::string& file : files) {
-        EXPECT_EQ(content::readBytes(first.str() + "/" + file), content::readBytes(second.str() + "/" + file))
+        EXPECT_EQ(content::readBytes(first.path() + "/" + file),
+                  content::readBytes(second.path() + "/" + file))
             << file << " differs between two runs";
     }
 }
 
 TEST(Determinism, AFreshRunOfTheWholeTreeMatchesTheBuiltTree) {
-    ScratchDir fresh("fresh");
-    ASSERT_EQ(runAssetgen(fresh.str()), 0);
-    const auto files = filesUnder(fresh.str());
+    const TempFolder fresh;
+    ASSERT_EQ(runAssetgen(fresh.path()), 0);
+    const auto files = filesUnder(fresh.path());
     ASSERT_FALSE(files.empty());
     for (const std::string& file : files) {
         const auto built = content::readBytes(content::kAssetDir + "/" + file);
         ASSERT_TRUE(built) << file << " is not in the built tree";
-        EXPECT_EQ(*built, content::readBytes(fresh.str() + "/" + file))
+        EXPECT_EQ(*built, content::readBytes(fresh.path() + "/" + file))
             << file << " differs from a fresh run";
     }
     // And the built tree holds nothing a fresh run would not make, besides the files copied
@@ -85,7 +72,8 @@ TEST(Determinism, AFreshRunOfTheWholeTreeMatchesTheBuiltTree) {
 
 // The build's record that a group is up to date lives beside the tree, never in it.
 TEST(BuildSteps, EveryGroupIsStampedBesideTheTree) {
-    const std::string list = fs::temp_directory_path() / ("pawpop_groups_" + std::to_string(getpid()));
+    const TempFolder folder;
+    const std::string list = folder.file("groups");
     ASSERT_EQ(std::system((content::kAssetgen + " --list > " + list).c_str()), 0);
     std::ifstream in(list);
     int groups = 0;
@@ -94,19 +82,18 @@ TEST(BuildSteps, EveryGroupIsStampedBesideTheTree) {
         ++groups;
         EXPECT_TRUE(fs::exists(std::string(PAWPOP_ASSET_STAMP_DIR) + "/" + group)) << "group " << group;
     }
-    fs::remove(list);
     EXPECT_GT(groups, 0);
 }
 
 TEST(Generator, AnUnknownGroupIsRefusedAndWritesNothing) {
-    ScratchDir out("unknown");
-    EXPECT_NE(runAssetgen(out.str() + " --only nosuchgroup"), 0);
-    EXPECT_TRUE(filesUnder(out.str()).empty());
+    const TempFolder out;
+    EXPECT_NE(runAssetgen(out.path() + " --only nosuchgroup"), 0);
+    EXPECT_TRUE(filesUnder(out.path()).empty());
 }
 
 TEST(IncrementalWrite, UnchangedBytesLeaveTheFileAndItsDateAlone) {
-    ScratchDir out("write");
-    const std::string path = out.str() + "/sub/file.bin";
+    const TempFolder out;
+    const std::string path = out.path() + "/sub/file.bin";
     ASSERT_TRUE(assetgen::writeIfChanged(path, {1, 2, 3}));
     const auto old = fs::last_write_time(path) - std::chrono::hours(1);
     fs::last_write_time(path, old);

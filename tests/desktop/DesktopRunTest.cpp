@@ -14,8 +14,8 @@
 
 #include "ProfileLock.h"
 #include "ProgramRun.h"
-#include "TempFolder.h"
 #include "assets/ZipFixture.h"
+#include "support/TempFolder.h"
 
 namespace engine::testing {
 namespace {

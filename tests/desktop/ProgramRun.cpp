@@ -46,9 +46,10 @@ ProgramRun runPawpop(const std::vector<std::string>& arguments, const std::strin
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
 
-    // The program runs in the work folder, so anything it writes beside itself lands there.
-    std::vector<std::string> words = {"/bin/sh", "-c", "cd \"$0\" && exec \"$@\"", workFolder,
-                                      PAWPOP_PROGRAM};
+    // The program runs in the work folder, so anything it writes beside itself lands there; a
+    // program built for another processor runs under the build's emulator.
+    std::vector<std::string> words = {"/bin/sh", "-c", "cd \"$0\" && exec " PAWPOP_PROGRAM_EMULATOR " \"$@\"",
+                                      workFolder, PAWPOP_PROGRAM};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words)

@@ -13,12 +13,12 @@
 #include "DesktopHost.h"
 #include "ProgramRun.h"
 #include "RepeatableRun.h"
-#include "TempFolder.h"
 #include "WindowMouse.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "scenes/GameScene.h"
 #include "scenes/StartScene.h"
+#include "support/TempFolder.h"
 #include "tools/levelbot/LevelPlay.h"
 #include "tools/levelbot/ScriptedPlayer.h"
 

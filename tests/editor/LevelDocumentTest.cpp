@@ -1,14 +1,13 @@
 // The editor keeps level files byte for byte: every shipped file comes back unchanged, and a
 // changed level rewrites only its own element, read back by the game's reader to the same cells.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "board/BoardKinds.h"
 #include "board/LevelFile.h"
+#include "support/TempFolder.h"
 #include "tools/leveleditor/LevelDocument.h"
 
 namespace {
@@ -25,22 +24,13 @@ bool isHexagonFile(const std::string& name) {
 
 class LevelDocumentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("pawpop-level-document-" + std::to_string(::getpid()) + "-" +
-                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     std::filesystem::path write(const std::string& name, const std::string& text) {
         std::filesystem::path path = folder / name;
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
 
-    std::filesystem::path folder;
+    engine::testing::TempFolder folder;
 };
 
 TEST_F(LevelDocumentTest, EveryShippedLevelFileSavesBackByteForByte) {

@@ -1,14 +1,13 @@
 // The editor's rating is the level bot's: the same noisy games, shared out among worker
 // processes, add up to the figures `levelbot --noisy` gives for the same level and seeds.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "support/TempFolder.h"
 #include "tools/leveleditor/LevelEditor.h"
 #include "tools/leveleditor/LevelRater.h"
 
@@ -18,7 +17,7 @@ constexpr int kGames = 5;
 constexpr int kWorkers = 3;  // two noisy workers and the careful one
 
 /// The curve line `levelbot --noisy` writes for one level: games, wins, median shots left.
-std::string levelbotCurve(const std::string& kind, int level, const std::filesystem::path& folder) {
+std::string levelbotCurve(const std::string& kind, int level, const engine::testing::TempFolder& folder) {
     const std::string curve = (folder / "curve.csv").string();
     const std::string command = std::string(PAWPOP_LEVELBOT) + " --mode " + kind + " --level " +
                                 std::to_string(level) + " --noisy --seeds " + std::to_string(kGames) +
@@ -37,8 +36,7 @@ std::string levelbotCurve(const std::string& kind, int level, const std::filesys
 
 TEST(LevelRaterTest, TheRatingOfAShippedLevelIsTheLevelBots) {
     // Of this process: the suite also runs whole beside its tests run one by one.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pawpop-level-rater-test-" + std::to_string(::getpid()));
+    const engine::testing::TempFolder folder;
     std::filesystem::create_directories(folder / "levels");
     std::filesystem::copy_file(std::filesystem::path(PAWPOP_SOURCE_ASSETS) / "levels/spinbubble.xml",
                                folder / "levels/spinbubble.xml",
@@ -65,7 +63,6 @@ TEST(LevelRaterTest, TheRatingOfAShippedLevelIsTheLevelBots) {
     char figures[64];
     std::snprintf(figures, sizeof figures, "%d,%d,%.1f", rating.played, rating.won, rating.medianShotsLeft);
     EXPECT_EQ(figures, levelbotCurve("spin", 1, folder));
-    std::filesystem::remove_all(folder);
 }
 
 TEST(LevelRaterTest, AStartCancelsTheRatingUnderWayAndALevelTheBotCannotOpenFails) {

@@ -1,15 +1,14 @@
 // The target file keeps every byte but the values of the chapter's own entry, which the game's
 // reader then reads as the editor wrote them.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "scenes/ChapterTable.h"
-#include "scenes/TaskInfo.h"
+#include "support/TempFolder.h"
+#include "targets/TaskInfo.h"
 #include "tools/leveleditor/TargetDocument.h"
+#include "utility/ChapterTable.h"
 
 namespace {
 
@@ -21,17 +20,12 @@ std::string readFile(const std::filesystem::path& path) {
 class TargetDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 (std::string("pawpop-target-document-") + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
         shipped = readFile(std::filesystem::path(PAWPOP_SOURCE_ASSETS) / TaskInfo::kFileName);
         path = (folder / TaskInfo::kFileName).string();
         std::ofstream(path, std::ios::binary) << shipped;
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
-    std::filesystem::path folder;
+    engine::testing::TempFolder folder;
     std::string shipped;
     std::string path;
 };

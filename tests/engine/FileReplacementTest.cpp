@@ -1,24 +1,22 @@
 // An asset served from memory stands in for its file until it is cleared.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "engine/assets/FileUtils.h"
+#include "support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
 
 TEST(FileReplacementTest, AReplacedAssetIsServedUntilCleared) {
     // Of this process: the suite also runs whole beside its tests run one by one.
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("pawpop-file-replacement-" + std::to_string(::getpid()));
+    const TempFolder root;
     std::filesystem::create_directories(root / "levels");
     std::ofstream(root / "levels/a.xml") << "on disk";
     FileUtils* files = FileUtils::getInstance();
     const std::string previous = files->getAssetRoot();
-    files->setAssetRoot(root.string());
+    files->setAssetRoot(root.path());
 
     files->setReplacement("levels/a.xml", "drawn");
     files->setReplacement("levels/new.xml", "only in memory");
@@ -32,7 +30,6 @@ TEST(FileReplacementTest, AReplacedAssetIsServedUntilCleared) {
     EXPECT_FALSE(files->isFileExist("levels/new.xml"));
 
     files->setAssetRoot(previous);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

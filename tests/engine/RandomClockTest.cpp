@@ -1,7 +1,9 @@
 // The process-wide 48-bit generator and the injectable wall clock.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -116,6 +118,55 @@ TEST(ClockTest, FakeClockCrossesMidnightAndYears) {
     EXPECT_EQ(Clock::get().localNow().tm_yday, 365);  // a leap year's last day
     Clock::install(nullptr);
     EXPECT_GT(Clock::get().now(), 1700000000);
+}
+
+// The fake clock's calendar holds on every processor, also where time_t is 32 bits wide and
+// ends in January 2038 (32-bit ARM) and before 1901.
+TEST(ClockTest, FakeClockKeepsTheCalendarBeyondA32BitTime) {
+    struct DateCase {
+        int year, month, day, hour, minute, second;
+        std::int64_t seconds;
+        int weekday, dayOfYear;
+    };
+    const DateCase cases[] = {
+        {1970, 1, 1, 0, 0, 0, 0, 4, 0},
+        {2038, 1, 19, 3, 14, 8, 2147483648, 2, 18},  // one second past a 32-bit time_t
+        {2040, 2, 29, 12, 0, 0, 2214129600, 3, 59},
+        {2101, 1, 1, 0, 0, 0, 4133980800, 6, 0},
+        {1901, 1, 1, 0, 0, 0, -2177452800, 2, 0},
+        {1900, 3, 1, 0, 0, 0, -2203891200, 4, 59},  // 1900 has no 29 February
+        {1601, 1, 1, 0, 0, 0, -11644473600, 1, 0},
+    };
+    FakeClock clock;
+    for (const DateCase& c : cases) {
+        SCOPED_TRACE(c.year);
+        clock.set(c.year, c.month, c.day, c.hour, c.minute, c.second);
+        EXPECT_EQ(clock.now(), c.seconds);
+        const std::tm fields = clock.localNow();
+        EXPECT_EQ(fields.tm_year + 1900, c.year);
+        EXPECT_EQ(fields.tm_mon + 1, c.month);
+        EXPECT_EQ(fields.tm_mday, c.day);
+        EXPECT_EQ(fields.tm_hour * 3600 + fields.tm_min * 60 + fields.tm_sec,
+                  c.hour * 3600 + c.minute * 60 + c.second);
+        EXPECT_EQ(fields.tm_wday, c.weekday);
+        EXPECT_EQ(fields.tm_yday, c.dayOfYear);
+    }
+}
+
+TEST(ClockTest, FakeClockRunsFieldsOutOfRangeOnAsTimegmDoes) {
+    FakeClock clock;
+    FakeClock expected;
+    const std::pair<std::array<int, 3>, std::array<int, 3>> dates[] = {
+        {{2024, 13, 1}, {2025, 1, 1}},
+        {{2024, 0, 15}, {2023, 12, 15}},
+        {{2024, 3, 0}, {2024, 2, 29}},
+        {{2023, 2, 29}, {2023, 3, 1}},
+    };
+    for (const auto& [given, date] : dates) {
+        clock.set(given[0], given[1], given[2]);
+        expected.set(date[0], date[1], date[2]);
+        EXPECT_EQ(clock.now(), expected.now()) << given[0] << "-" << given[1] << "-" << given[2];
+    }
 }
 
 TEST(ClockTest, ASteppedClockMovesWithTheFramesAndShowsWholeSeconds) {

@@ -24,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/FileSettingsStore.h"
 #include "engine/store/SettingsCodec.h"
+#include "support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
@@ -69,23 +70,17 @@ void putU32(std::string& bytes, std::size_t at, std::uint32_t value) {
 class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "pawpop-store-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
         path = dir + "/" + FileSettingsStore::kFileName;
         setLogSink([this](const std::string& line) { logLines.push_back(line); });
     }
 
-    void TearDown() override {
-        setLogSink({});
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
+    void TearDown() override { setLogSink({}); }
 
     /// Opens the store afresh, as the next launch of the game would.
     std::unique_ptr<FileSettingsStore> reopen() { return FileSettingsStore::open(path); }
 
-    std::string dir;
+    TempFolder folder;
+    const std::string dir = folder.path();
     std::string path;
     std::vector<std::string> logLines;
 };

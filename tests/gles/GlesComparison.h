@@ -8,7 +8,7 @@
 #include "PictureDifference.h"
 #include "engine/backends/gles/EglOffscreen.h"
 #include "engine/backends/gles/GlesRenderBackend.h"
-#include "engine/backends/sdl/SdlRenderBackend.h"
+#include "engine/render/PictureRenderBackend.h"
 #include "engine/render/RenderQueue.h"
 
 /// The OpenGL ES renderer on a pbuffer context and the CPU rasterizer beside it, drawing
@@ -23,9 +23,7 @@ public:
         if (!context)
             return false;
         gles = engine::GlesRenderBackend::create(width, height);
-        cpu = engine::SdlRenderBackend::createOffscreen(width, height);
-        if (cpu)
-            cpu->setPartialRedraw(false);
+        cpu = engine::PictureRenderBackend::create(width, height);
         return gles && cpu;
     }
     /// Both pictures take another size (the GPU's surface is made anew, as a phone's is).
@@ -33,9 +31,7 @@ public:
         if (!context->resize(width, height))
             return false;
         gles->setSurfaceSize(width, height);
-        cpu = engine::SdlRenderBackend::createOffscreen(width, height);
-        if (cpu)
-            cpu->setPartialRedraw(false);
+        cpu = engine::PictureRenderBackend::create(width, height);
         return cpu != nullptr;
     }
 
@@ -45,7 +41,7 @@ public:
     }
     test_support::RgbaPicture drawCpu(const engine::RenderQueue& queue) {
         cpu->render(queue);
-        return test_support::pictureOf(cpu->getSurface());
+        return cpu->toPicture();
     }
 
     /// Success when both renderers draw `queue` alike within `tolerance`.
@@ -65,6 +61,6 @@ public:
 
     std::unique_ptr<engine::EglOffscreen> context;
     std::unique_ptr<engine::GlesRenderBackend> gles;
-    std::unique_ptr<engine::SdlRenderBackend> cpu;
+    std::unique_ptr<engine::PictureRenderBackend> cpu;
     test_support::PictureDifference lastDifference;
 };

@@ -19,6 +19,7 @@
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/render/PictureRenderBackend.h"
 #include "engine/render/Texture2D.h"
 
 namespace {
@@ -92,9 +93,9 @@ protected:
         int width = 0, height = 0;
         SDL_GL_GetDrawableSize(window, &width, &height);
         const test_support::RgbaPicture onWindow{width, height, gles->getLastFramePixels()};
-        auto cpu = engine::SdlRenderBackend::createOffscreen(width, height);
+        auto cpu = engine::PictureRenderBackend::create(width, height);
         cpu->render(queue);
-        const test_support::RgbaPicture onCpu = test_support::pictureOf(cpu->getSurface());
+        const test_support::RgbaPicture onCpu = cpu->toPicture();
         const test_support::PictureDifference difference = test_support::comparePictures(onWindow, onCpu);
         if (difference.within({}))
             return ::testing::AssertionSuccess();

@@ -13,12 +13,11 @@
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "support/SoundFiles.h"
+#include "support/TempFolder.h"
 
 namespace engine::testing {
 
@@ -32,12 +31,8 @@ extern std::atomic<int> allocationsCounted;
 class MixerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("pawpop-mixer-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder_);
         previousRoot_ = FileUtils::getInstance()->getAssetRoot();
-        FileUtils::getInstance()->setAssetRoot(folder_.string());
+        FileUtils::getInstance()->setAssetRoot(folder_.path());
         setLogSink([this](const std::string& line) {
             std::lock_guard lock(logMutex_);
             lines_.push_back(line);
@@ -46,8 +41,6 @@ protected:
     void TearDown() override {
         setLogSink({});
         FileUtils::getInstance()->setAssetRoot(previousRoot_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
     /// Writes an asset file.
@@ -83,7 +76,7 @@ protected:
     }
 
 private:
-    std::filesystem::path folder_;
+    TempFolder folder_;
     std::string previousRoot_;
     mutable std::mutex logMutex_;
     std::vector<std::string> lines_;

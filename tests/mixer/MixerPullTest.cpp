@@ -27,6 +27,12 @@ std::atomic<int> allocationsCounted{0};
 #endif
 
 #if PAWPOP_OWN_NEW
+// GCC takes the std::free below for a mismatch with the operator new the memory came from;
+// both are these replacements, so it is none.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 // Every allocation of this program passes here, so one made inside the pull is counted.
 void* operator new(std::size_t size) {
     if (engine::testing::countAllocations)
@@ -50,6 +56,9 @@ void operator delete(void* memory, std::size_t) noexcept {
 void operator delete[](void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 #endif
 
 namespace engine::testing {

@@ -4,7 +4,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/ui/ActionTimeline.h"
 #include "layers/FailureLayer.h"
-#include "scenes/TaskManager.h"
+#include "targets/TaskManager.h"
 #include "utility/FunnyNumber.h"
 
 namespace popups::testing {

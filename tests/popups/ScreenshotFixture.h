@@ -11,8 +11,8 @@
 #include "engine/assets/PictureCodecs.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/assets/TextureContainer.h"
-#include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/bridge/MessageBridge.h"
+#include "engine/render/Screenshot.h"
 #include "pawpop/TextureKey.h"
 #include "scenes/LoadingContent.h"
 

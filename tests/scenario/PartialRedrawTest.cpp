@@ -1,7 +1,8 @@
 // Partial redraws against whole redraws over a scripted game: from launch through the title
 // and the map into a level, shots played with bubbles popping and falling, the pause popup
-// opened and closed. Every frame is drawn by a backend that redraws only what changed; every
-// few frames, and at every change of screen, another draws the same frame whole and the two
+// opened and closed. Every frame is drawn by the desktop window's CPU backend, which redraws
+// only what changed; every few frames, and at every change of screen, the engine's off-screen
+// picture (screenshots, the phone's CPU picture) draws the same frame whole and the two
 // pictures must match pixel for pixel.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/PictureRenderBackend.h"
 #include "engine/render/RenderQueue.h"
 #include "layers/PauseLayer.h"
 #include "scenes/GameScene.h"
@@ -36,9 +38,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.hasBuiltAssets()) << "build the asset tree first";
         partial = engine::SdlRenderBackend::createOffscreen(kWidth, kHeight);
-        whole = engine::SdlRenderBackend::createOffscreen(kWidth, kHeight);
+        whole = engine::PictureRenderBackend::create(kWidth, kHeight);
         ASSERT_TRUE(partial && whole);
-        whole->setPartialRedraw(false);
         ASSERT_TRUE(application.applicationDidFinishLaunching());
     }
 
@@ -59,20 +60,21 @@ protected:
     void compare() {
         whole->render(queue);
         const SDL_Surface* a = partial->getSurface();
-        const SDL_Surface* b = whole->getSurface();
+        const engine::Picture b = whole->toPicture();
         ++checks;
         for (int y = 0; y < kHeight; ++y) {
             const auto* rowA =
                 static_cast<const std::uint8_t*>(a->pixels) + static_cast<std::ptrdiff_t>(y) * a->pitch;
-            const auto* rowB =
-                static_cast<const std::uint8_t*>(b->pixels) + static_cast<std::ptrdiff_t>(y) * b->pitch;
+            const std::uint8_t* rowB = b.rgba.data() + static_cast<std::ptrdiff_t>(y) * kWidth * 4;
             for (int x = 0; x < kWidth; ++x) {
-                std::uint32_t pa = 0, pb = 0;
+                std::uint32_t pa = 0;
                 std::memcpy(&pa, rowA + x * 4, 4);
-                std::memcpy(&pb, rowB + x * 4, 4);
-                if ((pa & 0xFFFFFF) != (pb & 0xFFFFFF)) {
+                const std::uint8_t* rgb = rowB + x * 4;
+                const std::uint32_t pb = static_cast<std::uint32_t>(rgb[0]) << 16 |
+                                         static_cast<std::uint32_t>(rgb[1]) << 8 | rgb[2];
+                if ((pa & 0xFFFFFF) != pb) {
                     ADD_FAILURE() << "frame " << frame << ": pixel (" << x << ", " << y << ") is " << std::hex
-                                  << (pa & 0xFFFFFF) << " redrawn in part, " << (pb & 0xFFFFFF) << " whole";
+                                  << (pa & 0xFFFFFF) << " redrawn in part, " << pb << " whole";
                     mismatch = true;
                     return;
                 }
@@ -85,7 +87,7 @@ protected:
     HeadlessGame game{PAWPOP_ASSET_TREE};
     AppDelegate application;
     std::unique_ptr<engine::SdlRenderBackend> partial;
-    std::unique_ptr<engine::SdlRenderBackend> whole;
+    std::unique_ptr<engine::PictureRenderBackend> whole;
     engine::RenderQueue queue;
     const engine::Scene* lastScene = nullptr;
     int frame = 0;

@@ -5,8 +5,6 @@
 // same level's popup; and a game killed right after a claw was spent. The profile is checked
 // at every step, and the run must never ask for a picture, animation or file it cannot have.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +30,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/MapScene.h"
 #include "scenes/StartScene.h"
+#include "support/TempFolder.h"
 #include "tools/levelbot/HeadlessGame.h"
 #include "tools/levelbot/LevelPlay.h"
 #include "tools/levelbot/ScriptedPlayer.h"
@@ -269,10 +268,7 @@ TEST_F(ScenarioTest, TitleAndMapRoundTripsNeverGrowTheSceneStack) {
 // A phone may end the game at any moment. Killed right after play spent a claw, before the
 // level's first frame, the game must come back with the claw spent: neither lost nor refunded.
 TEST(ScenarioKillTest, AGameKilledBetweenSpendingAClawAndTheLevelsFirstFrameKeepsTheClawSpent) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pawpop_kill_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const engine::testing::TempFolder folder;
     const std::string path = (folder / engine::FileSettingsStore::kFileName).string();
 
     EXPECT_EXIT(
@@ -306,8 +302,6 @@ TEST(ScenarioKillTest, AGameKilledBetweenSpendingAClawAndTheLevelsFirstFrameKeep
     EXPECT_EQ(bar->getCurrentClaws(), 4);
     EXPECT_EQ(bar->getSecondsToNextClaw(), 300);
     engine::SettingsStore::install(&game.getStore());
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 }  // namespace

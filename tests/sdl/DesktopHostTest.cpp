@@ -9,13 +9,13 @@
 #include "AppDelegate.h"
 #include "DesktopHost.h"
 #include "EngineFixture.h"
-#include "TempFolder.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/PictureCodecs.h"
 #include "engine/core/Application.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "scenes/StartScene.h"
+#include "support/TempFolder.h"
 
 namespace engine::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "GameInvariants.h"
-#include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/store/FileSettingsStore.h"
+#include "support/TempFolder.h"
 #include "utility/ProfileKeys.h"
 
 namespace engine::testing {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ProfileLock.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace engine::testing {
 namespace {

@@ -10,11 +10,11 @@
 #include <thread>
 
 #include "EngineFixture.h"
-#include "TempFolder.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/Mixer.h"
 #include "engine/backends/sdl/SdlAudioDevice.h"
 #include "support/SoundFiles.h"
+#include "support/TempFolder.h"
 
 namespace engine::testing {
 namespace {

@@ -1,7 +1,5 @@
 #include "PictureDifference.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -11,28 +9,6 @@
 #include "engine/assets/PictureCodecs.h"
 
 namespace test_support {
-
-RgbaPicture pictureOf(const SDL_Surface* surface) {
-    RgbaPicture picture{surface->w, surface->h, {}};
-    picture.rgba.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4);
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) +
-                          static_cast<std::ptrdiff_t>(y) * surface->pitch;
-        for (int x = 0; x < surface->w; ++x) {
-            std::uint32_t word = 0;
-            std::memcpy(&word, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
-            std::uint8_t* out =
-                picture.rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->w) +
-                                       static_cast<std::size_t>(x)) *
-                                          4;
-            out[0] = static_cast<std::uint8_t>(word >> 16);
-            out[1] = static_cast<std::uint8_t>(word >> 8);
-            out[2] = static_cast<std::uint8_t>(word);
-            out[3] = 255;
-        }
-    }
-    return picture;
-}
 
 bool PictureDifference::within(const Tolerance& tolerance) const {
     const double all = static_cast<double>(pixels);
@@ -103,8 +79,8 @@ std::string writeDifference(const std::string& folder, const std::string& name, 
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const std::string base = folder + "/" + name;
-    engine::writePng(base + "-" + nameA + ".png", {a.width, a.height, a.rgba});
-    engine::writePng(base + "-" + nameB + ".png", {b.width, b.height, b.rgba});
+    engine::writePng(base + "-" + nameA + ".png", a);
+    engine::writePng(base + "-" + nameB + ".png", b);
     if (a.rgba.size() != b.rgba.size())
         return base + "-" + nameA + ".png";
     RgbaPicture shown = a;
@@ -119,7 +95,7 @@ std::string writeDifference(const std::string& folder, const std::string& name, 
         shown.rgba[i + 3] = 255;
     }
     std::string path = base + "-difference.png";
-    engine::writePng(path, {shown.width, shown.height, shown.rgba});
+    engine::writePng(path, shown);
     return path;
 }
 

@@ -5,21 +5,14 @@
 #include <string>
 #include <vector>
 
-struct SDL_Surface;
+#include "engine/assets/PictureCodecs.h"
 
 // Two renderers' pictures of one frame, compared within a tolerance; a difference picture
 // shows where they part.
 namespace test_support {
 
 /// A picture: RGBA, top row first.
-struct RgbaPicture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
-
-/// The pixels of an off-screen CPU picture (the rasterizer's 32-bit canvas).
-RgbaPicture pictureOf(const SDL_Surface* surface);
+using RgbaPicture = engine::Picture;
 
 /// How far two pictures of the same frame may differ. Blending on a GPU rounds once in a
 /// while where the CPU's integer arithmetic rounded the other way: a step or two of 255.

@@ -9,9 +9,9 @@
 #include "board/BoardKinds.h"
 #include "board/CellTraits.h"
 #include "board/LevelFile.h"
-#include "scenes/ChapterTable.h"
-#include "scenes/TaskInfo.h"
-#include "scenes/TaskManager.h"
+#include "targets/TaskInfo.h"
+#include "targets/TaskManager.h"
+#include "utility/ChapterTable.h"
 #include "utility/FunnyNumber.h"
 
 namespace targets_testing {

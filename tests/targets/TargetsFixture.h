@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "../engine/EngineFixture.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/core/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "support/TempFolder.h"
 
 namespace targets_testing {
 
@@ -43,20 +42,12 @@ protected:
                                  "slider_frame_bg.png", "slider_tag.png", "font_target.png"})
             addFrame(name, 100, 50);
 
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string folder = "pawpop_targets_" + std::string(info->test_suite_name()) + "_" + info->name() +
-                             "_" + std::to_string(getpid());
-        std::replace(folder.begin(), folder.end(), '/', '_');  // parameterised names hold slashes
-        assetDir = std::filesystem::temp_directory_path() / folder;
-        std::filesystem::remove_all(assetDir);
-        std::filesystem::create_directories(assetDir);
         savedAssetRoot = engine::FileUtils::getInstance()->getAssetRoot();
         engine::FileUtils::getInstance()->setAssetRoot(assetDir.string());
     }
 
     void TearDown() override {
         engine::FileUtils::getInstance()->setAssetRoot(savedAssetRoot);
-        std::filesystem::remove_all(assetDir);
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         EngineFixture::TearDown();
     }
@@ -93,7 +84,8 @@ protected:
     }
 
     engine::Texture2D* texture = nullptr;
-    std::filesystem::path assetDir;
+    engine::testing::TempFolder folder;
+    const std::filesystem::path assetDir{folder.path()};
     std::string savedAssetRoot;
 };
 

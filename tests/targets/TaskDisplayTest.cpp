@@ -5,9 +5,9 @@
 #include <string>
 
 #include "TargetsFixture.h"
-#include "scenes/TaskManager.h"
-#include "scenes/TaskMapTag.h"
-#include "scenes/TaskSlidingTag.h"
+#include "targets/TaskManager.h"
+#include "targets/TaskMapTag.h"
+#include "targets/TaskSlidingTag.h"
 #include "utility/FunnyNumber.h"
 
 namespace targets_testing {

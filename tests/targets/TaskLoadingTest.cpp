@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TargetsFixture.h"
-#include "scenes/TaskManager.h"
+#include "targets/TaskManager.h"
 #include "utility/FunnyNumber.h"
 
 namespace targets_testing {

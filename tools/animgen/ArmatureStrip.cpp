@@ -12,11 +12,11 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/PictureCodecs.h"
-#include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/Texture2D.h"
 
 namespace {

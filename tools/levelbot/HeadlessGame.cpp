@@ -3,16 +3,12 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/assets/AsyncLoader.h"
 #include "engine/assets/FileUtils.h"
-#include "engine/assets/PictureCodecs.h"
 #include "engine/assets/SpriteFrameCache.h"
-#include "engine/assets/TextureCache.h"
 #include "engine/assets/TextureContainer.h"
-#include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/store/SettingsStore.h"
 #include "pawpop/TextureKey.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingContent.h"
@@ -32,42 +28,28 @@ constexpr int kStartHour = 12;
 
 HeadlessGame::HeadlessGame(const std::string& assetRoot) {
     engine::setLogSink([this](const std::string& line) { logLines.push_back(line); });
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    previousAssets = files->getAssetSource();
-    std::shared_ptr<engine::AssetSource> assets = engine::openAssetSource(assetRoot);
-    files->setAssetSource(assets ? std::move(assets) : engine::openAssetFolder(assetRoot));
-    engine::SettingsStore::install(&store);
-    engine::AudioPlayer::install(&audio);
     clock.set(kStartYear, kStartMonth, kStartDay, kStartHour);
-    engine::Clock::install(&clock);
-    engine::MessageBridge::get().setPeer(&peer);
+    engine::HostSetup setup;
+    setup.assets = engine::openAssetSource(assetRoot);
+    if (!setup.assets)
+        setup.assets = engine::openAssetFolder(assetRoot);
+    setup.store = &store;
+    setup.audio = &audio;
+    setup.peer = &peer;
+    setup.clock = &clock;
+    setup.seedFromTime = false;  // each level draws its colours from its own seed
+    setup.frameSize = {kScreenWidth, kScreenHeight};
+    setup.renderer = &backend;
+    core.start(std::move(setup));
     AudioMgr::gameRun = false;
 
-    engine::registerPictureDecoders();
     engine::TextureContainer::registerDecoder();
     engine::TextureContainer::setEncryptionKey(pawpop::kTextureKey[0], pawpop::kTextureKey[1],
                                                pawpop::kTextureKey[2], pawpop::kTextureKey[3]);
-
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    director->setFrameSize({kScreenWidth, kScreenHeight});
-    director->setRenderBackend(&backend);
 }
 
 HeadlessGame::~HeadlessGame() {
-    // No load may finish after this: its completion would reach a game that is gone.
-    engine::AsyncLoader::getInstance()->shutdown();
-    engine::Director* director = engine::Director::getInstance();
-    director->setRenderBackend(nullptr);
-    director->reset();
-    engine::ArmatureDataManager::getInstance()->removeAll();
-    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-    engine::TextureCache::getInstance()->removeAllTextures();
-    engine::FileUtils::getInstance()->setAssetSource(previousAssets);
-    engine::MessageBridge::get().setPeer(nullptr);
-    engine::SettingsStore::install(nullptr);
-    engine::AudioPlayer::install(nullptr);
-    engine::Clock::install(nullptr);
+    core.stop();
     engine::setLogSink({});
 }
 

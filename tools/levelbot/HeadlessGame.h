@@ -10,6 +10,7 @@
 #include "engine/backends/null/NullRenderBackend.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/core/Clock.h"
+#include "engine/host/HostCore.h"
 #include "engine/store/MemorySettingsStore.h"
 
 namespace engine {
@@ -23,8 +24,8 @@ class GameScene;
 /// stepped by the caller, each one after the background loads asked for have finished, so a
 /// run is the same every time.
 ///
-/// One lives at a time: it installs itself into the engine's singletons and takes itself out
-/// when it goes.
+/// One lives at a time: the host core installs its services into the engine's singletons and
+/// takes them out when it goes.
 class HeadlessGame {
 public:
     /// Width and height of the screen the game runs on, as a typical phone's.
@@ -70,13 +71,13 @@ private:
         void receive(const std::string&) override {}
     };
 
-    std::shared_ptr<engine::AssetSource> previousAssets;
     engine::MemorySettingsStore store;
     engine::NullAudioPlayer audio;
     engine::FakeClock clock;
     engine::NullRenderBackend backend;
     SilentPeer peer;
     std::vector<std::string> logLines;
-    engine::Scene* root = nullptr;  // held by the director
-    GameScene* level = nullptr;     // held by the root scene
+    engine::HostCore core{engine::HostCore::Sound::Silent};  // after what it installs: it goes first
+    engine::Scene* root = nullptr;                           // held by the director
+    GameScene* level = nullptr;                              // held by the root scene
 };

@@ -7,7 +7,7 @@
 #include "layers/FailureLayer.h"
 #include "layers/SuccessLayer.h"
 #include "scenes/GameScene.h"
-#include "scenes/TaskManager.h"
+#include "targets/TaskManager.h"
 #include "utility/FunnyNumber.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "scenes/TaskType.h"
+#include "targets/TaskType.h"
 
 namespace {
 

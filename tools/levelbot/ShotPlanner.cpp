@@ -9,8 +9,8 @@
 #include "board/CellTraits.h"
 #include "board/HexagonBoard.h"
 #include "scenes/GameScene.h"
-#include "scenes/TaskManager.h"
 #include "shooter/Cats.h"
+#include "targets/TaskManager.h"
 
 std::optional<ShotPlanner::Forecast> ShotPlanner::forecast(float degrees, char colour) const {
     std::optional<Forecast> shot = trace(degrees);

@@ -8,14 +8,14 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/backends/sdl/SdlPaths.h"
-#include "scenes/ChapterTable.h"
 #include "scenes/GameScene.h"
-#include "scenes/TaskInfo.h"
-#include "scenes/TaskManager.h"
+#include "targets/TaskInfo.h"
+#include "targets/TaskManager.h"
 #include "tools/levelbot/HeadlessGame.h"
 #include "tools/levelbot/LevelPlay.h"
 #include "tools/levelbot/LevelSummary.h"
 #include "tools/levelbot/LevelbotOptions.h"
+#include "utility/ChapterTable.h"
 #include "utility/FunnyNumber.h"
 
 namespace {

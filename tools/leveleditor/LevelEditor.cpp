@@ -6,8 +6,8 @@
 #include "board/SingleScreen.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/core/CommandLine.h"
-#include "scenes/ChapterTable.h"
-#include "scenes/TaskInfo.h"
+#include "targets/TaskInfo.h"
+#include "utility/ChapterTable.h"
 
 namespace {
 

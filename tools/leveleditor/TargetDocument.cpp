@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "scenes/TaskInfo.h"
+#include "targets/TaskInfo.h"
 #include "tools/leveleditor/EditedFile.h"
 
 namespace {

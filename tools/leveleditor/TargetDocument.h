@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "scenes/TaskType.h"
+#include "targets/TaskType.h"
 #include "tools/leveleditor/XmlSpans.h"
 
 /// A chapter's target as the target file writes it: kind (1 … 8), count, star score and,

@@ -12,6 +12,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Log.h"
+#include "targets/CreatureAnimations.h"
 #include "utility/AudioMgr.h"
 
 namespace {
@@ -33,7 +34,7 @@ void addCreatureAnimation(engine::Node* node, const char* name, int zOrder) {
 // The rabbit sits under the glass that a passing shot breaks.
 void initMonster1(SpecialBoard& board, int row, int col, char code) {
     engine::Sprite* node = board.addNode(row, col, code);
-    addCreatureAnimation(node, BoardRules::kRabbitAnimation, 0);
+    addCreatureAnimation(node, creature_animations::kRabbit, 0);
     if (engine::Sprite* glass =
             engine::Sprite::createWithSpriteFrameName(CellCode::frameName(BubbleClear::kGlassFrame))) {
         glass->setAnchorPoint(BubbleClear::kBubbleAnchor);
@@ -79,7 +80,7 @@ void initMonster3(SpecialBoard& board, int row, int col, char code) {
     const std::vector<CellIndex> cells =
         BoardGeometry::largeCreatureCells(CellTraits::kTriangleKind, row, col);
     const engine::Vec2 position = board.positionOf(row, col) - engine::Vec2{0, kTriangleCentreDrop};
-    placeLargeMonster(board, row, col, code, cells, position, BoardRules::kTriangleAnimation);
+    placeLargeMonster(board, row, col, code, cells, position, creature_animations::kTriangle);
 }
 
 void initMonster4(SpecialBoard& board, int row, int col, char code) {
@@ -88,7 +89,7 @@ void initMonster4(SpecialBoard& board, int row, int col, char code) {
         BoardGeometry::largeCreatureCells(CellTraits::kRhombusKind, row, col);
     const engine::Vec2 position =
         (board.positionOf(row + 1, col + odd - 1) + board.positionOf(row + 1, col + odd)) * 0.5f;
-    placeLargeMonster(board, row, col, code, cells, position, BoardRules::kRhombusAnimation);
+    placeLargeMonster(board, row, col, code, cells, position, creature_animations::kRhombus);
 }
 
 void initMonster7(SpecialBoard& board, int row, int col, char code) {
@@ -96,7 +97,7 @@ void initMonster7(SpecialBoard& board, int row, int col, char code) {
     const std::vector<CellIndex> cells =
         BoardGeometry::largeCreatureCells(CellTraits::kHexagonKind, row, col);
     placeLargeMonster(board, row, col, code, cells, board.positionOf(row + 1, col + odd),
-                      BoardRules::kHexagonAnimation);
+                      creature_animations::kHexagon);
 }
 
 // ---- set free ------------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <mutex>
 
+#include "engine/audio/SoundDevice.h"
+
 struct SDL_Thread;
 
 namespace engine {
@@ -14,7 +16,7 @@ class Mixer;
 /// thread of its own, so a slow or absent device does not hold up the first frames; until
 /// then the mixer takes requests as usual. Without a device it logs one line and tells the
 /// mixer that nothing will pull, so nothing is decoded for nobody.
-class SdlAudioDevice {
+class SdlAudioDevice : public SoundDevice {
 public:
     /// Frames SDL asks for at a time: 23 ms at 44.1 kHz.
     static constexpr int kBufferFrames = 1024;
@@ -23,9 +25,7 @@ public:
     /// which must outlive the device.
     explicit SdlAudioDevice(Mixer& mixer);
     /// Closes the device: the mixer is not pulled after this returns.
-    ~SdlAudioDevice();
-    SdlAudioDevice(const SdlAudioDevice&) = delete;
-    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+    ~SdlAudioDevice() override;
 
     /// True when a device is open and sound can be heard (waits for the opening).
     bool isOpen() const;

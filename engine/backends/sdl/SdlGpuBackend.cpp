@@ -146,7 +146,7 @@ void SdlGpuBackend::redraw(const RenderQueue& queue, const PixelRect& rect) {
 
     const std::vector<DrawRecord>& records = queue.getRecords();
     for (const Batch& batch : queue.getBatches()) {
-        const PixelRect inside = batchArea(batch, rect);
+        const PixelRect inside = calls().batchArea(batch, rect);
         if (inside.w <= 0 || inside.h <= 0)
             continue;
         SDL_Texture* texture = nullptr;
@@ -162,12 +162,13 @@ void SdlGpuBackend::redraw(const RenderQueue& queue, const PixelRect& rect) {
         indices_.clear();
         for (std::uint32_t r = batch.firstRecord; r < batch.firstRecord + batch.recordCount; ++r) {
             const DrawRecord& record = records[r];
-            if (isEmptyRect(record.bounds) || !pixelRectsOverlap(projection().cover(record.bounds), inside))
+            if (isEmptyRect(record.bounds) ||
+                !pixelRectsOverlap(calls().projection().cover(record.bounds), inside))
                 continue;
             const int base = static_cast<int>(vertices_.size());
-            for (const CanvasVertex& v : canvasVertices(queue, record, batch.greyed))
+            for (const CanvasVertex& v : calls().canvasVertices(queue, record, batch.greyed))
                 vertices_.push_back({{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}});
-            for (std::uint32_t i : recordIndices(queue, record))
+            for (std::uint32_t i : calls().recordIndices(queue, record))
                 indices_.push_back(base + static_cast<int>(i));
         }
         if (indices_.empty())

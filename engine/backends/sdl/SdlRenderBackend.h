@@ -8,17 +8,14 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/DamageTracker.h"
+#include "engine/render/QueueRasterizer.h"
 #include "engine/render/RenderBackend.h"
-#include "engine/render/ScreenProjection.h"
-#include "engine/render/SoftwareRasterizer.h"
 
 struct SDL_Surface;
 struct SDL_Window;
 
 namespace engine {
 
-struct Batch;
-struct DrawRecord;
 class Texture2D;
 
 /// How a window is drawn: by the engine's own rasterizer on the CPU, by SDL's renderer on
@@ -58,8 +55,6 @@ public:
 
     /// The off-screen picture (nullptr for a window backend); valid after render().
     virtual SDL_Surface* getSurface() const { return nullptr; }
-    /// Writes the off-screen picture as PNG; false (logged) for a window backend or on failure.
-    bool savePng(const std::string& path) const;
     /// Drawing calls made by the last frame (one per batch and redrawn rectangle).
     std::size_t getLastDrawCalls() const { return lastDrawCalls_; }
     /// Pixels cleared and redrawn by the last frame (0 when nothing changed).
@@ -94,21 +89,14 @@ protected:
     /// anything changed is redrawn whole (one rectangle, the whole picture).
     virtual bool drawsWholeFrames() const { return false; }
 
-    using Projection = ScreenProjection;
-    const Projection& projection() const { return projection_; }
-    /// The pixels a batch may draw in inside `rect` (its clip cut to it); empty when none.
-    PixelRect batchArea(const Batch& batch, const PixelRect& rect) const;
-    /// The corners of one drawing call in pixels, greyed when the batch is.
-    const std::vector<CanvasVertex>& canvasVertices(const RenderQueue& queue, const DrawRecord& record,
-                                                    bool greyed);
-    /// Its indices, counted from its first vertex.
-    const std::vector<std::uint32_t>& recordIndices(const RenderQueue& queue, const DrawRecord& record);
+    /// The queue's calls in the drawing surface's pixels, as this frame projects them.
+    QueueRasterizer& calls() { return calls_; }
 
     std::size_t lastDrawCalls_ = 0;
 
 private:
     DamageTracker tracker_;
-    Projection projection_;
+    QueueRasterizer calls_;
     int lastWidth_ = 0;
     int lastHeight_ = 0;
     bool partial_ = true;
@@ -119,8 +107,6 @@ private:
     bool countChanged_ = false;
     std::size_t lastChangedPixels_ = 0;
     std::vector<std::uint32_t> lastPicture_;  // a copy of the last picture, when counting
-    std::vector<CanvasVertex> canvasVertices_;
-    std::vector<std::uint32_t> recordIndices_;
 };
 
 }  // namespace engine

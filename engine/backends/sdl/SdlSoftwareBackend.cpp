@@ -101,7 +101,7 @@ bool SdlSoftwareBackend::layerStillHolds(const RenderQueue& queue) const {
     return true;
 }
 
-void SdlSoftwareBackend::buildLayer(const RenderQueue& queue, std::size_t calls) {
+void SdlSoftwareBackend::buildLayer(const RenderQueue& queue, std::size_t callCount) {
     layerPixels_.assign(static_cast<std::size_t>(canvas_.width) * static_cast<std::size_t>(canvas_.height),
                         0);
     layer_ = {layerPixels_.data(), canvas_.width, canvas_.height, canvas_.width};
@@ -109,9 +109,9 @@ void SdlSoftwareBackend::buildLayer(const RenderQueue& queue, std::size_t calls)
     SoftwareRasterizer::fill(layer_, all, Color3B::black());
     layerCalls_.clear();
     const std::vector<DrawRecord>& records = queue.getRecords();
-    for (std::size_t i = 0; i < calls; ++i)
+    for (std::size_t i = 0; i < callCount; ++i)
         layerCalls_.push_back({records[i].key, records[i].fingerprint, records[i].bounds});
-    drawCalls(queue, all, 0, calls, layer_);
+    lastDrawCalls_ += calls().draw(queue, all, 0, callCount, layer_);
 }
 
 void SdlSoftwareBackend::beginRedraw(const RenderQueue& queue, std::size_t unchangedPrefix) {
@@ -131,33 +131,6 @@ void SdlSoftwareBackend::beginRedraw(const RenderQueue& queue, std::size_t uncha
         buildLayer(queue, candidate_);
 }
 
-void SdlSoftwareBackend::drawCalls(const RenderQueue& queue, const PixelRect& rect, std::size_t first,
-                                   std::size_t end, const PixelCanvas& into) {
-    const std::vector<DrawRecord>& records = queue.getRecords();
-    for (const Batch& batch : queue.getBatches()) {
-        if (batch.firstRecord + batch.recordCount <= first || batch.firstRecord >= end)
-            continue;
-        const PixelRect area = batchArea(batch, rect);
-        if (area.w <= 0 || area.h <= 0)
-            continue;
-        bool drew = false;
-        const std::size_t from = std::max<std::size_t>(first, batch.firstRecord);
-        const std::size_t to = std::min<std::size_t>(end, batch.firstRecord + batch.recordCount);
-        for (std::size_t r = from; r < to; ++r) {
-            const DrawRecord& record = records[r];
-            if (isEmptyRect(record.bounds) || !pixelRectsOverlap(projection().cover(record.bounds), area))
-                continue;
-            const std::vector<CanvasVertex>& vertices = canvasVertices(queue, record, batch.greyed);
-            const std::vector<std::uint32_t>& indices = recordIndices(queue, record);
-            SoftwareRasterizer::draw(into, area, vertices.data(), vertices.size(), indices.data(),
-                                     indices.size(), batch.texture, batch.blend, batch.greyed);
-            drew = true;
-        }
-        if (drew)
-            ++lastDrawCalls_;
-    }
-}
-
 void SdlSoftwareBackend::redraw(const RenderQueue& queue, const PixelRect& rect) {
     if (layerCalls_.empty()) {
         SoftwareRasterizer::fill(canvas_, rect, Color3B::black());
@@ -169,7 +142,7 @@ void SdlSoftwareBackend::redraw(const RenderQueue& queue, const PixelRect& rect)
                       canvas_.pixels + static_cast<std::ptrdiff_t>(y) * canvas_.pitch + rect.x);
         }
     }
-    drawCalls(queue, rect, layerCalls_.size(), queue.getRecords().size(), canvas_);
+    lastDrawCalls_ += calls().draw(queue, rect, layerCalls_.size(), queue.getRecords().size(), canvas_);
 }
 
 void SdlSoftwareBackend::present(const std::vector<PixelRect>& rects, bool whole) {

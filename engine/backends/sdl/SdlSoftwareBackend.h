@@ -33,11 +33,8 @@ private:
     bool beginFrame() override;
     void beginRedraw(const RenderQueue& queue, std::size_t unchangedPrefix) override;
     void redraw(const RenderQueue& queue, const PixelRect& rect) override;
-    /// Draws the calls `first` … `end` − 1 that touch `rect` into `into`.
-    void drawCalls(const RenderQueue& queue, const PixelRect& rect, std::size_t first, std::size_t end,
-                   const PixelCanvas& into);
     bool layerStillHolds(const RenderQueue& queue) const;
-    void buildLayer(const RenderQueue& queue, std::size_t calls);
+    void buildLayer(const RenderQueue& queue, std::size_t callCount);
     void present(const std::vector<PixelRect>& rects, bool whole) override;
     const PixelCanvas* drawnPixels() const override { return &canvas_; }
 

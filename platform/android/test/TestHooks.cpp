@@ -20,9 +20,9 @@
 #include "bridge/QuorvelUtil.h"
 #include "engine/assets/PictureCodecs.h"
 #include "engine/backends/gles/EglOffscreen.h"
-#include "engine/backends/sdl/SdlRenderBackend.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/render/PictureRenderBackend.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/store/SettingsStore.h"
 
@@ -214,13 +214,13 @@ JNIEXPORT jboolean JNICALL Java_org_pawpop_test_TestHooks_screenshot(JNIEnv* env
         std::fprintf(stderr, "TestHooks: %s: the game does not draw with OpenGL ES\n", file.c_str());
         return JNI_FALSE;
     }
-    auto cpu = engine::SdlRenderBackend::createOffscreen(onGpu.width, onGpu.height);
+    auto cpu = engine::PictureRenderBackend::create(onGpu.width, onGpu.height);
     if (!cpu)
         return JNI_FALSE;
     engine::RenderQueue queue;
     engine::Director::getInstance()->renderScene(queue);
     cpu->render(queue);
-    const test_support::RgbaPicture onCpu = test_support::pictureOf(cpu->getSurface());
+    const test_support::RgbaPicture onCpu = cpu->toPicture();
     const test_support::PictureDifference difference = test_support::comparePictures(onGpu, onCpu);
     if (!difference.within({})) {
         const std::string stem = file.substr(0, file.rfind('.'));
@@ -231,7 +231,7 @@ JNIEXPORT jboolean JNICALL Java_org_pawpop_test_TestHooks_screenshot(JNIEnv* env
                      file.c_str(), difference.describe().c_str(), picture.c_str());
         return JNI_FALSE;
     }
-    return engine::writePng(file, {onGpu.width, onGpu.height, onGpu.rgba}) ? JNI_TRUE : JNI_FALSE;
+    return engine::writePng(file, onGpu) ? JNI_TRUE : JNI_FALSE;
 }
 
 // An OpenGL ES context with a surface of that size, current on the calling thread.

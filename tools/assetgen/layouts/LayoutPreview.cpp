@@ -19,10 +19,10 @@
 #include "engine/assets/PictureCodecs.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureContainer.h"
-#include "engine/backends/sdl/SdlScreenshot.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
+#include "engine/render/Screenshot.h"
 #include "engine/ui/ActionTimeline.h"
 #include "engine/ui/CSLoader.h"
 

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "scenes/ChapterTable.h"
 #include "scenes/MapSceneLayout.h"
 #include "tools/assetgen/art/Scatter.h"
 #include "tools/assetgen/layouts/LayoutCatalog.h"
 #include "tools/assetgen/layouts/LayoutKit.h"
+#include "utility/ChapterTable.h"
 #include "utility/LayoutNames.h"
 
 namespace assetgen {
