@@ -100,6 +100,30 @@ EOF
   printf 'int later(int x) { return x - 1; }\n' >engine/Later.cpp
   run scripts/tidy --all
   expect 0 "2 files clean" "the run passes once the fault is mended"
+
+  # On main, what the last merge brought in; a header through a source that includes it.
+  mkdir -p engine/inner
+  printf '#pragma once\ninline int shared(int x) { return x; }\n' >engine/inner/Shared.h
+  printf '#include "inner/Shared.h"\nint clean(int x) { return shared(x) + 1; }\n' >engine/Clean.cpp
+  git add -A && git commit -qm "a shared header"
+  git checkout -q main && git merge -q --no-ff change -m "the branch"
+  run scripts/tidy
+  expect 0 "1 files clean" "on main, the files the last merge changed are checked"
+  cat >engine/inner/Shared.h <<'EOF'
+#pragma once
+#include <string>
+#include <utility>
+inline std::string shared(std::string text) {
+    std::string kept = std::move(text);
+    return kept + text;
+}
+EOF
+  printf '#pragma once\ninline int unused(int x) { return x; }\n' >engine/inner/Unused.h
+  git add -A && git commit -qm "the header changes, and one that nothing includes"
+  run scripts/tidy
+  expect 1 "engine/inner/Shared.h" "a changed header is checked through a source that includes it"
+  expect 1 "checking 1 files" "the one source that includes the header is checked"
+  expect 1 "engine/inner/Unused.h is left out" "a header nothing includes is named and left out"
   ;;
 *)
   echo "scripts_test: unknown case '$case_name'" >&2
