@@ -100,7 +100,7 @@ void BubbleClear::initMapData() {
     colourCount = kStartColourCount;
     readLevelFile();
     const std::vector<int>& numbers = levelHeader();
-    if (numbers.size() > 0)
+    if (!numbers.empty())
         totalBubbles = limitBubbles(numbers[0]);
     if (numbers.size() > 1)
         columnCount = limitColumns(numbers[1]);

@@ -89,6 +89,7 @@ using enum LineClearReaction;
 
 // Every code of the board, of the shots and of the level files, one row per line of the cell list.
 constexpr Row kTable[] = {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): traits is a chain of setter calls that follows the row.
 #define CELL(name, code, what, picture, effects, traits) Row(code, what) traits,
 #define PICTURE(...)
 #include "board/CellList.def"

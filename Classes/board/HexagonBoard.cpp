@@ -15,7 +15,7 @@ void HexagonBoard::initMapData() {
     colourCount = kStartColourCount;
     readLevelFile();
     const std::vector<int>& numbers = levelHeader();
-    if (numbers.size() > 0)
+    if (!numbers.empty())
         totalBubbles = limitBubbles(numbers[0]);
     if (numbers.size() > 1) {
         int size = numbers[1] % 2 == 0 ? numbers[1] + 1 : numbers[1];

@@ -46,7 +46,7 @@ void QuorvelUtil::sendFromGroup(const std::string& group, const std::string& eve
                                 const std::string& callbackName, const std::string& info,
                                 const engine::MessageBridge::Params& extra) {
     engine::logDetail("QuorvelUtil::sendUserActionsOpt-----EventStr:%s,FunName:%s,info:%s", eventName.c_str(),
-                callbackName.c_str(), info.c_str());
+                      callbackName.c_str(), info.c_str());
     engine::MessageBridge::Params params{{"to_group", group}, {"eventcode", eventName}};
     if (!callbackName.empty())
         params.emplace_back("to_be_called", callbackName);

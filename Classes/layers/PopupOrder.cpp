@@ -68,7 +68,7 @@ void showInTurn(engine::Node* screen, std::vector<engine::Node*> popups, int z, 
         static void after(engine::Node* shown, engine::Node* screen, int z,
                           std::shared_ptr<std::vector<engine::RefPtr<engine::Node>>> waiting,
                           std::function<void()> then) {
-            afterClose(shown, [screen, z, waiting, then] {
+            afterClose(shown, [screen, z, waiting = std::move(waiting), then = std::move(then)] {
                 if (waiting->empty()) {
                     if (then)
                         then();

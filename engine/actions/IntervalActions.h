@@ -45,6 +45,7 @@ class MoveTo : public MoveBy {
 public:
     static MoveTo* create(float duration, Vec2 end);
     void startWithTarget(Node* target) override;
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): has no reverse; the parent's would go the wrong way.
     FiniteTimeAction* reverse() const override { return ActionInterval::reverse(); }
     Vec2 wholeMove() const override;
 
@@ -85,6 +86,7 @@ class BezierTo : public BezierBy {
 public:
     static BezierTo* create(float duration, const BezierConfig& config);
     void startWithTarget(Node* target) override;
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): has no reverse; the parent's would go the wrong way.
     FiniteTimeAction* reverse() const override { return ActionInterval::reverse(); }
 
 private:

@@ -107,7 +107,8 @@ void ArmatureAnimation::poseBones(double frame) {
 
 bool ArmatureAnimation::sendEvents(double from, double to, bool includeFrom, unsigned generation) {
     for (const FrameEventData& event : movement_->events) {
-        const bool afterFrom = includeFrom ? event.frame >= from - kFrameEpsilon : event.frame > from + kFrameEpsilon;
+        const bool afterFrom =
+            includeFrom ? event.frame >= from - kFrameEpsilon : event.frame > from + kFrameEpsilon;
         const bool reached = afterFrom && event.frame <= to + kFrameEpsilon;
         if (!reached || !frameEventCallback_)
             continue;
@@ -160,7 +161,8 @@ void ArmatureAnimation::update(float dt) {
     if (to - from > 2 * duration)
         to = from + duration + std::fmod(to - from, duration);
     frame_ = to >= duration - kFrameEpsilon ? std::max(0.0, std::fmod(to, duration)) : to;
-    if (frame_ > duration - kFrameEpsilon) frame_ = 0;
+    if (frame_ > duration - kFrameEpsilon)
+        frame_ = 0;
     poseBones(frame_);
     while (to >= duration) {
         if (!sendEvents(from, duration, includeFrom, generation))

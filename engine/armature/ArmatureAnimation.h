@@ -68,7 +68,7 @@ private:
     bool playing_ = false;
     bool startSent_ = false;
     bool atSegmentStart_ = false;  // the next step also sends the events at its first frame
-    unsigned generation_ = 0;  // changes whenever a movement starts
+    unsigned generation_ = 0;      // changes whenever a movement starts
     FrameEventCallback frameEventCallback_;
     MovementEventCallback movementCallback_;
 };

@@ -129,6 +129,10 @@ void Mixer::mixVoice(Voice& voice, int slot) {
     const std::size_t channels = static_cast<std::size_t>(sound.channels);
     const std::int16_t* samples = sound.samples.data();
     const std::uint64_t end = static_cast<std::uint64_t>(frames) << 32;
+    if (end == 0) {  // the decoder refuses empty sounds; one that slipped by would loop on nothing
+        endVoice(slot);
+        return;
+    }
     for (std::size_t f = 0; f < kBlockFrames; ++f) {
         if (voice.position >= end) {
             if (!voice.loop) {

@@ -211,7 +211,7 @@ private:
             return {};
         if (ended_)
             return "nothing may follow the end line";
-        const std::string unreadable = splitWords(line, words_);
+        std::string unreadable = splitWords(line, words_);
         if (!sawMagic_) {
             if (!unreadable.empty() || words_.size() != 2 || words_[0] != InputRecording::kMagic)
                 return "not a recording: it must start with \"pawpop-recording 1\"";

@@ -79,6 +79,6 @@ private:
     bool firstFrameDrawn_ = false;
     bool loadingOver_ = false;
     const engine::Scene* lastShownScene_ = nullptr;  // the screen the pixel counts are of
-    int fittedWidth_ = 0;  // the last screen size fitWindowToScreen gave the window
+    int fittedWidth_ = 0;                            // the last screen size fitWindowToScreen gave the window
     int fittedHeight_ = 0;
 };

@@ -34,7 +34,8 @@ void DesktopPeer::receive(const std::string& jsonText) {
         const int sku = std::atoi(info.c_str());
         const int purchase = std::atoi(textMember(params, "purchase_id").c_str());
         const int result = declinePurchases_ ? 0 : 1;
-        engine::logDetail("desktop peer: purchase of product %d %s", sku, result == 1 ? "approved" : "declined");
+        engine::logDetail("desktop peer: purchase of product %d %s", sku,
+                          result == 1 ? "approved" : "declined");
         // The answer names the purchase the request named, as a store's answer must.
         reply(group, "BuyCallBack",
               R"({"buyCallBack":{"resultCode":)" + std::to_string(result) + R"(,"sku":)" +

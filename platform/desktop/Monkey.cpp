@@ -188,7 +188,7 @@ void Monkey::plan(int frame, engine::InputEvent event, std::string aimedAt) {
 
 void Monkey::planTouch(int frame, int pointer, engine::Vec2 from, engine::Vec2 to, int moves, int hold,
                        std::string aimedAt) {
-    const auto pixel = [](float v) { return static_cast<int>(v + 0.5f); };
+    const auto pixel = [](float v) { return static_cast<int>(std::lround(v)); };
     plan(frame, {.kind = Kind::TouchDown, .pointer = pointer, .x = pixel(from.x), .y = pixel(from.y)},
          std::move(aimedAt));
     for (int step = 1; step <= moves; ++step) {
@@ -373,6 +373,7 @@ bool Monkey::noteScreens() {
     for (const engine::Node* child : scene->getChildren()) {
         if (dynamic_cast<const engine::Layer*>(child))
             shown.insert(kindOf(*child));
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a scene holds no null children.
         for (const engine::Node* inner : child->getChildren()) {
             if (dynamic_cast<const engine::Layer*>(inner))
                 shown.insert(kindOf(*inner));

@@ -6,9 +6,9 @@
 #include "EngineFixture.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/PictureCodecs.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
-#include "engine/assets/PictureCodecs.h"
 
 namespace engine::testing {
 

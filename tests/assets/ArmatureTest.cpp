@@ -4,6 +4,7 @@
 
 #include "AssetFixture.h"
 #include "engine/core/Assert.h"
+#include "support/DeathTests.h"
 #include "tools/formats/ArmatureWriter.h"
 #include "tools/formats/FrameListWriter.h"
 
@@ -96,7 +97,7 @@ TEST_F(ArmatureTest, BonesAreSpritesOfTheSheetNestedUnderTheirParents) {
 TEST_F(ArmatureTest, ABoneIndexPastTheLastIsAProgrammersError) {
     if (!kContractsChecked)
         GTEST_SKIP() << "contracts are compiled out of this build";
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    engine::testing::useThisBuildsDeathTestStyle();
     Armature* cat = loadCat();
     ASSERT_NE(cat, nullptr);
     EXPECT_EQ(cat->getBoneAt(1), cat->getBone("tail"));

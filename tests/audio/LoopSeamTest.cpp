@@ -103,6 +103,7 @@ TEST_P(TuneTest, SeamSoundsAsIfTheTuneSimplyPlayedOn) {
     const Sound onAndOn = renderLoop(playedTwiceInARow(song));
     const std::size_t turn = loop.frames();
     const std::size_t around = samplesFor(2.0);
+    ASSERT_GT(turn, around) << "the loop is shorter than the stretch compared around its seam";
     for (std::size_t c = 0; c < 2; ++c) {
         double worst = 0.0;
         for (std::size_t i = 0; i < 2 * around; ++i) {

@@ -10,7 +10,8 @@
 #include <iterator>
 #include <sstream>
 
-extern char** environ;
+// POSIX has a program declare environ itself; glibc also declares it, under _GNU_SOURCE only.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace engine::testing {
 namespace {
@@ -46,7 +47,9 @@ ProgramRun runPawpop(const std::vector<std::string>& arguments, const std::strin
                                      0600);
 
     // The program runs in the work folder, so anything it writes beside itself lands there; a
-    // program built for another processor runs under the build's emulator.
+    // program built for another processor runs under the build's emulator (spliced into the
+    // one command line, which is why its literals join with no comma).
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
     std::vector<std::string> words = {"/bin/sh", "-c", "cd \"$0\" && exec " PAWPOP_PROGRAM_EMULATOR " \"$@\"",
                                       workFolder, PAWPOP_PROGRAM};
     words.insert(words.end(), arguments.begin(), arguments.end());

@@ -25,7 +25,7 @@ bool isHexagonFile(const std::string& name) {
 class LevelDocumentTest : public ::testing::Test {
 protected:
     std::filesystem::path write(const std::string& name, const std::string& text) {
-        const std::filesystem::path path = folder / name;
+        std::filesystem::path path = folder / name;
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }

@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "support/DeathTests.h"
 
 namespace engine::testing {
 namespace {
@@ -54,7 +55,7 @@ class ContractTest : public EngineFixture, public ::testing::WithParamInterface<
 TEST_P(ContractTest, AbortsWithTheFileLineAndMessage) {
     if (!kContractsChecked)
         GTEST_SKIP() << "contracts are compiled out of this build";
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    engine::testing::useThisBuildsDeathTestStyle();
     const Misuse& misuse = GetParam();
     EXPECT_DEATH(misuse.commit(scene),
                  std::string(R"(\.(cpp|h):[0-9]+: contract broken: )") + misuse.message);

@@ -96,7 +96,7 @@ TEST(InputRecordingTest, DamagedAndHostileRecordingsAreRefusedWithTheLineAndTheR
     };
     const Case cases[] = {
         {"empty", "", "the file is empty"},
-        {"another file", "PPST\x01\x00", "line 1: not a recording"},
+        {"another file", std::string("PPST\x01\x00", 6), "line 1: not a recording"},
         {"a newer version", "pawpop-recording 2\n", "line 1: version 2"},
         {"cut short", head + "5 down 0 1 1\n", "cut short"},
         {"no seed", "pawpop-recording 1\nclock 2025-06-01 12:00:00\nscreen 720 1280\nend 1\n",

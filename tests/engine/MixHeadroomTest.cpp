@@ -15,7 +15,7 @@ namespace {
 /// Plays every request of a shower at once, as the player does: the taken-over voices stop.
 float playShower(VoiceBudget& budget, int voices, int sounds, float peak, float gain) {
     for (int i = 0; i < voices; ++i) {
-        const auto sound = static_cast<std::uintptr_t>(i % sounds + 1);
+        const auto sound = static_cast<std::uintptr_t>(i % sounds) + 1;
         const VoiceBudget::Admission admission = budget.admit(sound, peak, gain);
         for (int replaced : admission.replaced)
             budget.stopped(replaced);

@@ -119,7 +119,7 @@ Coverage coverageOf(const Picture& picture) {
     int left = kSide, top = kSide, right = -1, bottom = -1, count = 0;
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
-            if ((picture.pixels[static_cast<std::size_t>(y * kSide + x)] & 0xFFFFFFu) == 0)
+            if ((picture.pixels[static_cast<std::size_t>(y) * kSide + x] & 0xFFFFFFu) == 0)
                 continue;
             left = std::min(left, x), right = std::max(right, x);
             top = std::min(top, y), bottom = std::max(bottom, y);

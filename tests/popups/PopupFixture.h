@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameFixture.h"
@@ -129,10 +130,15 @@ private:
     static constexpr auto kSprite = formats::LayoutNodeType::Sprite;
 
     static Node sprite(const std::string& name, float x, float y, std::vector<Node> children = {}) {
-        return {.type = kSprite, .name = name, .frame = name + ".png", .x = x, .y = y, .children = children};
+        return {.type = kSprite,
+                .name = name,
+                .frame = name + ".png",
+                .x = x,
+                .y = y,
+                .children = std::move(children)};
     }
     static Node group(const std::string& name, float x, float y, std::vector<Node> children) {
-        return {.name = name, .x = x, .y = y, .children = children};
+        return {.name = name, .x = x, .y = y, .children = std::move(children)};
     }
 
     static formats::LayoutDesc successLayout() {

@@ -82,7 +82,9 @@ protected:
         EXPECT_TRUE(engine::saveScreenshot(path, kWidth, kHeight)) << path;
         auto picture = std::make_unique<Screenshot>(path);
         EXPECT_TRUE(picture->loaded()) << path;
-        return picture->loaded() ? std::move(picture) : nullptr;
+        if (!picture->loaded())
+            return nullptr;
+        return picture;
     }
 };
 

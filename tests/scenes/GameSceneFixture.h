@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "tools/levelbot/ScriptedPlayer.h"
 #include "board/BubbleClear.h"
 #include "engine/armature/ArmatureDataManager.h"
+#include "engine/assets/PictureCodecs.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/assets/TextureContainer.h"
-#include "engine/assets/PictureCodecs.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/input/EventDispatcher.h"
 #include "pawpop/TextureKey.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingContent.h"
 #include "shooter/Cats.h"
+#include "tools/levelbot/ScriptedPlayer.h"
 #include "utility/ProfileKeys.h"
 
 namespace game::testing {

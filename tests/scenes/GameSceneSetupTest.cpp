@@ -18,6 +18,7 @@
 #include "shooter/CatCerulean.h"
 #include "shooter/CatPink.h"
 #include "shooter/CatPurple.h"
+#include "support/DeathTests.h"
 #include "targets/TaskManager.h"
 #include "targets/TaskSlidingTag.h"
 #include "utility/FunnyNumber.h"
@@ -159,7 +160,7 @@ TEST_P(GameSceneScreenTest, CentresThePlayFieldAndTheBuckets) {
 TEST_F(GameSceneSetupTest, ABucketOrAnAimingDotPastTheLastIsAProgrammersError) {
     if (!engine::kContractsChecked)
         GTEST_SKIP() << "contracts are compiled out of this build";
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    engine::testing::useThisBuildsDeathTestStyle();
     GameScene* game = openLevel();
     ASSERT_NE(game, nullptr);
     EXPECT_NE(game->getBucket(4), nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -102,7 +103,7 @@ protected:
     }
 
     /// Runs frames for about `seconds`.
-    void stepSeconds(float seconds) { stepFrames(static_cast<int>(seconds / kFrame + 0.5f)); }
+    void stepSeconds(float seconds) { stepFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 
     /// The back key, pressed and let go.
     void pressBack() {

@@ -94,7 +94,7 @@ std::string writeDifference(const std::string& folder, const std::string& name, 
         shown.rgba[i + 2] = static_cast<std::uint8_t>(grey);
         shown.rgba[i + 3] = 255;
     }
-    const std::string path = base + "-difference.png";
+    std::string path = base + "-difference.png";
     engine::writePng(path, shown);
     return path;
 }

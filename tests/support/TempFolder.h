@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <unistd.h>
@@ -12,11 +15,14 @@ namespace engine::testing {
 /// A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
 public:
+    /// Made by mkdtemp, so a folder left behind by a test that died (a death test's child, a
+    /// crash) or by another program can never be taken for this one's.
     TempFolder() {
-        static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("pawpop-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::create_directories(path_);
+        std::string pattern = (std::filesystem::temp_directory_path() / "pawpop-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::filesystem::filesystem_error("cannot make a temporary folder", pattern,
+                                                    std::error_code(errno, std::generic_category()));
+        path_ = pattern;
     }
     ~TempFolder() {
         std::error_code ignored;

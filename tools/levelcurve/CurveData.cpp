@@ -1,5 +1,6 @@
 #include "tools/levelcurve/CurveData.h"
 
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -49,7 +50,7 @@ std::optional<std::vector<CurvePoint>> readCurve(const std::string& text, std::s
 
 std::vector<std::string> outsideBands(const std::vector<CurvePoint>& points) {
     std::vector<std::string> found;
-    auto percent = [](double rate) { return std::to_string(static_cast<int>(rate * 100 + 0.5)) + "%"; };
+    auto percent = [](double rate) { return std::to_string(std::lround(rate * 100)) + "%"; };
     int sinceBreather = 0;
     for (const CurvePoint& point : points) {
         const std::string name = "chapter " + std::to_string(point.chapter) + " (" + point.kind + " " +

@@ -14,7 +14,8 @@
 #include "tools/levelbot/LevelSummary.h"
 #include "tools/leveleditor/EditedFile.h"
 
-extern char** environ;
+// POSIX has a program declare environ itself; glibc also declares it, under _GNU_SOURCE only.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace {
 
