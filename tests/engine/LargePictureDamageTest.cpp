@@ -111,7 +111,7 @@ public:
     /// damage, after checking the picture against the frame drawn whole.
     Damage frame(const char* what) {
         director->renderScene(queue);
-        const Damage damage = tracker.update(queue, screen);
+        Damage damage = tracker.update(queue, screen);
         const PixelRect all{0, 0, kWidth, kHeight};
         draw(canvas(whole), all);
         if (damage.whole) {
