@@ -46,8 +46,10 @@ Texture2D* TextureCache::decode(const std::string& name, const std::vector<std::
         return nullptr;
     }
     Texture2D* texture = (*best)(name, bytes);
-    if (texture)
+    if (texture) {
         texture->halve(halvings_);
+        texture->getCoverage();  // worked out here, on the loader's thread, not in a frame
+    }
     return texture;
 }
 

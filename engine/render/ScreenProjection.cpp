@@ -10,7 +10,7 @@ namespace engine {
 
 ScreenProjection ScreenProjection::forPicture(int width, int height) {
     const ScreenFit fit = Director::fitFor({static_cast<float>(width), static_cast<float>(height)});
-    return {fit.scale, fit.offset.x, fit.offset.y};
+    return {fit.scale, fit.offset.x, fit.offset.y, width, height};
 }
 
 Vec2 ScreenProjection::toPixels(Vec2 world) const {

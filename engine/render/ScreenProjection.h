@@ -13,6 +13,8 @@ struct ScreenProjection {
     float scale = 1;
     float offsetX = 0;
     float offsetY = 0;
+    int width = 0;  ///< the picture's size in pixels
+    int height = 0;
 
     /// The projection of the director's fit on a picture of `width` × `height` pixels.
     static ScreenProjection forPicture(int width, int height);

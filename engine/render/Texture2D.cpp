@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/TextureCoverage.h"
 
 namespace engine {
 namespace {
@@ -51,7 +52,14 @@ void Texture2D::discardPixels() {
     std::vector<std::uint8_t>().swap(pixels_);
 }
 
+const TextureCoverage& Texture2D::getCoverage() const {
+    if (!coverage_)
+        coverage_ = std::make_unique<const TextureCoverage>(heldWidth_, heldHeight_, pixels_);
+    return *coverage_;
+}
+
 void Texture2D::halve(int times) {
+    coverage_.reset();
     for (; times > 0 && (heldWidth_ > 1 || heldHeight_ > 1) && !pixels_.empty(); --times) {
         const int width = (heldWidth_ + 1) / 2;
         const int height = (heldHeight_ + 1) / 2;

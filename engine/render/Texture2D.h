@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -20,6 +21,8 @@ namespace engine {
 /// A texture is dropped one way only: its last reference goes (the texture cache releases it,
 /// and no sprite frame or node holds it), its destructor runs, and the release observers hear
 /// its id: the one hook a backend follows to free its own copy.
+class TextureCoverage;
+
 class Texture2D : public Ref {
 public:
     /// A texture of `width` × `height` pixels; `rgba` must hold width × height × 4 bytes.
@@ -42,6 +45,10 @@ public:
     /// average of a 2 × 2 block, weighted by alpha so edges keep their colour. Its size in
     /// texels stays. Only before the texture is shared (the loader calls it as it decodes).
     void halve(int times);
+    /// What the parts of the held pixels show (see TextureCoverage), worked out on first use
+    /// (the loader asks as it decodes, off the main thread); nothing is known of a picture
+    /// whose pixels were discarded first.
+    const TextureCoverage& getCoverage() const;
     /// A number no other texture of this run has; backends key their copies by it.
     std::uint64_t getId() const { return id_; }
 
@@ -60,6 +67,7 @@ private:
     int heldWidth_ = 0;
     int heldHeight_ = 0;
     std::vector<std::uint8_t> pixels_;
+    mutable std::unique_ptr<const TextureCoverage> coverage_;
     std::uint64_t id_ = 0;
 };
 

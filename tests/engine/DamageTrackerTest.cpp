@@ -35,17 +35,21 @@ public:
     Damage frame() {
         RenderQueue queue;
         director->renderScene(queue);
-        return tracker.update(queue);
+        return tracker.update(queue, screen);
     }
 
-    static bool covers(const Damage& damage, Vec2 point) {
-        for (const Rect& rect : damage.rects) {
-            if (rect.containsPoint(point))
+    /// True when the damage holds the pixel of the world point `point`.
+    bool covers(const Damage& damage, Vec2 point) const {
+        const Vec2 pixel = screen.toPixels(point);
+        for (const PixelRect& rect : damage.rects) {
+            if (pixel.x >= rect.x && pixel.x < rect.x + rect.w && pixel.y >= rect.y &&
+                pixel.y < rect.y + rect.h)
                 return true;
         }
         return false;
     }
 
+    const ScreenProjection screen = ScreenProjection::forPicture(720, 1280);
     DamageTracker tracker;
     Texture2D* picture = nullptr;
     Texture2D* other = nullptr;
@@ -174,7 +178,7 @@ TEST_F(DamageTrackerTest, MovesOfLessThanAPixelDamageNothingUntilTheyAddUpToOne)
         RenderQueue queue;  // one queue for every frame, as the director's own
         auto damaged = [&] {
             director->renderScene(queue);
-            return !tracker.update(queue).rects.empty();
+            return !tracker.update(queue, screen).rects.empty();
         };
         damaged();
         damaged();

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "GlesComparison.h"
-#include "engine/backends/gles/TextureCoverage.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCoverage.h"
 
 namespace {
 
@@ -47,10 +47,12 @@ TEST(TextureCoverageTest, TellsWhereAPictureIsWhollyTransparent) {
         int left, top, right, bottom;
         bool visible;
     };
-    // Tiles are 8 texels: the border (0 … 12) reaches into the second tile, the speck is at 50.
-    for (const Look& look : {Look{0, 0, 3, 3, true}, Look{24, 24, 47, 47, false}, Look{24, 24, 48, 48, true},
-                             Look{56, 16, 79, 40, false}, Look{90, 90, 99, 99, true},
-                             Look{-50, 30, 5, 40, true}, Look{30, 30, 40, 200, true}}) {
+    // The border is texels 0 … 12 from each edge (its inner edge half transparent), the speck at 50.
+    for (const Look& look :
+         {Look{0, 0, 3, 3, true}, Look{24, 24, 47, 47, false}, Look{24, 24, 49, 49, false},
+          Look{24, 24, 50, 50, true}, Look{13, 13, 86, 40, false}, Look{12, 30, 12, 40, true},
+          Look{56, 16, 79, 40, false}, Look{90, 90, 99, 99, true}, Look{-50, 30, 5, 40, true},
+          Look{30, 30, 40, 200, true}}) {
         EXPECT_EQ(frame.anyVisible(look.left, look.top, look.right, look.bottom), look.visible)
             << look.left << "," << look.top << " … " << look.right << "," << look.bottom;
     }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backends/gles/TextureCoverage.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/ScreenProjection.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCoverage.h"
 
 namespace engine {
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/render/GreyScale.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCoverage.h"
 
 namespace engine {
 namespace {
@@ -253,7 +254,8 @@ unsigned GlesRenderBackend::upload(const Texture2D& texture) {
     }
     const GLuint name = makeTexture(width, height, texture.getPixels().data());
     const std::size_t bytes = texture.getPixels().size();
-    textures_[texture.getId()] = {name, bytes, TextureCoverage(width, height, texture.getPixels())};
+    texture.getCoverage();  // worked out while the pixels are at hand
+    textures_[texture.getId()] = {name, bytes};
     uploadedBytes_ += bytes;
     return name;
 }
@@ -282,8 +284,7 @@ void GlesRenderBackend::render(const RenderQueue& queue) {
     uploadFrameTextures(queue);
     uploadCachedTextures();
     geometry_.build(queue, projection_, [this](const Texture2D& texture) -> const TextureCoverage* {
-        auto it = textures_.find(texture.getId());
-        return it == textures_.end() ? nullptr : &it->second.coverage;
+        return textures_.count(texture.getId()) ? &texture.getCoverage() : nullptr;
     });
     const std::vector<GlesGeometry::GpuVertex>& vertices = geometry_.getVertices();
 
@@ -342,7 +343,7 @@ void GlesRenderBackend::drawBatch(const Batch& batch, const GlesGeometry::Range&
         if (it == textures_.end())
             return;  // it could not go up (logged)
         texture = it->second.name;
-        opaqueTexels = it->second.coverage.isOpaque();
+        opaqueTexels = batch.texture->getCoverage().isOpaque();
     }
     // Blending an opaque colour over what lies below gives the colour itself, exactly.
     const bool opaque = batch.blend == BlendMode::Normal && opaqueTexels && range.opaqueColours;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/backends/gles/GlesGeometry.h"
-#include "engine/backends/gles/TextureCoverage.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScreenProjection.h"
 
@@ -101,7 +100,6 @@ private:
     struct Uploaded {
         unsigned name = 0;
         std::size_t bytes = 0;
-        TextureCoverage coverage;
     };
 
     int width_ = 0;

@@ -41,14 +41,14 @@ void SdlRenderBackend::render(const RenderQueue& queue) {
     }
     calls_.setPictureSize(width, height);
 
-    const Damage damage = tracker_.update(queue);
+    const Damage damage = tracker_.update(queue, calls_.projection());
     const PixelRect screen{0, 0, width, height};
     std::vector<PixelRect> rects;
     bool whole = damage.whole;
     if (!whole) {
         std::size_t covered = 0;
-        for (const Rect& world : damage.rects) {
-            const PixelRect rect = intersectPixelRects(calls_.projection().cover(world), screen);
+        for (const PixelRect& damaged : damage.rects) {
+            const PixelRect rect = intersectPixelRects(damaged, screen);
             if (rect.w <= 0 || rect.h <= 0)
                 continue;
             rects.push_back(rect);
