@@ -78,9 +78,9 @@ inline Words4 blendFour(Words4 texels, Words4 pixels, Lanes16 tint) {
     return reinterpret_cast<Words4>(packed) | kOpaque;
 }
 
-/// Blends `count` texels (RGBA words) onto the canvas pixels at `out`, four at a time. Every
-/// texel goes through the same arithmetic: a transparent one leaves its pixel as it was, an
-/// opaque one untinted covers it.
+/// Blends `count` texels (RGBA words) onto the canvas pixels at `out`, four at a time. The
+/// arithmetic leaves a pixel under a transparent texel as it was and covers it with an opaque
+/// untinted one, so four such texels take those shortcuts with the same bytes.
 template <BlendMode kBlend, Tint kTint>
 void blendTexels(std::uint32_t* out, const std::uint32_t* texels, int count, Color4B colour) {
     const Lanes16 tint = {colour.r, colour.g, colour.b, colour.a, colour.r, colour.g, colour.b, colour.a};
@@ -88,6 +88,19 @@ void blendTexels(std::uint32_t* out, const std::uint32_t* texels, int count, Col
     for (; i + 4 <= count; i += 4) {
         Words4 texelWords, pixelWords;
         std::memcpy(&texelWords, texels + i, sizeof texelWords);
+        // A run is mostly a picture's inside or outside with a rim between: four texels that
+        // all show nothing leave their pixels, four that all cover are copied.
+        const Words4 alpha = texelWords >> 24;
+        if ((alpha[0] | alpha[1] | alpha[2] | alpha[3]) == 0)
+            continue;
+        if constexpr (kBlend == BlendMode::Normal && kTint == Tint::None) {
+            if ((alpha[0] & alpha[1] & alpha[2] & alpha[3]) == 0xFF) {
+                const Words4 copied = ((texelWords & 0xFF) << 16) | (texelWords & 0xFF00) |
+                                      ((texelWords >> 16) & 0xFF) | kOpaque;
+                std::memcpy(out + i, &copied, sizeof copied);
+                continue;
+            }
+        }
         std::memcpy(&pixelWords, out + i, sizeof pixelWords);
         const Words4 blended = blendFour<kBlend, kTint>(texelWords, pixelWords, tint);
         std::memcpy(out + i, &blended, sizeof blended);
@@ -129,29 +142,31 @@ void paintSpan(std::uint32_t* out, int count, Color4B colour, NextTexel&& next) 
         else
             return next();
     };
-    std::uint32_t texels[kRun];
+    // The texels are gathered four to a vector in registers and stored whole: a vector read
+    // back from four separate word stores waits for them to leave the store queue.
+    alignas(16) std::uint32_t texels[kRun];
     while (count > 0) {
         const int n = std::min(count, kRun);
-        int i = 0;
-        for (; i + 4 <= n; i += 4) {
-            texels[i] = fetch();
-            texels[i + 1] = fetch();
-            texels[i + 2] = fetch();
-            texels[i + 3] = fetch();
-        }
-        for (; i < n; ++i)
-            texels[i] = fetch();
         // Whether any texel of the run shows, and whether all of them cover.
         Words4 any = {}, all = ~Words4{};
-        for (i = 0; i + 4 <= n; i += 4) {
-            Words4 four;
-            std::memcpy(&four, texels + i, sizeof four);
+        int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            const std::uint32_t t0 = fetch(), t1 = fetch(), t2 = fetch(), t3 = fetch();
+            const Words4 four = {t0, t1, t2, t3};
             any |= four;
             all &= four;
+            std::memcpy(texels + i, &four, sizeof four);
         }
-        for (; i < n; ++i) {
-            any[0] |= texels[i];
-            all[0] &= texels[i];
+        if (i < n) {
+            // The last one to three texels, with transparent ones after them that neither show
+            // nor count against covering.
+            const int left = n - i;
+            const std::uint32_t t0 = fetch(), t1 = left > 1 ? fetch() : 0, t2 = left > 2 ? fetch() : 0;
+            const Words4 four = {t0, t1, t2, 0};
+            const Words4 covers = {t0, left > 1 ? t1 : ~0u, left > 2 ? t2 : ~0u, ~0u};
+            any |= four;
+            all &= covers;
+            std::memcpy(texels + i, &four, sizeof four);
         }
         if ((any[0] | any[1] | any[2] | any[3]) >> 24) {
             if (kBlend == BlendMode::Normal && kTint == Tint::None &&
